@@ -1,0 +1,67 @@
+#pragma once
+
+// The support library's only door to the operating system: one implementation
+// on the Win32 calls (win32/), one of our own for POSIX systems (posix/).
+// Internal to the support library and its tests.
+
+#include "support/WideChar.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace orv {
+namespace tesk {
+namespace osdep {
+namespace platform {
+
+// Task allocator (CoTaskMemAlloc and friends).
+void *taskAlloc(std::size_t size);
+void *taskRealloc(void *block, std::size_t size);
+void taskFree(void *block);
+
+// Operating-system version; false when the query fails.
+bool osVersion(std::uint32_t &major, std::uint32_t &minor);
+
+// The calling thread's last system error number.
+std::uint32_t lastError();
+void setLastError(std::uint32_t error);
+
+// The system's message text for an error number, as the system words it
+// (ending in ".\r\n"), in a buffer to release with freeSystemMessage; null when
+// the system has no text for it.
+char *systemMessage(std::uint32_t error);
+void freeSystemMessage(char *text);
+
+// Multibyte text of the given code page to UTF-16, with an explicit input
+// length; with a null output it only counts. Unmappable bytes become the
+// default character. Returns the number of units, or 0 with the last error set.
+int multiByteToWide(std::uint32_t codePage, const char *text, int length, WChar *out,
+                    int outLength);
+
+// Case-insensitive comparison in the user's default locale, with explicit
+// lengths. Returns compareLess, compareEqual, compareGreater, or 0 on failure.
+enum { compareLess = 1, compareEqual = 2, compareGreater = 3 };
+int compareStringIgnoreCase(const char *a, int aLength, const char *b, int bLength);
+
+// setlocale(LC_CTYPE, "") for the whole process.
+void setCTypeToUserDefault();
+// Byte length of the multibyte character at text (at most available bytes
+// looked at); 0 for a NUL or a byte that starts no valid character.
+std::size_t characterLength(const char *text, std::size_t available);
+
+#ifndef _WIN32
+// Test hooks of the POSIX task allocator: make the next count allocations and
+// reallocations fail, and count the blocks not yet freed.
+void failNextAllocations(int count);
+long liveAllocations();
+#endif
+
+} // namespace platform
+
+// Win32 error numbers the library names.
+constexpr std::uint32_t errorInvalidParameter = 87;
+constexpr std::uint32_t errorInsufficientBuffer = 122;
+
+} // namespace osdep
+} // namespace tesk
+} // namespace orv

@@ -1,0 +1,73 @@
+// The task allocator on POSIX systems: the C library's heap, with the test
+// hooks that make allocations fail and count the blocks still held.
+
+#include "support/osdep/Platform.h"
+
+#include <atomic>
+#include <cstdlib>
+
+namespace orv {
+namespace tesk {
+namespace osdep {
+namespace platform {
+
+namespace {
+std::atomic<int> failuresLeft{0};
+std::atomic<long> live{0};
+
+bool failThisOne()
+{
+    int left = failuresLeft.load();
+    while (left > 0)
+        if (failuresLeft.compare_exchange_weak(left, left - 1))
+            return true;
+    return false;
+}
+} // namespace
+
+void *taskAlloc(std::size_t size)
+{
+    if (failThisOne())
+        return nullptr;
+    // Like CoTaskMemAlloc, a request of 0 bytes still yields a block.
+    void *block = std::malloc(size ? size : 1);
+    if (block)
+        ++live;
+    return block;
+}
+
+void *taskRealloc(void *block, std::size_t size)
+{
+    if (!block)
+        return taskAlloc(size);
+    if (size == 0) {
+        taskFree(block);
+        return nullptr;
+    }
+    if (failThisOne())
+        return nullptr;
+    return std::realloc(block, size);
+}
+
+void taskFree(void *block)
+{
+    if (!block)
+        return;
+    --live;
+    std::free(block);
+}
+
+void failNextAllocations(int count)
+{
+    failuresLeft = count;
+}
+
+long liveAllocations()
+{
+    return live.load();
+}
+
+} // namespace platform
+} // namespace osdep
+} // namespace tesk
+} // namespace orv
