@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Sets up what is missing on a Debian 12 machine, builds, and runs.
+#   ./run.sh             build and run the host dialog on its built-in sample project
+#   ./run.sh test        build and run every test
+#   ./run.sh wine        cross-build the support library for Windows, run its tests under Wine
+# QT=6 picks the Qt 6 build (default 5); BUILD_DIR overrides build/qt$QT.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-app}
+qt=${QT:-5}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev"
+qt5_packages="qtbase5-dev qttools5-dev qttools5-dev-tools"
+qt6_packages="qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev"
+wine_packages="wine wine64 g++-mingw-w64-x86-64"
+
+install_missing() {
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+qt_packages() { if [ "$qt" = 6 ]; then echo "$qt6_packages"; else echo "$qt5_packages"; fi; }
+
+build_native() {
+  # shellcheck disable=SC2046
+  install_missing $common_packages $(qt_packages)
+  build=${BUILD_DIR:-build/qt$qt}
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DALARMING_QT_MAJOR="$qt" -DALARMING_WERROR=ON ${CMAKE_ARGS:-}
+  cmake --build "$build" -j "$jobs"
+}
+
+case "$mode" in
+app)
+  build_native
+  app="$build/host/alarming-host"
+  if [ -x "$app" ]; then
+    exec "$app" "${@:2}"
+  fi
+  echo "Built. The host application ($app) is not part of the build yet; run './run.sh test' for the tests."
+  ;;
+test)
+  build_native
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
+  ;;
+wine)
+  install_missing cmake ninja-build googletest $wine_packages
+  build=${BUILD_DIR:-build/mingw}
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DALARMING_SUPPORT_ONLY=ON -DALARMING_WERROR=ON
+  cmake --build "$build" -j "$jobs"
+  export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=d"
+  export LANG=C.UTF-8 LC_ALL=C.UTF-8
+  WINEPREFIX=$(mktemp -d)
+  unset DISPLAY
+  # Wine's services inherit ctest's pipes unless they are up before it starts.
+  wineserver -p >/dev/null 2>&1
+  wine wineboot -i >/dev/null 2>&1
+  trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
+  ctest --test-dir "$build" --output-on-failure -j "$jobs"
+  ;;
+*)
+  echo "usage: $0 [app|test|wine] [arguments for the host]" >&2
+  exit 2
+  ;;
+esac
