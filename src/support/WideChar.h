@@ -7,8 +7,10 @@ namespace tesk {
 // Windows, but 32 bits on Linux, where char16_t is the 16-bit unit.
 #ifdef _WIN32
 using WChar = wchar_t;
+#define ORV_WIDE(text) L##text
 #else
 using WChar = char16_t;
+#define ORV_WIDE(text) u##text
 #endif
 
 static_assert(sizeof(WChar) == 2, "boundary wide strings are UTF-16");

@@ -30,9 +30,7 @@ protected:
 };
 
 // The id GetInterface answers with a page.
-constexpr tesk::WChar pageInterfaceId[] = {'o', 'r', 'v', '.', 'v', 'a', 'r', 'i', 'a', 'b',
-                                           'l', 'e', '.', 'd', 'i', 'a', 'l', 'o', 'g', '.',
-                                           'P', 'a', 'g', 'e', 0};
+constexpr tesk::WChar pageInterfaceId[] = ORV_WIDE("orv.variable.dialog.Page");
 
 } // namespace dialog
 } // namespace variable

@@ -1,0 +1,186 @@
+#include "AlarmingPage.h"
+
+#include "BoundaryText.h"
+#include "HostAccess.h"
+#include "variable/dialog/DialogEvent.h"
+#include "variable/dialog/HostContext.h"
+#include "variable/dialog/HostServices.h"
+#include "variable/dialog/PropertySet.h"
+#include "support/exception/NotFound.h"
+
+#include "variable/dialog/EventSource.h"
+#include "variable/dialog/HostPageWidget.h"
+#include "variable/dialog/PropertyCatalog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QObject>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+namespace {
+const char pageId[] = "Alarming";
+const char eventOnDataChangeKey[] = "Alarming:EventOnDataChange";
+const char enabledSuffix[] = ":Enabled";
+const char helpTopic[] = "alarms_page.html";
+const char helpFile[] = "quillet.chm";
+const char modeHelpFile[] = "brask.chm";
+
+const PropertyCategory *alarmingCategory()
+{
+    if (!currentHostContext)
+        return nullptr;
+    return currentHostContext->propertyCatalog().category(ORV_WIDE("Alarming"));
+}
+} // namespace
+
+const tesk::DLLWString &AlarmingPage::title()
+{
+    // Translated once: the host installs the page's translation before it asks.
+    static const tesk::DLLWString text = toDLLWString(QObject::tr("Alarming"));
+    return text;
+}
+
+const tesk::DLLWStringVector &AlarmingPage::ids()
+{
+    struct PageIds {
+        tesk::DLLWStringVector list;
+        PageIds() { list.push_back(toDLLWString(QString::fromLatin1(pageId))); }
+    };
+    static const PageIds pageIds;
+    return pageIds.list;
+}
+
+const tesk::DLLWStringVector &AlarmingPage::secondaryIds()
+{
+    return static_cast<Page *>(this)->ids();
+}
+
+bool AlarmingPage::queryA()
+{
+    return true;
+}
+
+bool AlarmingPage::queryB()
+{
+    return true;
+}
+
+void AlarmingPage::createWidget(QWidget *parent)
+{
+    // The host calls this once; a second call must not build a second tree.
+    if (!parent || stack)
+        return;
+    // The views ask the host while they are built, so record it first.
+    auto *hostWidget = dynamic_cast<HostPageWidget *>(parent);
+    currentHostContext = hostWidget ? hostWidget->hostContext() : nullptr;
+    currentPage = this;
+    if (currentHostContext)
+        currentHostContext->eventSource().addListener(this);
+
+    auto *outer = new QVBoxLayout;
+    outer->setAlignment(Qt::AlignTop);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    stack = new QStackedWidget;
+
+    auto *group = new QGroupBox(QObject::tr("Alarms"));
+    auto *inner = new QVBoxLayout;
+    inner->addWidget(stack, 1);
+    group->setLayout(inner);
+    outer->addWidget(group, 1);
+
+    auto *checkLayout = new QVBoxLayout;
+    checkLayout->setSpacing(0);
+    eventOnChangeBox = new QCheckBox(QObject::tr("Generate event on value change"));
+    checkLayout->addWidget(eventOnChangeBox, 0);
+    outer->addLayout(checkLayout, 0);
+
+    parent->setLayout(outer);
+}
+
+void AlarmingPage::load(PropertySet *propertySet)
+{
+    if (!propertySet || !stack)
+        return;
+    const int index = classifyDataType(propertySet->dataType());
+    stack->setCurrentIndex(index);
+
+    bool eventOnDataChange = false;
+    try {
+        propertySet->getBool(tesk::DLLString(eventOnDataChangeKey), eventOnDataChange);
+    } catch (const tesk::exception::NotFound &) {
+        eventOnDataChange = false;
+    }
+    eventOnChangeBox->setChecked(eventOnDataChange);
+}
+
+void AlarmingPage::store(PropertySet *propertySet, bool include)
+{
+    if (!propertySet || !stack)
+        return;
+    const PropertyCategory *category = alarmingCategory();
+    if (!include) {
+        if (category)
+            propertySet->removeCategory(*category);
+        return;
+    }
+    // Switch off the alarms of every view; the shown one's then write their own.
+    for (const tesk::DLLString &prefix : keyPrefixes)
+        propertySet->setBool(prefix + enabledSuffix, false);
+    if (category)
+        propertySet->addCategory(*category);
+    propertySet->setBool(tesk::DLLString(eventOnDataChangeKey),
+                         eventOnChangeBox->checkState() == Qt::Checked);
+}
+
+bool AlarmingPage::help()
+{
+    if (!currentHostContext)
+        return false;
+    const bool mode = currentHostContext->hostServices().modeFlag();
+    return currentHostContext->showHelp(helpTopic, mode ? modeHelpFile : helpFile) == 0;
+}
+
+int AlarmingPage::classifyDataType(const DataTypeHandle &handle)
+{
+    if (!currentHostContext)
+        return defaultView;
+    // A host that fails without writing the code leaves -1: another type.
+    std::int32_t code = -1;
+    bool treatAsOther = false;
+    currentHostContext->hostServices().decodeDataType(handle, code, &treatAsOther, nullptr);
+    if (treatAsOther || code < 0)
+        return defaultView;
+    if (code <= typeUInt64)
+        return analogView;
+    if (code == typeBoolean)
+        return booleanView;
+    if (code == typeBitArray)
+        return bitArrayView;
+    return defaultView;
+}
+
+void AlarmingPage::handleEvent(DialogEvent *event)
+{
+    if (!event || event->eventKind() != dataTypeChangedEvent)
+        return;
+    PropertySet *propertySet = event->propertySet();
+    if (!propertySet || !stack || !propertySet->hasCategory(tesk::DLLString(pageId)))
+        return;
+    if (classifyDataType(propertySet->dataType()) == stack->currentIndex())
+        return;
+    Page *page = this;
+    page->load(propertySet);
+    page->store(propertySet, true);
+}
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv
