@@ -1,0 +1,48 @@
+#pragma once
+
+#include "support/DLLString.h"
+#include "support/WideChar.h"
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+// Every alarm property lives under "Alarming:" + the alarm's key + a suffix.
+constexpr char alarmKeyPrefix[] = "Alarming:";
+
+// The rate-of-change and bad-status alarms of every table share one set of
+// properties, whatever key their model gave them. Built when the library is
+// loaded.
+extern const tesk::DLLString rocKeyPrefix;
+extern const tesk::DLLString statusKeyPrefix;
+
+// The host catalog's category that describes the alarm properties.
+constexpr tesk::WChar alarmingCategoryName[] = {'A', 'l', 'a', 'r', 'm', 'i', 'n', 'g', 0};
+
+// Common suffixes of every alarm.
+constexpr char enabledSuffix[] = ":Enabled";
+constexpr char prioritySuffix[] = ":Priority";
+constexpr char nameSuffix[] = ":Name";
+constexpr char ackTypeSuffix[] = ":AckType";
+constexpr char areaSuffix[] = ":Area";
+constexpr char descriptionSuffix[] = ":Description";
+constexpr char allowLogSuffix[] = ":AllowLog";
+
+// Level alarms.
+constexpr char limitSuffix[] = ":Limit";
+constexpr char deadbandSuffix[] = ":Deadband";
+
+// Rate-of-change alarm.
+constexpr char rocChangeSuffix[] = ":ROCChange";
+constexpr char rocTimeSuffix[] = ":ROCTime";
+
+// Boolean and bit-array alarms.
+constexpr char alarmOnSuffix[] = ":AlarmOn";
+constexpr char invertMaskSuffix[] = ":InvertMask";
+constexpr char selectMaskSuffix[] = ":SelectMask";
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv
