@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orv {
+namespace host {
+
+class RefPropertyCatalog;
+
+// The reference host's choices for the Alarming page's enumerated properties.
+QStringList alarmingBooleanAlarmOnChoices();   // "On", "Off"
+QStringList alarmingBitArrayAlarmOnChoices();  // "Any Set", "All Set", "Any Clear", "All Clear"
+QStringList alarmingAckTypeChoices();          // "Manual", "Automatic", "None"
+// The key prefixes that have an enumerated ":AckType": "Alarming:HiHi",
+// "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo", "Alarming:ROC",
+// "Alarming:Status", "Alarming:Boolean", "Alarming:BitArray".
+QStringList alarmingAckTypePrefixes();
+
+// Adds (or completes) the category "Alarming" with the enumerated
+// "Alarming:Boolean:AlarmOn", "Alarming:BitArray:AlarmOn" and each prefix's
+// ":AckType", with the choices above.
+void addAlarmingCatalog(RefPropertyCatalog &catalog);
+
+} // namespace host
+} // namespace orv

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "host/reference/JournalEntry.h"
+#include "variable/dialog/PropertySet.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace orv {
+namespace host {
+
+// The reference host's property set: a typed in-memory store of one variable's
+// properties (string, double, unsigned 32, signed 32 and bool values), a set of
+// category names and a data type handle, with an optional journal of the
+// interface calls.
+//
+// The interface (PropertySet) behaves as the page expects: a getter of a missing
+// key, or of a key holding a value of another type, throws
+// orv::tesk::exception::NotFound and leaves its out-argument untouched; getString
+// assigns into the out-string (task-allocated storage); a setter creates or
+// overwrites the key, also changing its type. addCategory and removeCategory take
+// a RefPropertyCategory's name (any other category object: std::invalid_argument).
+//
+// The host side (put*, *Value, remove, ...) is never journaled and never throws
+// for a missing key. Strings are UTF-8 bytes. Copyable; a copy has the same
+// values, categories, type handle and journal.
+class RefPropertySet : public variable::dialog::PropertySet {
+public:
+    enum class ValueType { String, Double, UInt, Int, Bool };
+    using Value = std::variant<std::string, double, std::uint32_t, std::int32_t, bool>;
+
+    RefPropertySet() = default;
+    RefPropertySet(const RefPropertySet &) = default;
+    RefPropertySet &operator=(const RefPropertySet &) = default;
+    virtual ~RefPropertySet() = default;
+
+    // --- PropertySet, journaled -------------------------------------------
+    variable::dialog::DataTypeHandle dataType() const override;
+    void getString(const tesk::DLLString &key, tesk::DLLString &value) const override;
+    void getDouble(const tesk::DLLString &key, double &value) const override;
+    void getUInt(const tesk::DLLString &key, std::uint32_t &value) const override;
+    void getInt(const tesk::DLLString &key, std::int32_t &value) const override;
+    void getBool(const tesk::DLLString &key, bool &value) const override;
+    bool hasCategory(const tesk::DLLString &name) const override;
+    void addCategory(const variable::dialog::PropertyCategory &category) override;
+    void removeCategory(const variable::dialog::PropertyCategory &category) override;
+    void setString(const tesk::DLLString &key, const tesk::DLLString &value) override;
+    void setDouble(const tesk::DLLString &key, double value) override;
+    void setUInt(const tesk::DLLString &key, std::uint32_t value) override;
+    void setInt(const tesk::DLLString &key, std::int32_t value) override;
+    void setBool(const tesk::DLLString &key, bool value) override;
+
+    // --- Host side, not journaled -----------------------------------------
+    void setDataType(variable::dialog::DataTypeHandle handle) { this->handle = handle; }
+    variable::dialog::DataTypeHandle dataTypeHandle() const { return handle; }
+
+    // Create or overwrite (also changing the type).
+    void putString(const std::string &key, const std::string &value) { values[key] = value; }
+    void putDouble(const std::string &key, double value) { values[key] = value; }
+    void putUInt(const std::string &key, std::uint32_t value) { values[key] = value; }
+    void putInt(const std::string &key, std::int32_t value) { values[key] = value; }
+    void putBool(const std::string &key, bool value) { values[key] = value; }
+    void put(const std::string &key, const Value &value) { values[key] = value; }
+
+    // The value when key holds one of that type, else nothing.
+    std::optional<std::string> stringValue(const std::string &key) const;
+    std::optional<double> doubleValue(const std::string &key) const;
+    std::optional<std::uint32_t> uintValue(const std::string &key) const;
+    std::optional<std::int32_t> intValue(const std::string &key) const;
+    std::optional<bool> boolValue(const std::string &key) const;
+    // The stored value and its type, or nothing for a missing key.
+    std::optional<Value> value(const std::string &key) const;
+    std::optional<ValueType> type(const std::string &key) const;
+
+    bool contains(const std::string &key) const { return values.count(key) != 0; }
+    void remove(const std::string &key) { values.erase(key); }
+    void clear() { values.clear(); }
+    // Every key, sorted (byte order).
+    std::vector<std::string> keys() const;
+    std::size_t size() const { return values.size(); }
+
+    // For display: "bool false", "double 0.5", "uint 7", "int -3",
+    // "string \"Pump\""; "missing" for a missing key.
+    QString describe(const std::string &key) const;
+    // Every key with its describe(), one a line, sorted.
+    QString describeAll() const;
+
+    const std::set<std::string> &categories() const { return categoryNames; }
+    void addCategoryName(const std::string &name) { categoryNames.insert(name); }
+    void removeCategoryName(const std::string &name) { categoryNames.erase(name); }
+    bool hasCategoryName(const std::string &name) const { return categoryNames.count(name) != 0; }
+
+    // Same values with the same types, same categories, same type handle; the
+    // journal is not compared.
+    bool operator==(const RefPropertySet &other) const;
+    bool operator!=(const RefPropertySet &other) const { return !(*this == other); }
+
+    // --- Journal ----------------------------------------------------------
+    // While on, every interface call is appended, in call order. Off at first.
+    void setJournaling(bool on) { journaling = on; }
+    bool isJournaling() const { return journaling; }
+    const QList<JournalEntry> &journal() const { return entries; }
+    void clearJournal() { entries.clear(); }
+
+    // Value texts as the journal writes them.
+    static QString valueText(const Value &value);
+
+private:
+    template <class T>
+    void get(const char *operation, const tesk::DLLString &key, T &value) const;
+    void set(const char *operation, const tesk::DLLString &key, Value value);
+    void record(const char *operation, const QString &key, const QString &value) const;
+
+    std::map<std::string, Value> values;
+    std::set<std::string> categoryNames;
+    variable::dialog::DataTypeHandle handle;
+    bool journaling = false;
+    mutable QList<JournalEntry> entries;
+};
+
+} // namespace host
+} // namespace orv
