@@ -50,9 +50,10 @@ void setCTypeToUserDefault();
 std::size_t characterLength(const char *text, std::size_t available);
 
 #ifndef _WIN32
-// Test hooks of the POSIX task allocator: make the next count allocations and
-// reallocations fail, and count the blocks not yet freed.
-void failNextAllocations(int count);
+// Test hooks of the POSIX task allocator: let skip allocations and
+// reallocations succeed, make the count after them fail, and count the blocks
+// not yet freed.
+void failNextAllocations(int count, int skip = 0);
 long liveAllocations();
 #endif
 

@@ -12,16 +12,24 @@ namespace osdep {
 namespace platform {
 
 namespace {
+std::atomic<int> successesLeft{0};
 std::atomic<int> failuresLeft{0};
 std::atomic<long> live{0};
 
-bool failThisOne()
+bool takeOne(std::atomic<int> &counter)
 {
-    int left = failuresLeft.load();
+    int left = counter.load();
     while (left > 0)
-        if (failuresLeft.compare_exchange_weak(left, left - 1))
+        if (counter.compare_exchange_weak(left, left - 1))
             return true;
     return false;
+}
+
+bool failThisOne()
+{
+    if (failuresLeft.load() == 0 || takeOne(successesLeft))
+        return false;
+    return takeOne(failuresLeft);
 }
 } // namespace
 
@@ -57,8 +65,9 @@ void taskFree(void *block)
     std::free(block);
 }
 
-void failNextAllocations(int count)
+void failNextAllocations(int count, int skip)
 {
+    successesLeft = count > 0 ? skip : 0;
     failuresLeft = count;
 }
 
