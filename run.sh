@@ -64,11 +64,12 @@ wine)
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
   WINEPREFIX=$(mktemp -d)
   unset DISPLAY
-  # Wine's services inherit ctest's pipes unless they are up before it starts.
+  trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
+  # Wine's services inherit ctest's pipes unless they are up before it starts;
+  # test discovery runs the test program under Wine too, so this comes first.
   wineserver -p >/dev/null 2>&1
   wine wineboot -i >/dev/null 2>&1
-  trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
-  ctest --test-dir "$build" --output-on-failure -j "$jobs"
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120
   ;;
 *)
   echo "usage: $0 [app|test|wine] [arguments for the host]" >&2

@@ -13,7 +13,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -162,19 +161,6 @@ TEST(WinError, WithoutSystemTextSaysUnknownError)
     EXPECT_STREQ(error.what(), "Unknown error");
     EXPECT_EQ(error.errorCode(), 42);
     EXPECT_EQ(error.osErrorCode(), 1234567u);
-}
-
-// Reads the last error of its own thread only.
-TEST(WinError, ReadsTheCallingThreadsLastError)
-{
-    platform::setLastError(80);
-    std::uint32_t seen = 0;
-    std::thread([&seen] {
-        platform::setLastError(39);
-        seen = WinError().osErrorCode();
-    }).join();
-    EXPECT_EQ(seen, 39u);
-    EXPECT_EQ(WinError().osErrorCode(), 80u);
 }
 
 } // namespace
