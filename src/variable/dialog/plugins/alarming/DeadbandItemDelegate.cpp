@@ -1,0 +1,92 @@
+#include "DeadbandItemDelegate.h"
+
+#include "Alarm.h"
+#include "RowAlarm.h"
+
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+
+#include <limits>
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+namespace {
+
+std::int32_t rowKind(const QModelIndex &index)
+{
+    const Alarm *alarm = rowAlarm(index);
+    return alarm ? alarm->kind() : 0;
+}
+
+} // namespace
+
+DeadbandItemDelegate::DeadbandItemDelegate(QObject *parent) : QItemDelegate(parent)
+{
+}
+
+QWidget *DeadbandItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                            const QModelIndex &index) const
+{
+    switch (rowKind(index)) {
+    case kindLevel: {
+        auto *spinBox = new QDoubleSpinBox(parent);
+        spinBox->setRange(0.0, 100.0);
+        spinBox->setSuffix(QStringLiteral(" %"));
+        return spinBox;
+    }
+    case kindRateOfChange: {
+        auto *spinBox = new QSpinBox(parent);
+        spinBox->setRange(0, std::numeric_limits<std::int32_t>::max());
+        return spinBox;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void DeadbandItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const QVariant value = index.data(Qt::DisplayRole);
+    switch (rowKind(index)) {
+    case kindLevel:
+        if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+            spinBox->setValue(value.toDouble());
+        break;
+    case kindRateOfChange:
+        if (auto *spinBox = qobject_cast<QSpinBox *>(editor)) {
+            // The time is unsigned: a time beyond the editor's range opens at
+            // its top, where a signed conversion would wrap it to 0.
+            const quint32 time = value.toUInt();
+            spinBox->setValue(static_cast<int>(
+                qMin<quint32>(time, static_cast<quint32>(spinBox->maximum()))));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void DeadbandItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                        const QModelIndex &index) const
+{
+    switch (rowKind(index)) {
+    case kindLevel:
+        if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+            model->setData(index, QVariant(spinBox->value()), Qt::EditRole);
+        break;
+    case kindRateOfChange:
+        if (auto *spinBox = qobject_cast<QSpinBox *>(editor))
+            model->setData(index, QVariant(spinBox->value()), Qt::EditRole);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv

@@ -1,0 +1,67 @@
+#include "LevelItemDelegate.h"
+
+#include "AnalogAlarm.h"
+#include "RowAlarm.h"
+
+#include <QDoubleSpinBox>
+
+#include <limits>
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+namespace {
+
+// The data-type codes of the floating-point variables; the others are integers.
+constexpr std::int32_t singleTypeCode = 0;
+constexpr std::int32_t doubleTypeCode = 1;
+
+bool isIntegerLevel(const Alarm &alarm)
+{
+    const auto *level = dynamic_cast<const AnalogAlarm *>(&alarm);
+    return level && level->dataTypeCode() != singleTypeCode &&
+           level->dataTypeCode() != doubleTypeCode;
+}
+
+} // namespace
+
+LevelItemDelegate::LevelItemDelegate(QObject *parent) : QItemDelegate(parent)
+{
+}
+
+QWidget *LevelItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                         const QModelIndex &index) const
+{
+    const Alarm *alarm = rowAlarm(index);
+    if (!alarm || (alarm->kind() != kindLevel && alarm->kind() != kindRateOfChange))
+        return nullptr;
+
+    auto *spinBox = new QDoubleSpinBox(parent);
+    spinBox->setRange(-std::numeric_limits<double>::infinity(),
+                      std::numeric_limits<double>::infinity());
+    if (alarm->kind() == kindLevel && isIntegerLevel(*alarm)) {
+        spinBox->setDecimals(0);
+        spinBox->setSingleStep(1.0);
+    }
+    return spinBox;
+}
+
+void LevelItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+        spinBox->setValue(index.data(Qt::DisplayRole).toDouble());
+}
+
+void LevelItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                     const QModelIndex &index) const
+{
+    if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+        model->setData(index, QVariant(spinBox->value()), Qt::EditRole);
+}
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv

@@ -1,0 +1,40 @@
+#include "PriorityItemDelegate.h"
+
+#include "Alarm.h"
+
+#include <QSpinBox>
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+PriorityItemDelegate::PriorityItemDelegate(QObject *parent) : QItemDelegate(parent)
+{
+}
+
+QWidget *PriorityItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                            const QModelIndex &) const
+{
+    auto *spinBox = new QSpinBox(parent);
+    spinBox->setRange(Alarm::minimumPriority, Alarm::maximumPriority);
+    return spinBox;
+}
+
+void PriorityItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (auto *spinBox = qobject_cast<QSpinBox *>(editor))
+        spinBox->setValue(index.data(Qt::DisplayRole).toInt());
+}
+
+void PriorityItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                        const QModelIndex &index) const
+{
+    if (auto *spinBox = qobject_cast<QSpinBox *>(editor))
+        model->setData(index, QVariant(spinBox->value()), Qt::EditRole);
+}
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv
