@@ -1,0 +1,177 @@
+#include "AnalogTableModel.h"
+
+#include "AnalogAlarm.h"
+#include "BadStatusAlarm.h"
+#include "ExtraColumnTitles.h"
+#include "HostAccess.h"
+#include "ROCAlarm.h"
+
+#include "support/DLLWString.h"
+#include "variable/dialog/HostContext.h"
+#include "variable/dialog/MessageArea.h"
+
+#include <QObject>
+
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+namespace {
+
+// The extra columns are "Level/Change", then "Deadband/Time".
+constexpr int levelColumn = 3;
+
+// Rows 0 to 3 hold the level alarms from HI_HI down to LO_LO.
+constexpr int levelRowCount = 4;
+
+constexpr std::int32_t defaultPriority = 1;
+constexpr bool defaultAllowLog = true;
+
+Alarm *levelAlarm(const char *typeName, const char *key, double limit)
+{
+    return new AnalogAlarm(false, QString::fromLatin1(typeName), QString::fromLatin1(key),
+                           QString::fromLatin1(key), defaultPriority, QStringLiteral("Auto"),
+                           QString(), QString(), defaultAllowLog, limit, 1.0);
+}
+
+bool isValueRole(int role)
+{
+    return role == Qt::DisplayRole || role == Qt::EditRole;
+}
+
+} // namespace
+
+AnalogTableModel::AnalogTableModel(QObject *parent)
+    : TableModelBase(extraColumnTitles.analog, parent)
+{
+    Alarm *const rows[] = {
+        levelAlarm("HI_HI", "HiHi", 90.0),
+        levelAlarm("HI", "Hi", 75.0),
+        levelAlarm("LO", "Lo", 25.0),
+        levelAlarm("LO_LO", "LoLo", 10.0),
+        new BadStatusAlarm(false, QStringLiteral("Status"), defaultPriority,
+                           QStringLiteral("Auto"), QString(), QString(), defaultAllowLog),
+        new ROCAlarm(false, QStringLiteral("ROC"), 1, defaultPriority, QStringLiteral("Auto"),
+                     QString(), QString(), defaultAllowLog, 1.0),
+    };
+    setAlarms(static_cast<int>(std::size(rows)), rows);
+    connect(this, &TableModelBase::alarmEnabled, this, &AnalogTableModel::onAlarmEnabled,
+            Qt::AutoConnection);
+}
+
+QVariant AnalogTableModel::data(const QModelIndex &index, int role) const
+{
+    const Alarm *alarm = alarmAt(index);
+    if (!alarm || !isExtraColumn(index.column()) || !isValueRole(role))
+        return TableModelBase::data(index, role);
+    const bool level = index.column() == levelColumn;
+    switch (alarm->kind()) {
+    case kindLevel: {
+        const auto *analog = static_cast<const AnalogAlarm *>(alarm);
+        return level ? analog->limit() : analog->deadband();
+    }
+    case kindRateOfChange: {
+        const auto *roc = static_cast<const ROCAlarm *>(alarm);
+        return level ? QVariant(roc->change()) : QVariant(roc->time());
+    }
+    default:
+        return QVariant();
+    }
+}
+
+bool AnalogTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    Alarm *alarm = alarmAt(index);
+    if (!alarm || !isExtraColumn(index.column()) || role != Qt::EditRole)
+        return TableModelBase::setData(index, value, role);
+    const bool level = index.column() == levelColumn;
+    // A value that is no number is refused rather than taken as 0.
+    bool ok = false;
+    if (alarm->kind() == kindLevel) {
+        auto *analog = static_cast<AnalogAlarm *>(alarm);
+        const double number = value.toDouble(&ok);
+        if (ok && level)
+            analog->setLimit(number);
+        else if (ok)
+            analog->setDeadband(number);
+    } else if (alarm->kind() == kindRateOfChange) {
+        auto *roc = static_cast<ROCAlarm *>(alarm);
+        if (level) {
+            const double change = value.toDouble(&ok);
+            if (ok)
+                roc->setChange(change);
+        } else {
+            const std::uint32_t time = value.toUInt(&ok);
+            if (ok)
+                roc->setTime(time);
+        }
+    }
+    if (ok && level)
+        checkLevels();
+    return ok;
+}
+
+Qt::ItemFlags AnalogTableModel::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags flags = TableModelBase::flags(index);
+    const Alarm *alarm = alarmAt(index);
+    if (alarm && isExtraColumn(index.column()) && alarm->kind() == kindBadStatus)
+        return flags & ~Qt::ItemIsEditable;
+    return flags;
+}
+
+void AnalogTableModel::onAlarmEnabled(const Alarm *, bool)
+{
+    checkLevels();
+}
+
+bool AnalogTableModel::levelsInOrder() const
+{
+    double previous = std::numeric_limits<double>::infinity();
+    for (int row = 0; row < levelRowCount && row < alarmCount(); ++row) {
+        const auto *level = static_cast<const AnalogAlarm *>(alarms()[row]);
+        if (!level->enabled())
+            continue;
+        const double limit = level->limit();
+        // Written so that a limit that is no number passes every test.
+        if (limit < level->rangeMinimum() || limit > level->rangeMaximum() || limit >= previous)
+            return false;
+        // A limit that is no number orders nothing: the levels below it are
+        // still held to the last limit that is one.
+        if (!std::isnan(limit))
+            previous = limit;
+    }
+    return true;
+}
+
+void AnalogTableModel::checkLevels()
+{
+    const bool inOrder = levelsInOrder();
+    if (!currentHostContext)
+        return;
+    MessageArea &messages = currentHostContext->messageArea();
+    if (m_warningId >= 0) {
+        messages.removeMessage(currentPage, m_warningId);
+        m_warningId = -1;
+    }
+    if (inOrder)
+        return;
+    // toLocal8Bit is the system's ANSI code page on Windows and the locale's
+    // codeset elsewhere, the 8-bit text the string converts from: a translated
+    // warning keeps its letters.
+    const QByteArray text =
+        QObject::tr("Alarm levels should be HI_HI > HI > LO > LO_LO.").toLocal8Bit();
+    const std::int32_t handle =
+        messages.addMessage(currentPage, tesk::DLLWString(text.constData()));
+    m_warningId = handle >= 0 ? handle : -1;
+}
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv

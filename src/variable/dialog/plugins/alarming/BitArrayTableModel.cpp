@@ -1,0 +1,100 @@
+#include "BitArrayTableModel.h"
+
+#include "BadStatusAlarm.h"
+#include "BitArrayAlarm.h"
+#include "ExtraColumnTitles.h"
+
+#include <iterator>
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+namespace {
+
+constexpr int alarmOnColumn = 3;
+constexpr int invertColumn = 4; // then "Mask"
+
+BitArrayAlarm *asBitArrayAlarm(Alarm *alarm)
+{
+    return alarm && alarm->kind() == kindBitArray ? static_cast<BitArrayAlarm *>(alarm) : nullptr;
+}
+
+QVariant maskValue(std::uint32_t mask, int role)
+{
+    if (role == Qt::EditRole)
+        return mask;
+    return QStringLiteral("0x%1").arg(mask, 8, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+BitArrayTableModel::BitArrayTableModel(QObject *parent)
+    : TableModelBase(extraColumnTitles.bitArray.data(),
+                     static_cast<int>(extraColumnTitles.bitArray.size()), parent)
+{
+    Alarm *const rows[] = {
+        new BitArrayAlarm(false, QStringLiteral("BitArray"), QStringLiteral("Any"), 0,
+                          0xFFFFFFFFu, 1, QStringLiteral("Auto"), QString(), QString(), true),
+        new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(),
+                           QString(), true),
+    };
+    setAlarms(static_cast<int>(std::size(rows)), rows);
+}
+
+QVariant BitArrayTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!isExtraColumn(index.column()) || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return TableModelBase::data(index, role);
+    const BitArrayAlarm *alarm = asBitArrayAlarm(alarmAt(index));
+    if (!alarm)
+        return QVariant();
+    switch (index.column()) {
+    case alarmOnColumn:
+        return alarm->alarmOn();
+    case invertColumn:
+        return maskValue(alarm->invertMask(), role);
+    default:
+        return maskValue(alarm->selectMask(), role);
+    }
+}
+
+bool BitArrayTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!isExtraColumn(index.column()) || role != Qt::EditRole)
+        return TableModelBase::setData(index, value, role);
+    BitArrayAlarm *alarm = asBitArrayAlarm(alarmAt(index));
+    if (!alarm)
+        return false;
+    if (index.column() == alarmOnColumn) {
+        alarm->setAlarmOn(value.toString());
+        return true;
+    }
+    // A value that is no number is refused rather than taken as mask 0.
+    bool ok = false;
+    const std::uint32_t mask = value.toUInt(&ok);
+    if (!ok)
+        return false;
+    if (index.column() == invertColumn)
+        alarm->setInvertMask(mask);
+    else
+        alarm->setSelectMask(mask);
+    return true;
+}
+
+Qt::ItemFlags BitArrayTableModel::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags flags = TableModelBase::flags(index);
+    if (!isExtraColumn(index.column()) || flags == Qt::NoItemFlags)
+        return flags;
+    // The other rows have nothing in these columns to edit.
+    if (asBitArrayAlarm(alarmAt(index)))
+        return flags | Qt::ItemIsEditable;
+    return flags & ~Qt::ItemIsEditable;
+}
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv

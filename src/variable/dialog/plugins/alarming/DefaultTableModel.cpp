@@ -1,0 +1,22 @@
+#include "DefaultTableModel.h"
+
+#include "BadStatusAlarm.h"
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+DefaultTableModel::DefaultTableModel(QObject *parent) : TableModelBase(nullptr, 0, parent)
+{
+    Alarm *const rows[] = {
+        new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(),
+                           QString(), true),
+    };
+    setAlarms(1, rows);
+}
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "TableModelBase.h"
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+// The table of every variable that is neither numeric, Boolean nor a bit
+// array: the bad-status alarm alone, in the common columns.
+class DefaultTableModel : public TableModelBase {
+    Q_OBJECT
+
+public:
+    explicit DefaultTableModel(QObject *parent = nullptr);
+};
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv
