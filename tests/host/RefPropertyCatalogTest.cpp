@@ -1,0 +1,136 @@
+#include "host/reference/AlarmingCatalog.h"
+#include "host/reference/RefPropertyCatalog.h"
+
+#include <QtTest/QtTest>
+
+using orv::host::RefPropertyCatalog;
+using orv::host::RefPropertyCategory;
+using orv::host::RefVariableProperty;
+using orv::host::RefVariablePropertyEnum;
+using orv::tesk::DLLWStringVector;
+using orv::tesk::WChar;
+using orv::variable::VariableProperty;
+using orv::variable::VariablePropertyEnum;
+using orv::variable::dialog::PropertyCatalog;
+using orv::variable::dialog::PropertyCategory;
+
+namespace {
+
+const WChar *wide(const QString &text)
+{
+    return reinterpret_cast<const WChar *>(text.utf16());
+}
+
+QStringList texts(const DLLWStringVector &choices)
+{
+    QStringList result;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        result.append(QString::fromUtf16(reinterpret_cast<const char16_t *>(choices[i].c_str()),
+                                         static_cast<int>(choices[i].size())));
+    return result;
+}
+
+} // namespace
+
+class RefPropertyCatalogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void categoryLookup()
+    {
+        RefPropertyCatalog catalog;
+        const PropertyCatalog &host = catalog;
+        RefPropertyCategory &alarming = catalog.addCategory(QStringLiteral("Alarming"));
+        QCOMPARE(&catalog.addCategory(QStringLiteral("Alarming")), &alarming);
+        QCOMPARE(alarming.name(), std::string("Alarming"));
+
+        const QString name = QStringLiteral("Alarming");
+        QCOMPARE(host.category(wide(name)), static_cast<const PropertyCategory *>(&alarming));
+        QCOMPARE(host.category(wide(QStringLiteral("alarming"))), nullptr);
+        QCOMPARE(host.category(wide(QString())), nullptr);
+        QCOMPARE(host.category(nullptr), nullptr);
+        QCOMPARE(catalog.categoryLookups(), 4);
+        QCOMPARE(catalog.categoryLookups(name), 1);
+        QCOMPARE(catalog.findCategory(name), &alarming);  // not counted
+        QCOMPARE(catalog.categoryLookups(), 4);
+        catalog.resetLookups();
+        QCOMPARE(catalog.categoryLookups(), 0);
+
+        const QString unicode = QStringLiteral("Température 温度");
+        RefPropertyCategory &other = catalog.addCategory(unicode);
+        QCOMPARE(host.category(wide(unicode)), static_cast<const PropertyCategory *>(&other));
+        QCOMPARE(other.name(), std::string("Température 温度"));
+    }
+
+    void propertyLookup()
+    {
+        RefPropertyCategory category(QStringLiteral("C"));
+        const PropertyCategory &host = category;
+        RefVariablePropertyEnum &choice =
+            category.addEnum(QStringLiteral("C:Enum"), {QStringLiteral("B"), QStringLiteral("A")});
+        RefVariableProperty &plain = category.addPlain(QStringLiteral("C:Plain"));
+
+        VariableProperty *found = host.property(wide(QStringLiteral("C:Enum")));
+        QCOMPARE(found, static_cast<VariableProperty *>(&choice));
+        auto *enumerated = dynamic_cast<VariablePropertyEnum *>(found);
+        QVERIFY(enumerated);
+        QCOMPARE(texts(enumerated->choices()), (QStringList{"B", "A"}));
+        QCOMPARE(&enumerated->choices(), &enumerated->choices());
+        QCOMPARE(choice.choicesCalls(), 3);
+
+        found = host.property(wide(QStringLiteral("C:Plain")));
+        QCOMPARE(found, static_cast<VariableProperty *>(&plain));
+        QVERIFY(!dynamic_cast<VariablePropertyEnum *>(found));
+        QCOMPARE(host.property(wide(QStringLiteral("C:Missing"))), nullptr);
+        QCOMPARE(host.property(nullptr), nullptr);
+        host.property(wide(QStringLiteral("C:Enum")));
+
+        QCOMPARE(category.lookups(QStringLiteral("C:Enum")), 2);
+        QCOMPARE(category.lookups(QStringLiteral("C:Plain")), 1);
+        QCOMPARE(category.lookups(QStringLiteral("C:Missing")), 1);
+        QCOMPARE(category.lookups(QStringLiteral("C:Never")), 0);
+        QCOMPARE(category.totalLookups(), 5);
+        category.resetLookups();
+        QCOMPARE(category.lookups(QStringLiteral("C:Enum")), 0);
+
+        // Replacing a property.
+        category.addPlain(QStringLiteral("C:Enum"));
+        QVERIFY(!dynamic_cast<VariablePropertyEnum *>(host.property(wide(QStringLiteral("C:Enum")))));
+        QCOMPARE(category.keys(), (QStringList{"C:Enum", "C:Plain"}));
+    }
+
+    void alarmingCatalog_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("choices");
+        QTest::newRow("Boolean AlarmOn")
+            << "Alarming:Boolean:AlarmOn" << QStringList{"On", "Off"};
+        QTest::newRow("BitArray AlarmOn")
+            << "Alarming:BitArray:AlarmOn"
+            << QStringList{"Any Set", "All Set", "Any Clear", "All Clear"};
+        for (const char *prefix : {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo",
+                                   "Alarming:ROC", "Alarming:Status", "Alarming:Boolean",
+                                   "Alarming:BitArray"})
+            QTest::addRow("%s:AckType", prefix) << QString::fromLatin1(prefix) + ":AckType"
+                                                << QStringList{"Manual", "Automatic", "None"};
+    }
+
+    void alarmingCatalog()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, choices);
+        RefPropertyCatalog catalog;
+        orv::host::addAlarmingCatalog(catalog);
+        QCOMPARE(catalog.categoryNames(), QStringList{"Alarming"});
+        const PropertyCategory *category =
+            static_cast<const PropertyCatalog &>(catalog).category(wide(QStringLiteral("Alarming")));
+        QVERIFY(category);
+        QCOMPARE(catalog.findCategory(QStringLiteral("Alarming"))->keys().size(), 10);
+        auto *property = dynamic_cast<VariablePropertyEnum *>(category->property(wide(key)));
+        QVERIFY(property);
+        QCOMPARE(texts(property->choices()), choices);
+    }
+};
+
+QTEST_APPLESS_MAIN(RefPropertyCatalogTest)
+#include "RefPropertyCatalogTest.moc"
