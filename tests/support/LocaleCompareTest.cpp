@@ -69,6 +69,9 @@ const OrderCase orderCases[] = {
     {"Apple", "banana", -1},
     {"Zulu", "alpha", 1},
     {"Alarming:ROC", "Alarming:Status", -1},
+    // A NUL byte inside a range is a character like any other.
+    {std::string("a\0b", 3), std::string("A\0c", 3), -1},
+    {std::string("a\0", 2), std::string("a\0b", 3), -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LocaleOrder,
@@ -88,15 +91,6 @@ TEST(LocaleCompare, ComparesTheRangesOnly)
         EXPECT_EQ(form.compare(text, text + 2, other, other + 2), 0) << form.name;
         EXPECT_EQ(form.compare(text, text + 2, other, other + 3), -1) << form.name;
     }
-}
-
-// A NUL byte inside the range is a character like any other.
-TEST(LocaleCompare, ByCharacterGoesPastNul)
-{
-    const char a[] = "a\0b";
-    const char b[] = "A\0c";
-    EXPECT_EQ(orv::tesk::detail::compareByCharacter(a, a + 3, b, b + 3), -1);
-    EXPECT_EQ(orv::tesk::detail::compareByCharacter(a, a + 3, a, a + 2), 1);
 }
 
 #ifndef _WIN32
