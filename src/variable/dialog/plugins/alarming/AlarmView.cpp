@@ -1,0 +1,83 @@
+#include "AlarmView.h"
+
+#include "AckTypeItemDelegate.h"
+#include "AlarmKeys.h"
+#include "BoundaryText.h"
+#include "HostAccess.h"
+#include "PriorityItemDelegate.h"
+#include "TableModelBase.h"
+#include "_EnabledColumnItemDelegate.h"
+
+#include "support/DLLWString.h"
+#include "support/DLLWStringVector.h"
+#include "variable/dialog/HostContext.h"
+#include "variable/dialog/PropertyCatalog.h"
+#include "variable/dialog/PropertyCategory.h"
+#include "variable/dialog/VariablePropertyEnum.h"
+
+#include <QHeaderView>
+
+#include <cstddef>
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+AlarmView::AlarmView(QWidget *parent) : QTableView(parent)
+{
+    // The rows are alarms with a type column of their own; numbers say nothing.
+    verticalHeader()->hide();
+}
+
+void AlarmView::initialize()
+{
+    setupDelegates();
+}
+
+void AlarmView::setupDelegates()
+{
+    if (!model())
+        return;
+    // The common columns after the extra ones are counted from the right, so
+    // that they hold for any number of extra columns.
+    setItemDelegateForColumn(0, new EnabledColumnItemDelegate(this));
+    setItemDelegateForColumn(model()->columnCount(QModelIndex()) - 5,
+                             new PriorityItemDelegate(this));
+    setItemDelegateForColumn(model()->columnCount(QModelIndex()) - 4,
+                             new AckTypeItemDelegate(this));
+    setItemDelegateForColumn(model()->columnCount(QModelIndex()) - 1,
+                             new EnabledColumnItemDelegate(this));
+}
+
+void AlarmView::initializeWith(TableModelBase *model)
+{
+    setModel(model);
+    setupDelegates();
+    horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+}
+
+QStringList AlarmView::enumeratedChoices(const char *key)
+{
+    QStringList choices;
+    if (!currentHostContext)
+        return choices;
+    const PropertyCategory *category =
+        currentHostContext->propertyCatalog().category(alarmingCategoryName);
+    if (!category)
+        return choices;
+    const tesk::DLLWString wideKey(key);
+    const auto *property =
+        dynamic_cast<const VariablePropertyEnum *>(category->property(wideKey.c_str()));
+    if (!property)
+        return choices;
+    const tesk::DLLWStringVector &texts = property->choices();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        choices.append(fromWide(texts[i].c_str()));
+    return choices;
+}
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv

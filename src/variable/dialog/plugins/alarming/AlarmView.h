@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+#include <QTableView>
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+class TableModelBase;
+
+// The table of one data-type family's alarms. A subclass creates its model in
+// initialize(); this class installs the editors of the columns every table has.
+// The view holds no alarm data: the model decides what a cell shows and
+// whether it can be edited, the column's delegate how it is edited.
+class AlarmView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit AlarmView(QWidget *parent = nullptr);
+
+    // Completes the view; the page calls it once, before showing the view.
+    virtual void initialize();
+    // Installs one delegate per edited column; needs the model. The delegates
+    // are children of the view, so they live exactly as long as it.
+    virtual void setupDelegates();
+
+protected:
+    // Shows model (a child of this view), installs the delegates and sizes the
+    // columns once to the default rows; later loads keep those widths.
+    void initializeWith(TableModelBase *model);
+
+    // The choices of the host's enumerated property key in the category
+    // "Alarming"; empty when there is no host, or the host does not describe
+    // the property, or not as enumerated.
+    static QStringList enumeratedChoices(const char *key);
+};
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv

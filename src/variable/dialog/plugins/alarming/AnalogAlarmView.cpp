@@ -1,0 +1,31 @@
+#include "AnalogAlarmView.h"
+
+#include "AnalogTableModel.h"
+#include "DeadbandItemDelegate.h"
+#include "LevelItemDelegate.h"
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+AnalogAlarmView::AnalogAlarmView(QWidget *parent) : AlarmView(parent)
+{
+}
+
+void AnalogAlarmView::initialize()
+{
+    initializeWith(new AnalogTableModel(this));
+}
+
+void AnalogAlarmView::setupDelegates()
+{
+    setItemDelegateForColumn(3, new LevelItemDelegate(this));
+    setItemDelegateForColumn(4, new DeadbandItemDelegate(this));
+    AlarmView::setupDelegates();
+}
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv

@@ -1,0 +1,31 @@
+#include "BooleanAlarmView.h"
+
+#include "BooleanTableModel.h"
+#include "EnumItemDelegate.h"
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+BooleanAlarmView::BooleanAlarmView(QWidget *parent) : AlarmView(parent)
+{
+}
+
+void BooleanAlarmView::initialize()
+{
+    initializeWith(new BooleanTableModel(this));
+}
+
+void BooleanAlarmView::setupDelegates()
+{
+    // Asked once: the host's choices are fixed while the page lives.
+    setItemDelegateForColumn(
+        3, new EnumItemDelegate(enumeratedChoices("Alarming:Boolean:AlarmOn"), this));
+    AlarmView::setupDelegates();
+}
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv
