@@ -70,7 +70,8 @@ const QList<QString> &Alarm::ackTypes()
     if (!category)
         return m_ackTypeChoices;
     const tesk::DLLWString key(propertyKey(ackTypeSuffix));
-    const auto *property = dynamic_cast<const VariablePropertyEnum *>(category->property(key.c_str()));
+    const auto *property =
+        dynamic_cast<const VariablePropertyEnum *>(category->property(key.c_str()));
     if (!property)
         return m_ackTypeChoices;
     const tesk::DLLWStringVector &choices = property->choices();
