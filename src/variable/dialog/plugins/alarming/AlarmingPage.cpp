@@ -1,6 +1,11 @@
 #include "AlarmingPage.h"
 
+#include "AnalogAlarmView.h"
+#include "BitArrayAlarmView.h"
+#include "BooleanAlarmView.h"
 #include "BoundaryText.h"
+#include "DefaultAlarmView.h"
+#include "TableModelBase.h"
 #include "HostAccess.h"
 #include "variable/dialog/DialogEvent.h"
 #include "variable/dialog/HostContext.h"
@@ -30,6 +35,13 @@ const char enabledSuffix[] = ":Enabled";
 const char helpTopic[] = "alarms_page.html";
 const char helpFile[] = "quillet.chm";
 const char modeHelpFile[] = "brask.chm";
+
+// The model of a view of the stack; null when the stack holds something else.
+TableModelBase *modelOf(QWidget *view)
+{
+    auto *alarmView = dynamic_cast<AlarmView *>(view);
+    return alarmView ? dynamic_cast<TableModelBase *>(alarmView->model()) : nullptr;
+}
 
 const PropertyCategory *alarmingCategory()
 {
@@ -88,6 +100,14 @@ void AlarmingPage::createWidget(QWidget *parent)
     outer->setContentsMargins(0, 0, 0, 0);
 
     stack = new QStackedWidget;
+    // In the order of ViewIndex.
+    for (AlarmView *view : {static_cast<AlarmView *>(new AnalogAlarmView),
+                            static_cast<AlarmView *>(new BooleanAlarmView),
+                            static_cast<AlarmView *>(new BitArrayAlarmView),
+                            static_cast<AlarmView *>(new DefaultAlarmView)}) {
+        view->initialize();
+        stack->addWidget(view);
+    }
 
     auto *group = new QGroupBox(QObject::tr("Alarms"));
     auto *inner = new QVBoxLayout;
@@ -102,6 +122,12 @@ void AlarmingPage::createWidget(QWidget *parent)
     outer->addLayout(checkLayout, 0);
 
     parent->setLayout(outer);
+
+    // The bad-status alarms of all views share one prefix; the set keeps it once.
+    for (int index = 0; index < stack->count(); ++index)
+        if (const TableModelBase *model = modelOf(stack->widget(index)))
+            for (int row = 0; row < model->alarmCount(); ++row)
+                keyPrefixes.insert(model->alarms()[row]->keyPrefix());
 }
 
 void AlarmingPage::load(PropertySet *propertySet)
@@ -109,6 +135,8 @@ void AlarmingPage::load(PropertySet *propertySet)
     if (!propertySet || !stack)
         return;
     const int index = classifyDataType(propertySet->dataType());
+    if (TableModelBase *model = modelOf(stack->widget(index)))
+        model->load(*propertySet);
     stack->setCurrentIndex(index);
 
     bool eventOnDataChange = false;
@@ -130,9 +158,12 @@ void AlarmingPage::store(PropertySet *propertySet, bool include)
             propertySet->removeCategory(*category);
         return;
     }
+    TableModelBase *model = modelOf(stack->currentWidget());
     // Switch off the alarms of every view; the shown one's then write their own.
     for (const tesk::DLLString &prefix : keyPrefixes)
         propertySet->setBool(prefix + enabledSuffix, false);
+    if (model)
+        model->store(*propertySet);
     if (category)
         propertySet->addCategory(*category);
     propertySet->setBool(tesk::DLLString(eventOnDataChangeKey),
