@@ -58,8 +58,9 @@ void AnalogTableModelTest::rowDefaults()
     QCOMPARE(f.cell(row, "Name").data().toString(), name);
     QCOMPARE(f.cell(row, "Enabled").data(Qt::CheckStateRole), QVariant(int(Qt::Unchecked)));
     for (const int role : {int(Qt::DisplayRole), int(Qt::EditRole)}) {
-        for (const auto &[column, expected] : {std::pair<int, QVariant>{levelColumn, level},
-                                               std::pair<int, QVariant>{deadbandColumn, deadband}}) {
+        const std::pair<int, QVariant> cells[] = {{levelColumn, level},
+                                                  {deadbandColumn, deadband}};
+        for (const auto &[column, expected] : cells) {
             const QVariant value = f.model.index(row, column).data(role);
             QCOMPARE(value.isValid(), expected.isValid());
             if (expected.isValid()) {

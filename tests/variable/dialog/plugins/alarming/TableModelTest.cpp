@@ -34,14 +34,6 @@ std::unique_ptr<TableModelBase> makeModel(const QString &name)
     return std::make_unique<DefaultTableModel>();
 }
 
-int columnOf(const TableModelBase &model, const QString &title)
-{
-    for (int c = 0; c < model.columnCount(); ++c)
-        if (model.headerData(c, Qt::Horizontal).toString() == title)
-            return c;
-    return -1;
-}
-
 const QStringList commonTitles{"Enabled", "Type",        "Name", "Priority",
                                "Ack Type", "Area", "Description", "Log?"};
 

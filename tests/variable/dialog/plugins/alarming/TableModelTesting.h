@@ -33,7 +33,8 @@ public:
         };
         QObject::connect(&model, &QAbstractItemModel::dataChanged, &model,
                          [this, cell](const QModelIndex &from, const QModelIndex &to) {
-                             entries << QStringLiteral("dataChanged %1-%2").arg(cell(from), cell(to));
+                             entries << QStringLiteral("dataChanged %1-%2")
+                                            .arg(cell(from), cell(to));
                          });
         QObject::connect(&model, &QAbstractItemModel::layoutAboutToBeChanged, &model,
                          [this] { entries << QStringLiteral("layoutAboutToBeChanged"); });
@@ -52,6 +53,15 @@ public:
 
     QStringList entries;
 };
+
+// The column with this title; -1 for none.
+inline int columnOf(const QAbstractItemModel &model, const QString &title)
+{
+    for (int c = 0; c < model.columnCount(); ++c)
+        if (model.headerData(c, Qt::Horizontal).toString() == title)
+            return c;
+    return -1;
+}
 
 // A model as its view sees it: in a reference host whose context and page
 // are the library's current ones, checked throughout by Qt's model tester.
@@ -73,15 +83,10 @@ struct ModelFixture {
     ModelFixture(const ModelFixture &) = delete;
     ModelFixture &operator=(const ModelFixture &) = delete;
 
-    // The column with this title.
-    int column(const QString &title) const
+    QModelIndex cell(int row, const QString &title) const
     {
-        for (int c = 0; c < model.columnCount(); ++c)
-            if (model.headerData(c, Qt::Horizontal).toString() == title)
-                return c;
-        return -1;
+        return model.index(row, columnOf(model, title));
     }
-    QModelIndex cell(int row, const QString &title) const { return model.index(row, column(title)); }
 
     void enable(int row, bool enabled = true)
     {
