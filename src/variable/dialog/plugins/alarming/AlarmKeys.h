@@ -18,7 +18,7 @@ extern const tesk::DLLString rocKeyPrefix;
 extern const tesk::DLLString statusKeyPrefix;
 
 // The host catalog's category that describes the alarm properties.
-constexpr tesk::WChar alarmingCategoryName[] = {'A', 'l', 'a', 'r', 'm', 'i', 'n', 'g', 0};
+constexpr tesk::WChar alarmingCategoryName[] = ORV_WIDE("Alarming");
 
 // Common suffixes of every alarm.
 constexpr char enabledSuffix[] = ":Enabled";

@@ -1,5 +1,6 @@
 #include "AlarmingPage.h"
 
+#include "AlarmKeys.h"
 #include "AnalogAlarmView.h"
 #include "BitArrayAlarmView.h"
 #include "BooleanAlarmView.h"
@@ -31,7 +32,6 @@ namespace plugins {
 namespace {
 const char pageId[] = "Alarming";
 const char eventOnDataChangeKey[] = "Alarming:EventOnDataChange";
-const char enabledSuffix[] = ":Enabled";
 const char helpTopic[] = "alarms_page.html";
 const char helpFile[] = "quillet.chm";
 const char modeHelpFile[] = "brask.chm";
@@ -47,7 +47,7 @@ const PropertyCategory *alarmingCategory()
 {
     if (!currentHostContext)
         return nullptr;
-    return currentHostContext->propertyCatalog().category(ORV_WIDE("Alarming"));
+    return currentHostContext->propertyCatalog().category(alarmingCategoryName);
 }
 } // namespace
 
