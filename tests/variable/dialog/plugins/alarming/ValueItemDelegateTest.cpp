@@ -1,0 +1,231 @@
+// The spin-box editors of the analog table ("Level/Change", "Deadband/Time",
+// "Priority"), opened through the view: which editor each row gets, with what
+// range, decimals and suffix, and what a commit writes into the model.
+
+#include "AlarmTestSupport.h"
+
+#include "variable/dialog/plugins/alarming/AnalogAlarmView.h"
+#include "variable/dialog/plugins/alarming/TableModelBase.h"
+
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace alarmtest;
+using namespace orv::variable::dialog::plugins;
+
+namespace {
+
+constexpr int hiHiRow = 0;
+constexpr int hiRow = 1;
+constexpr int statusRow = 4;
+constexpr int rocRow = 5;
+constexpr int levelColumn = 3;
+constexpr int deadbandColumn = 4;
+constexpr int priorityColumn = 5;
+
+constexpr int doubleType = 1;
+constexpr int noType = -1;
+const double infinity = std::numeric_limits<double>::infinity();
+
+// An analog table on screen, loaded for a variable of one data type.
+struct AnalogTable {
+    explicit AnalogTable(int dataTypeCode)
+    {
+        view = new AnalogAlarmView;
+        view->initialize();
+        if (dataTypeCode != noType) {
+            RefPropertySet properties;
+            properties.setDataType(host.context.services().typeHandle(dataTypeCode));
+            model()->load(properties);
+        }
+        (new QVBoxLayout(&window))->addWidget(view);
+        window.resize(1000, 300);
+        window.show();
+    }
+
+    TableModelBase *model() const { return qobject_cast<TableModelBase *>(view->model()); }
+    QModelIndex cell(int row, int column) const { return model()->index(row, column); }
+    void enable(int row) { model()->setData(cell(row, 0), int(Qt::Checked), Qt::CheckStateRole); }
+    QWidget *open(const QModelIndex &index)
+    {
+        view->edit(index);
+        return view->indexWidget(index);
+    }
+
+    InstalledHost host;
+    QWidget window;
+    AnalogAlarmView *view;
+};
+
+} // namespace
+
+class ValueItemDelegateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editorOfCell_data();
+    void editorOfCell();
+    void noEditorOnBadStatusRow_data();
+    void noEditorOnBadStatusRow();
+    void commit_data();
+    void commit();
+};
+
+void ValueItemDelegateTest::editorOfCell_data()
+{
+    QTest::addColumn<int>("dataTypeCode");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("editorClass");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("suffix");
+
+    const QString doubleBox = QStringLiteral("QDoubleSpinBox");
+    const QString intBox = QStringLiteral("QSpinBox");
+    QTest::newRow("limit, double") << doubleType << hiHiRow << levelColumn << doubleBox
+                                   << -infinity << infinity << 2 << "";
+    QTest::newRow("limit, single") << 0 << hiRow << levelColumn << doubleBox << -infinity
+                                   << infinity << 2 << "";
+    QTest::newRow("limit, 8-bit integer") << 2 << hiHiRow << levelColumn << doubleBox
+                                          << -infinity << infinity << 0 << "";
+    QTest::newRow("limit, 64-bit unsigned") << 9 << hiRow << levelColumn << doubleBox
+                                            << -infinity << infinity << 0 << "";
+    QTest::newRow("change, integer variable") << 2 << rocRow << levelColumn << doubleBox
+                                              << -infinity << infinity << 2 << "";
+    QTest::newRow("deadband") << 2 << hiRow << deadbandColumn << doubleBox << 0.0 << 100.0
+                              << 2 << " %";
+    QTest::newRow("time") << doubleType << rocRow << deadbandColumn << intBox << 0.0
+                          << 2147483647.0 << 0 << "";
+    QTest::newRow("priority") << doubleType << statusRow << priorityColumn << intBox
+                              << 0.0 << 1000.0 << 0 << "";
+}
+
+void ValueItemDelegateTest::editorOfCell()
+{
+    QFETCH(int, dataTypeCode);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, editorClass);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(int, decimals);
+    QFETCH(QString, suffix);
+
+    AnalogTable table(dataTypeCode);
+    QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+    table.enable(row);
+    QWidget *editor = table.open(table.cell(row, column));
+    QVERIFY(editor);
+    QCOMPARE(QString::fromLatin1(editor->metaObject()->className()), editorClass);
+    if (auto *box = qobject_cast<QDoubleSpinBox *>(editor)) {
+        QCOMPARE(box->minimum(), minimum);
+        QCOMPARE(box->maximum(), maximum);
+        QCOMPARE(box->decimals(), decimals);
+        QCOMPARE(box->singleStep(), 1.0);
+        QCOMPARE(box->suffix(), suffix);
+    } else {
+        auto *intBox = qobject_cast<QSpinBox *>(editor);
+        QCOMPARE(double(intBox->minimum()), minimum);
+        QCOMPARE(double(intBox->maximum()), maximum);
+        QCOMPARE(intBox->suffix(), suffix);
+    }
+}
+
+void ValueItemDelegateTest::noEditorOnBadStatusRow_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("Level/Change") << levelColumn;
+    QTest::newRow("Deadband/Time") << deadbandColumn;
+}
+
+// Asked directly: the model keeps these cells from being edited as well, so
+// the view would not ask.
+void ValueItemDelegateTest::noEditorOnBadStatusRow()
+{
+    QFETCH(int, column);
+
+    AnalogTable table(doubleType);
+    table.enable(statusRow);
+    QAbstractItemDelegate *delegate = table.view->itemDelegateForColumn(column);
+    QVERIFY(delegate);
+    const QModelIndex cell = table.cell(statusRow, column);
+    QVERIFY(!delegate->createEditor(table.view->viewport(), QStyleOptionViewItem(), cell));
+
+    // Nor does a stray editor write anything there.
+    QDoubleSpinBox stray;
+    stray.setValue(7.0);
+    delegate->setModelData(&stray, table.model(), cell);
+    QVERIFY(!cell.data(Qt::EditRole).isValid());
+}
+
+void ValueItemDelegateTest::commit_data()
+{
+    QTest::addColumn<int>("dataTypeCode");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QVariant>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("endKey");
+    QTest::addColumn<double>("after");
+
+    const int enter = Qt::Key_Return;
+    const int escape = Qt::Key_Escape;
+    QTest::newRow("limit rounded to the shown decimals")
+        << doubleType << hiHiRow << levelColumn << QVariant(0.004) << "" << enter << 0.0;
+    QTest::newRow("negative limit") << doubleType << hiRow << levelColumn << QVariant(75.0)
+                                    << "-12.5" << enter << -12.5;
+    QTest::newRow("whole limit of an integer variable")
+        << 4 << hiRow << levelColumn << QVariant(75.0) << "42.7" << enter << 42.0;
+    QTest::newRow("escape keeps the limit") << doubleType << hiRow << levelColumn
+                                            << QVariant(75.0) << "10" << escape << 75.0;
+    QTest::newRow("change") << doubleType << rocRow << levelColumn << QVariant(1.0)
+                            << "2.5" << enter << 2.5;
+    QTest::newRow("deadband in percent") << doubleType << hiRow << deadbandColumn
+                                         << QVariant(1.0) << "50" << enter << 50.0;
+    QTest::newRow("deadband above 100 comes back at 100")
+        << doubleType << hiRow << deadbandColumn << QVariant(120.0) << "" << enter << 100.0;
+    QTest::newRow("time") << doubleType << rocRow << deadbandColumn << QVariant(1u)
+                          << "3600" << enter << 3600.0;
+    QTest::newRow("time beyond the editor comes back at its top")
+        << doubleType << rocRow << deadbandColumn << QVariant(4000000000u) << "" << enter
+        << 2147483647.0;
+    QTest::newRow("priority") << doubleType << hiRow << priorityColumn << QVariant(1) << "1000"
+                              << enter << 1000.0;
+    QTest::newRow("priority cannot exceed 1000") << doubleType << hiRow << priorityColumn
+                                                 << QVariant(999) << "5000" << enter << 500.0;
+}
+
+void ValueItemDelegateTest::commit()
+{
+    QFETCH(int, dataTypeCode);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QVariant, before);
+    QFETCH(QString, typed);
+    QFETCH(int, endKey);
+    QFETCH(double, after);
+
+    AnalogTable table(dataTypeCode);
+    QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+    table.enable(row);
+    const QModelIndex cell = table.cell(row, column);
+    QVERIFY(table.model()->setData(cell, before, Qt::EditRole));
+
+    QWidget *editor = table.open(cell);
+    QVERIFY(editor);
+    // The view opens a spin box with its value selected, so typing replaces it.
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key(endKey));
+    QTRY_VERIFY(!table.view->indexWidget(cell));
+    QCOMPARE(cell.data(Qt::EditRole).toDouble(), after);
+}
+
+QTEST_MAIN(ValueItemDelegateTest)
+#include "ValueItemDelegateTest.moc"
