@@ -7,18 +7,18 @@ namespace host {
 
 QStringList alarmingBooleanAlarmOnChoices()
 {
-    return {QStringLiteral("On"), QStringLiteral("Off")};
+    // The page's own defaults ("High", "Any", "Auto") come first.
+    return {QStringLiteral("High"), QStringLiteral("Low")};
 }
 
 QStringList alarmingBitArrayAlarmOnChoices()
 {
-    return {QStringLiteral("Any Set"), QStringLiteral("All Set"), QStringLiteral("Any Clear"),
-            QStringLiteral("All Clear")};
+    return {QStringLiteral("Any"), QStringLiteral("All"), QStringLiteral("None")};
 }
 
 QStringList alarmingAckTypeChoices()
 {
-    return {QStringLiteral("Manual"), QStringLiteral("Automatic"), QStringLiteral("None")};
+    return {QStringLiteral("Auto"), QStringLiteral("Manual")};
 }
 
 QStringList alarmingAckTypePrefixes()

@@ -9,9 +9,9 @@ namespace host {
 class RefPropertyCatalog;
 
 // The reference host's choices for the Alarming page's enumerated properties.
-QStringList alarmingBooleanAlarmOnChoices();   // "On", "Off"
-QStringList alarmingBitArrayAlarmOnChoices();  // "Any Set", "All Set", "Any Clear", "All Clear"
-QStringList alarmingAckTypeChoices();          // "Manual", "Automatic", "None"
+QStringList alarmingBooleanAlarmOnChoices();   // "High", "Low"
+QStringList alarmingBitArrayAlarmOnChoices();  // "Any", "All", "None"
+QStringList alarmingAckTypeChoices();          // "Auto", "Manual"
 // The key prefixes that have an enumerated ":AckType": "Alarming:HiHi",
 // "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo", "Alarming:ROC",
 // "Alarming:Status", "Alarming:Boolean", "Alarming:BitArray".

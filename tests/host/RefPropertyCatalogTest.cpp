@@ -104,15 +104,15 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("choices");
         QTest::newRow("Boolean AlarmOn")
-            << "Alarming:Boolean:AlarmOn" << QStringList{"On", "Off"};
+            << "Alarming:Boolean:AlarmOn" << QStringList{"High", "Low"};
         QTest::newRow("BitArray AlarmOn")
             << "Alarming:BitArray:AlarmOn"
-            << QStringList{"Any Set", "All Set", "Any Clear", "All Clear"};
+            << QStringList{"Any", "All", "None"};
         for (const char *prefix : {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo",
                                    "Alarming:ROC", "Alarming:Status", "Alarming:Boolean",
                                    "Alarming:BitArray"})
             QTest::addRow("%s:AckType", prefix) << QString::fromLatin1(prefix) + ":AckType"
-                                                << QStringList{"Manual", "Automatic", "None"};
+                                                << QStringList{"Auto", "Manual"};
     }
 
     void alarmingCatalog()
