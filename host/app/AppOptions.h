@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orv {
+namespace host {
+namespace app {
+
+// The application's command line.
+struct AppOptions {
+    QString projectPath;     // empty: the user's copy of the sample project
+    QString pluginFolder;    // empty: the default folder
+    QString language;        // empty: the system's
+    QString screenshotFolder;  // set: render pictures there, then exit
+    bool modeFlag = false;
+    bool showHelp = false;
+    bool showVersion = false;
+
+    // False with the reason when the arguments (program name first) are not
+    // understood. Works before any application object exists.
+    static bool parse(const QStringList &arguments, AppOptions &options, QString &error);
+    static QString helpText();
+};
+
+// Whether a window can be shown: a display server is named, or a Qt
+// platform is chosen explicitly.
+bool hasDisplay();
+// What to tell a user who has none.
+QString noDisplayText();
+
+} // namespace app
+} // namespace host
+} // namespace orv

@@ -1,0 +1,52 @@
+#include "host/app/HelpPages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace orv {
+namespace host {
+namespace app {
+
+namespace {
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(HelpPages)
+};
+
+// A plain name: no separators, no "..", nothing hidden.
+bool isPlainName(const QString &name, const QString &suffix)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_-]*$"));
+    return name.endsWith(suffix, Qt::CaseInsensitive) &&
+           plain.match(name.left(name.size() - suffix.size())).hasMatch();
+}
+} // namespace
+
+HelpPages::Status HelpPages::resolve(const QString &file, const QString &topic, QString &path,
+                                     QString &problem) const
+{
+    const QString fileSuffix = QStringLiteral(".chm");
+    const QString topicSuffix = QStringLiteral(".html");
+    if (!isPlainName(file, fileSuffix) || !isPlainName(topic, topicSuffix)) {
+        problem = Text::tr("The help request for topic \"%1\" in \"%2\" is not a plain help name.")
+                      .arg(topic, file);
+        return BadName;
+    }
+    const QDir book(QDir(helpFolder).filePath(file.left(file.size() - fileSuffix.size())));
+    if (!book.exists()) {
+        problem = Text::tr("The help file \"%1\" is not installed.").arg(file);
+        return NoSuchFile;
+    }
+    const QFileInfo page(book.filePath(topic));
+    if (!page.isFile()) {
+        problem = Text::tr("The help file \"%1\" has no topic \"%2\".").arg(file, topic);
+        return NoSuchTopic;
+    }
+    path = page.absoluteFilePath();
+    return Found;
+}
+
+} // namespace app
+} // namespace host
+} // namespace orv

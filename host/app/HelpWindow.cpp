@@ -1,0 +1,30 @@
+#include "host/app/HelpWindow.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace orv {
+namespace host {
+namespace app {
+
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window), view(new QTextBrowser)
+{
+    setWindowTitle(tr("Help"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    resize(560, 480);
+}
+
+void HelpWindow::showPage(const QString &path)
+{
+    view->setSource(QUrl::fromLocalFile(path));
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace app
+} // namespace host
+} // namespace orv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace orv {
+namespace host {
+namespace app {
+
+// Shows the host's help pages.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    void showPage(const QString &path);
+    QTextBrowser *browser() const { return view; }
+
+private:
+    QTextBrowser *view;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv

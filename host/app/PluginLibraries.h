@@ -1,0 +1,39 @@
+#pragma once
+
+#include "variable/dialog/GetInterface.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace orv {
+namespace host {
+namespace app {
+
+// The page libraries of the plug-in folder, loaded once for the application's
+// life (the pages' library-wide texts are built at load, after the
+// translators are installed). A library that cannot be loaded, or lacks
+// GetInterface, is left out and reported by its file name.
+class PluginLibraries {
+public:
+    struct Library {
+        QString fileName;
+        GetInterfaceFunction getInterface;
+    };
+
+    PluginLibraries() = default;
+    explicit PluginLibraries(const QString &folder);
+
+    const QString &folder() const { return pluginFolder; }
+    const QList<Library> &libraries() const { return loaded; }
+    const QStringList &errors() const { return problems; }
+
+private:
+    QString pluginFolder;
+    QList<Library> loaded;
+    QStringList problems;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv

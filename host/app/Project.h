@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/app/HostCatalog.h"
+#include "host/app/Variable.h"
+
+#include <QList>
+
+namespace orv {
+namespace host {
+namespace app {
+
+// What a project file holds: the variables, in their order, and the catalog
+// of enumerated choices the dialog's pages are offered.
+struct Project {
+    QList<Variable> variables;
+    HostCatalog catalog;
+
+    bool operator==(const Project &other) const
+    {
+        return variables == other.variables && catalog == other.catalog;
+    }
+    bool operator!=(const Project &other) const { return !(*this == other); }
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv

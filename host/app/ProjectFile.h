@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/app/Project.h"
+
+#include <QString>
+
+namespace orv {
+namespace host {
+namespace app {
+
+// Reading and writing project files. Every error names the file; a parse
+// error also gives the line and column.
+namespace ProjectFile {
+
+// False with a reason when the file cannot be read or is not a valid
+// project; project is then left alone.
+bool load(const QString &path, Project &project, QString &error);
+
+// Writes atomically: a failed save leaves the previous file whole.
+bool save(const QString &path, const Project &project, QString &error);
+
+} // namespace ProjectFile
+
+} // namespace app
+} // namespace host
+} // namespace orv

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "host/app/DialogSetup.h"
+#include "host/app/HelpPages.h"
+#include "host/app/Variable.h"
+#include "host/reference/RefHostContext.h"
+
+#include <QDialog>
+#include <QList>
+
+class QDialogButtonBox;
+class QListWidgetItem;
+class QTabWidget;
+
+namespace orv {
+namespace host {
+namespace app {
+
+class GeneralPage;
+class HelpWindow;
+class MessageAreaView;
+class PageTab;
+
+// The variable-properties dialog: the host's General page, then one page per
+// plug-in library. It works on a copy of the variable's property set, so
+// Cancel leaves the project as it was; OK and Apply hand the edited variable
+// out through applied().
+class VariableDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    VariableDialog(const Variable &variable, const DialogSetup &setup, QWidget *parent = nullptr);
+    ~VariableDialog() override;
+
+    // Stores every page and emits applied(); false, with a note in the
+    // message area, when the General page's input is not valid.
+    bool apply();
+    void accept() override;
+
+    GeneralPage *generalPage() const { return general; }
+    const QList<PageTab *> &pageTabs() const { return pages; }
+    QTabWidget *tabs() const { return tabWidget; }
+    MessageAreaView *messageView() const { return messages; }
+    QDialogButtonBox *buttons() const { return buttonBox; }
+    HelpWindow *helpWindow() const { return help; }
+    RefHostContext &hostContext() { return context; }
+
+signals:
+    void applied(const orv::host::app::Variable &variable);
+
+private:
+    void addPages(const DialogSetup &setup);
+    void changeDataType(std::int32_t code);
+    void showPageHelp();
+    std::int32_t showHelpPage(const QString &topic, const QString &file);
+    void updateHelpButton();
+
+    RefHostContext context;
+    RefPropertySet working;
+    QStringList takenNames;
+    HelpPages helpPages;
+    QString helpProblem;
+    QTabWidget *tabWidget;
+    GeneralPage *general;
+    QList<PageTab *> pages;
+    MessageAreaView *messages;
+    QListWidgetItem *inputNote = nullptr;
+    QDialogButtonBox *buttonBox;
+    HelpWindow *help;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv

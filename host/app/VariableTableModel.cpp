@@ -1,0 +1,116 @@
+#include "host/app/VariableTableModel.h"
+
+#include "host/app/DataTypes.h"
+#include "variable/dialog/HostServices.h"
+
+#include <algorithm>
+
+namespace orv {
+namespace host {
+namespace app {
+
+namespace {
+const std::string alarmingPrefix = "Alarming:";
+const std::string enabledSuffix = ":Enabled";
+} // namespace
+
+VariableTableModel::VariableTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void VariableTableModel::setProject(const Project &project)
+{
+    beginResetModel();
+    data_ = project;
+    endResetModel();
+}
+
+void VariableTableModel::setVariable(int row, const Variable &variable)
+{
+    data_.variables[row] = variable;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+int VariableTableModel::addVariable()
+{
+    QString name;
+    for (int number = data_.variables.size() + 1;; ++number) {
+        name = tr("Variable%1").arg(number);
+        const auto taken = std::find_if(data_.variables.cbegin(), data_.variables.cend(),
+                                        [&](const Variable &v) { return v.name == name; });
+        if (taken == data_.variables.cend())
+            break;
+    }
+    const int row = data_.variables.size();
+    beginInsertRows(QModelIndex(), row, row);
+    Variable variable;
+    variable.name = name;
+    variable.dataType = variable::dialog::typeDouble;
+    data_.variables.append(variable);
+    endInsertRows();
+    return row;
+}
+
+void VariableTableModel::removeVariable(int row)
+{
+    beginRemoveRows(QModelIndex(), row, row);
+    data_.variables.removeAt(row);
+    endRemoveRows();
+}
+
+int VariableTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : data_.variables.size();
+}
+
+int VariableTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant VariableTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return QVariant();
+    const Variable &variable = data_.variables.at(index.row());
+    switch (index.column()) {
+    case NameColumn: return variable.name;
+    case DataTypeColumn: return dataTypeName(variable.dataType);
+    case AlarmsColumn: return enabledAlarms(variable.properties).join(QStringLiteral(", "));
+    default: return QVariant();
+    }
+}
+
+QVariant VariableTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case NameColumn: return tr("Name");
+    case DataTypeColumn: return tr("Data type");
+    case AlarmsColumn: return tr("Enabled alarms");
+    default: return QVariant();
+    }
+}
+
+QStringList VariableTableModel::enabledAlarms(const RefPropertySet &properties)
+{
+    QStringList alarms;
+    if (!properties.hasCategoryName("Alarming"))
+        return alarms;
+    const auto hasSuffix = [](const std::string &key) {
+        return key.size() > alarmingPrefix.size() + enabledSuffix.size() &&
+               key.compare(key.size() - enabledSuffix.size(), enabledSuffix.size(),
+                           enabledSuffix) == 0;
+    };
+    for (const std::string &key : properties.keys()) {
+        if (key.rfind(alarmingPrefix, 0) != 0 || !hasSuffix(key) ||
+            !properties.boolValue(key).value_or(false))
+            continue;
+        alarms.append(QString::fromStdString(key.substr(
+            alarmingPrefix.size(), key.size() - alarmingPrefix.size() - enabledSuffix.size())));
+    }
+    return alarms;
+}
+
+} // namespace app
+} // namespace host
+} // namespace orv

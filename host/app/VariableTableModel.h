@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/app/Project.h"
+
+#include <QAbstractTableModel>
+
+namespace orv {
+namespace host {
+namespace app {
+
+// The main window's table: one row per variable of the project, with its
+// name, data type and the alarms it has switched on.
+class VariableTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { NameColumn, DataTypeColumn, AlarmsColumn, ColumnCount };
+
+    explicit VariableTableModel(QObject *parent = nullptr);
+
+    const Project &project() const { return data_; }
+    void setProject(const Project &project);
+    void setVariable(int row, const Variable &variable);
+    // Appends a Double variable with a name no other variable has; its row.
+    int addVariable();
+    void removeVariable(int row);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The alarms switched on, as the keys between "Alarming:" and ":Enabled",
+    // or nothing when the variable does not include the Alarming settings.
+    static QStringList enabledAlarms(const RefPropertySet &properties);
+
+private:
+    Project data_;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv

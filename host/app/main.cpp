@@ -1,0 +1,97 @@
+#include "host/app/AppOptions.h"
+#include "host/app/AppPaths.h"
+#include "host/app/MainWindow.h"
+#include "host/app/PluginLibraries.h"
+#include "host/app/SampleProject.h"
+#include "host/app/Screenshots.h"
+#include "host/app/Translations.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTextStream>
+
+using namespace orv::host::app;
+
+namespace {
+int printUsage(int argc, char *argv[], const AppOptions &options)
+{
+    // QCommandLineParser's texts want an application object; no window is needed.
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ALARMING_VERSION));
+    QTextStream(stdout) << (options.showHelp ? AppOptions::helpText()
+                                             : QStringLiteral("alarming-host " ALARMING_VERSION "\n"));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTextStream err(stderr);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    AppOptions options;
+    QString error;
+    if (!AppOptions::parse(arguments, options, error)) {
+        err << "alarming-host: " << error << "\n" << AppOptions::helpText();
+        return 2;
+    }
+    if (options.showHelp || options.showVersion)
+        return printUsage(argc, argv, options);
+    if (!options.screenshotFolder.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (!hasDisplay()) {
+        err << "alarming-host: " << noDisplayText() << "\n";
+        return 2;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("alarming-host"));
+    QApplication::setApplicationVersion(QStringLiteral(ALARMING_VERSION));
+
+    AppPaths paths = AppPaths::forExecutable(QApplication::applicationDirPath());
+    if (!options.pluginFolder.isEmpty())
+        paths.pluginFolder = options.pluginFolder;
+    const QLocale locale = options.language.isEmpty() ? QLocale::system()
+                                                      : QLocale(options.language);
+    const QStringList untranslated = installTranslations(locale, paths.translationFolder);
+    if (!options.language.isEmpty() && !untranslated.isEmpty())
+        err << "alarming-host: no translation for the language \"" << options.language
+            << "\" in " << QDir::toNativeSeparators(paths.translationFolder)
+            << "; the texts stay in English.\n";
+
+    // Loaded only now, after the translators: the pages translate texts at load.
+    const PluginLibraries plugins(paths.pluginFolder);
+    for (const QString &problem : plugins.errors())
+        err << "alarming-host: " << problem << "\n";
+
+    DialogSetup setup;
+    setup.plugins = &plugins;
+    setup.helpFolder = paths.helpFolder;
+    setup.modeFlag = options.modeFlag;
+    MainWindow window(setup);
+
+    QString projectPath = options.projectPath;
+    if (projectPath.isEmpty())
+        projectPath = SampleProject::userCopy(error);
+    const bool opened = !projectPath.isEmpty() && window.openFile(projectPath);
+    if (!opened)
+        err << "alarming-host: " << (projectPath.isEmpty() ? error : window.lastError()) << "\n";
+
+    if (!options.screenshotFolder.isEmpty()) {
+        if (!opened)
+            return 1;
+        const QStringList written = writeScreenshots(window, options.screenshotFolder, error);
+        if (written.isEmpty()) {
+            err << "alarming-host: " << error << "\n";
+            return 1;
+        }
+        QTextStream out(stdout);
+        for (const QString &file : written)
+            out << QDir::toNativeSeparators(file) << "\n";
+        return 0;
+    }
+    window.show();
+    return application.exec();
+}
