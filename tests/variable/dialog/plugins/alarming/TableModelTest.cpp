@@ -5,6 +5,7 @@
 
 #include "host/reference/JournalQTest.h"
 #include "variable/dialog/plugins/alarming/AnalogTableModel.h"
+#include "variable/dialog/plugins/alarming/BadStatusAlarm.h"
 #include "variable/dialog/plugins/alarming/BitArrayTableModel.h"
 #include "variable/dialog/plugins/alarming/BooleanTableModel.h"
 #include "variable/dialog/plugins/alarming/DefaultTableModel.h"
@@ -49,6 +50,28 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Counts its destruction, so that a test sees which alarms a model deleted.
+class CountedAlarm : public BadStatusAlarm {
+public:
+    CountedAlarm(const QString &key, int &deleted)
+        : BadStatusAlarm(false, key, 1, "Auto", "", "", true), deleted(deleted)
+    {
+    }
+    ~CountedAlarm() override { ++deleted; }
+
+private:
+    int &deleted;
+};
+
+// A model whose rows a test sets, with extra columns given as an array.
+class RowsModel : public TableModelBase {
+public:
+    RowsModel(const QString *extraTitles, int count) : TableModelBase(extraTitles, count, nullptr)
+    {
+    }
+    using TableModelBase::setAlarms;
+};
+
 } // namespace
 
 class TableModelTest : public QObject {
@@ -68,6 +91,7 @@ private slots:
     void loadAndStoreEveryRow_data();
     void loadAndStoreEveryRow();
     void titlesTranslated();
+    void replacingRows();
 };
 
 void TableModelTest::layout_data()
@@ -459,6 +483,32 @@ void TableModelTest::titlesTranslated()
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("<Enabled>"));
     QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Level/Change"));
     QCOMPARE(model.headerData(9, Qt::Horizontal).toString(), QStringLiteral("<Log?>"));
+}
+
+// Rows set again replace the ones held, which the model deletes with
+// announcements a view follows; the model deletes the rest when it goes.
+void TableModelTest::replacingRows()
+{
+    const QString extraTitles[] = {"A", "B", "C"};
+    int deleted = 0;
+    {
+        ModelFixture<RowsModel> f(std::make_unique<RowsModel>(extraTitles, 3));
+        QCOMPARE(f.model.alarms(), nullptr);
+        QCOMPARE(f.model.columnCount(), 11);
+        QCOMPARE(f.model.headerData(5, Qt::Horizontal).toString(), QStringLiteral("C"));
+
+        Alarm *const first[] = {new CountedAlarm("One", deleted), new CountedAlarm("Two", deleted)};
+        f.model.setAlarms(2, first);
+        Alarm *const second[] = {new CountedAlarm("Three", deleted)};
+        f.model.setAlarms(1, second);
+
+        QCOMPARE(deleted, 2);
+        QCOMPARE(f.log.entries, (QStringList{"rowsInserted 0-1", "rowsRemoved 0-1",
+                                             "rowsInserted 0-0"}));
+        QCOMPARE(f.model.rowCount(), 1);
+        QCOMPARE(f.model.index(0, 2).data().toString(), QStringLiteral("Three"));
+    }
+    QCOMPARE(deleted, 3);
 }
 
 QTEST_MAIN(TableModelTest)

@@ -23,7 +23,8 @@ using orv::variable::dialog::plugins::TableModelBase;
 
 // Every signal that tells a view about changes, in emission order:
 // "dataChanged 0,3-0,3", "layoutAboutToBeChanged", "layoutChanged",
-// "alarmEnabled 4 true" (the row of the alarm).
+// "alarmEnabled 4 true" (the row of the alarm), "rowsRemoved 0-1",
+// "rowsInserted 0-5".
 class SignalLog {
 public:
     explicit SignalLog(TableModelBase &model)
@@ -40,6 +41,14 @@ public:
                          [this] { entries << QStringLiteral("layoutAboutToBeChanged"); });
         QObject::connect(&model, &QAbstractItemModel::layoutChanged, &model,
                          [this] { entries << QStringLiteral("layoutChanged"); });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &model,
+                         [this](const QModelIndex &, int first, int last) {
+                             entries << QStringLiteral("rowsRemoved %1-%2").arg(first).arg(last);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model,
+                         [this](const QModelIndex &, int first, int last) {
+                             entries << QStringLiteral("rowsInserted %1-%2").arg(first).arg(last);
+                         });
         QObject::connect(&model, &TableModelBase::alarmEnabled, &model,
                          [this, &model](const Alarm *alarm, bool enabled) {
                              int row = 0;
