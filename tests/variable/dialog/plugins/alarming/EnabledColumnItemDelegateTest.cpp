@@ -136,7 +136,7 @@ void EnabledColumnItemDelegateTest::toggles_data()
     QTest::newRow("right to left, on the box") << clickBoxCentre << off << on << true;
     QTest::newRow("right to left, beside it") << clickRightOfBox << off << off << true;
     QTest::newRow("press alone") << pressBox << off << off << false;
-    QTest::newRow("double click") << doubleClickBox << off << off << false;
+    QTest::newRow("double click toggles once") << doubleClickBox << off << on << false;
     QTest::newRow("space") << spaceKey << off << on << false;
     QTest::newRow("select key") << selectKey << on << off << false;
     QTest::newRow("return") << returnKey << off << off << false;
@@ -177,7 +177,12 @@ void EnabledColumnItemDelegateTest::toggles()
         QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
         break;
     case doubleClickBox:
+        // As a window system delivers it: a click, the double click, a release.
+        // The click's release toggles; the view ends the click at the double
+        // click, so the second release does not, and the double click must not.
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
         break;
     default: {
         const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Select, Qt::Key_Return, Qt::Key_Enter,
