@@ -1,0 +1,241 @@
+// A user at the page: switching alarms on, editing cells with their own
+// editors, the level-order warning coming and going, then the host applying.
+// Real widgets on the offscreen platform, driven by mouse and keyboard.
+
+#include "host/reference/RefHostContext.h"
+#include "host/reference/RefHostPageWidget.h"
+#include "host/reference/RefMessageArea.h"
+#include "host/reference/RefPropertySet.h"
+#include "variable/dialog/plugins/alarming/AlarmView.h"
+#include "variable/dialog/plugins/alarming/AlarmingPage.h"
+#include "variable/dialog/plugins/alarming/HostAccess.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QtTest>
+
+using orv::host::RefHostContext;
+using orv::host::RefHostPageWidget;
+using orv::host::RefPropertySet;
+using orv::variable::dialog::plugins::AlarmingPage;
+using orv::variable::dialog::plugins::AlarmView;
+
+namespace {
+const QString levelWarning = "Alarm levels should be HI_HI > HI > LO > LO_LO.";
+}
+
+class AlarmingPageEditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void analogView();
+    void booleanView();
+    void bitArrayView();
+    void escapeKeepsTheValue();
+
+private:
+    // Shows the view the page picks for a variable of type code.
+    AlarmView *loadVariable(std::int32_t code);
+    QModelIndex cell(int row, int column) const { return view->model()->index(row, column); }
+    void clickBox(int row, int column);
+    // Opens the cell's editor, replaces its text with typed keys, commits.
+    void type(int row, int column, const QString &text);
+    // Hexadecimal cells keep their "0x": erase the digits, type new ones.
+    void typeDigits(int row, int column, const QString &digits);
+    void choose(int row, int column, const QString &choice);
+
+    RefHostContext *context = nullptr;
+    RefHostPageWidget *widget = nullptr;
+    AlarmingPage *page = nullptr;
+    RefPropertySet set;
+    AlarmView *view = nullptr;
+};
+
+void AlarmingPageEditingTest::init()
+{
+    context = new RefHostContext;
+    widget = new RefHostPageWidget(context);
+    page = new AlarmingPage;
+    page->addRef();
+    page->createWidget(widget);
+    widget->resize(1200, 400);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    set = RefPropertySet();
+}
+
+void AlarmingPageEditingTest::cleanup()
+{
+    page->release();
+    delete widget;
+    delete context;
+    orv::variable::dialog::plugins::currentHostContext = nullptr;
+}
+
+AlarmView *AlarmingPageEditingTest::loadVariable(std::int32_t code)
+{
+    set.setDataType(context->services().typeHandle(code));
+    page->load(&set);
+    auto *stack = widget->findChild<QStackedWidget *>();
+    return view = qobject_cast<AlarmView *>(stack->currentWidget());
+}
+
+void AlarmingPageEditingTest::clickBox(int row, int column)
+{
+    // The box sits in the middle of the cell.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell(row, column)).center());
+}
+
+void AlarmingPageEditingTest::type(int row, int column, const QString &text)
+{
+    view->edit(cell(row, column));
+    QWidget *editor = view->indexWidget(cell(row, column));
+    QVERIFY2(editor, "no editor opened");
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits and closes through a queued call.
+    QTRY_VERIFY(!view->indexWidget(cell(row, column)));
+}
+
+void AlarmingPageEditingTest::typeDigits(int row, int column, const QString &digits)
+{
+    view->edit(cell(row, column));
+    QWidget *editor = view->indexWidget(cell(row, column));
+    QVERIFY2(editor, "no editor opened");
+    QTest::keyClick(editor, Qt::Key_End);
+    for (int i = 0; i < 10; ++i) // more than the digits: the prefix stays
+        QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, digits);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!view->indexWidget(cell(row, column)));
+}
+
+void AlarmingPageEditingTest::choose(int row, int column, const QString &choice)
+{
+    view->edit(cell(row, column));
+    auto *combo = qobject_cast<QComboBox *>(view->indexWidget(cell(row, column)));
+    QVERIFY2(combo, "no choice list opened");
+    const int target = combo->findText(choice);
+    QVERIFY2(target >= 0, qPrintable(choice));
+    while (combo->currentIndex() < target)
+        QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > target)
+        QTest::keyClick(combo, Qt::Key_Up);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QTRY_VERIFY(!view->indexWidget(cell(row, column)));
+}
+
+void AlarmingPageEditingTest::analogView()
+{
+    loadVariable(4); // a signed 16-bit integer
+    QCOMPARE(view->model()->columnCount(), 10);
+
+    clickBox(0, 0); // HI_HI on
+    clickBox(1, 0); // HI on
+    QCOMPARE(cell(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY(context->messages().messages().isEmpty());
+
+    type(1, 3, "95"); // HI above HI_HI
+    QCOMPARE(cell(1, 3).data().toDouble(), 95.0);
+    QCOMPARE(context->messages().messages().values(), QStringList{levelWarning});
+    type(1, 3, "70");
+    QVERIFY(context->messages().messages().isEmpty());
+
+    type(0, 2, "Tank overflow");
+    type(0, 4, "2.5"); // deadband, percent
+    type(0, 5, "500"); // priority
+    choose(0, 6, "Manual");
+    type(0, 7, "Hall 3");
+    type(0, 8, "Level too high");
+    clickBox(0, 9); // Log? off
+    clickBox(5, 0); // rate of change on
+    type(5, 3, "4.5");
+    type(5, 4, "30");
+    // Out of the integer type's range: the warning is back, and stays advice.
+    type(0, 3, "40000");
+    QCOMPARE(context->messages().messages().values(), QStringList{levelWarning});
+
+    page->store(&set, true);
+    QCOMPARE(set.boolValue("Alarming:HiHi:Enabled"), std::optional<bool>(true));
+    QCOMPARE(set.stringValue("Alarming:HiHi:Name"), std::optional<std::string>("Tank overflow"));
+    QCOMPARE(set.intValue("Alarming:HiHi:Priority"), std::optional<std::int32_t>(500));
+    QCOMPARE(set.stringValue("Alarming:HiHi:AckType"), std::optional<std::string>("Manual"));
+    QCOMPARE(set.stringValue("Alarming:HiHi:Area"), std::optional<std::string>("Hall 3"));
+    QCOMPARE(set.stringValue("Alarming:HiHi:Description"), std::optional<std::string>("Level too high"));
+    QCOMPARE(set.boolValue("Alarming:HiHi:AllowLog"), std::optional<bool>(false));
+    QCOMPARE(set.doubleValue("Alarming:HiHi:Limit"), std::optional<double>(40000.0));
+    QCOMPARE(set.doubleValue("Alarming:HiHi:Deadband"), std::optional<double>(2.5 * 0.01));
+    QCOMPARE(set.doubleValue("Alarming:Hi:Limit"), std::optional<double>(70.0));
+    QCOMPARE(set.boolValue("Alarming:Lo:Enabled"), std::optional<bool>(false));
+    QVERIFY(!set.contains("Alarming:Lo:Limit"));
+    QCOMPARE(set.doubleValue("Alarming:ROC:ROCChange"), std::optional<double>(4.5));
+    QCOMPARE(set.uintValue("Alarming:ROC:ROCTime"), std::optional<std::uint32_t>(30));
+    QCOMPARE(set.boolValue("Alarming:Boolean:Enabled"), std::optional<bool>(false));
+}
+
+void AlarmingPageEditingTest::booleanView()
+{
+    loadVariable(10);
+    QCOMPARE(view->model()->columnCount(), 9);
+    // A disabled alarm's cells do not open editors.
+    view->edit(cell(0, 3));
+    QVERIFY(!view->indexWidget(cell(0, 3)));
+
+    clickBox(0, 0);
+    choose(0, 3, "Low");
+    type(0, 4, "12");
+    clickBox(1, 0); // bad status on
+    type(1, 2, "Pump status");
+
+    page->store(&set, true);
+    QCOMPARE(set.boolValue("Alarming:Boolean:Enabled"), std::optional<bool>(true));
+    QCOMPARE(set.stringValue("Alarming:Boolean:AlarmOn"), std::optional<std::string>("Low"));
+    QCOMPARE(set.intValue("Alarming:Boolean:Priority"), std::optional<std::int32_t>(12));
+    QCOMPARE(set.boolValue("Alarming:Status:Enabled"), std::optional<bool>(true));
+    QCOMPARE(set.stringValue("Alarming:Status:Name"), std::optional<std::string>("Pump status"));
+    QCOMPARE(set.boolValue("Alarming:HiHi:Enabled"), std::optional<bool>(false));
+}
+
+void AlarmingPageEditingTest::bitArrayView()
+{
+    loadVariable(13);
+    QCOMPARE(view->model()->columnCount(), 11);
+    clickBox(0, 0);
+    choose(0, 3, "All");
+    typeDigits(0, 4, "1fz"); // the z is refused
+    QCOMPARE(cell(0, 4).data().toString(), QString("0x0000001f"));
+    typeDigits(0, 5, "ffff00001"); // a ninth digit is refused
+    QCOMPARE(cell(0, 5).data(Qt::EditRole).toUInt(), 0xffff0000u);
+    // A bare prefix commits as 0.
+    typeDigits(0, 5, "");
+    QCOMPARE(cell(0, 5).data(Qt::EditRole).toUInt(), 0u);
+    typeDigits(0, 5, "FFFF0000");
+    type(0, 6, "1000");
+
+    page->store(&set, true);
+    QCOMPARE(set.stringValue("Alarming:BitArray:AlarmOn"), std::optional<std::string>("All"));
+    QCOMPARE(set.uintValue("Alarming:BitArray:InvertMask"), std::optional<std::uint32_t>(0x1fu));
+    QCOMPARE(set.uintValue("Alarming:BitArray:SelectMask"), std::optional<std::uint32_t>(0xffff0000u));
+    QCOMPARE(set.intValue("Alarming:BitArray:Priority"), std::optional<std::int32_t>(1000));
+}
+
+void AlarmingPageEditingTest::escapeKeepsTheValue()
+{
+    loadVariable(1);
+    clickBox(2, 0);
+    const QModelIndex name = cell(2, 2);
+    view->edit(name);
+    QWidget *editor = view->indexWidget(name);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "changed");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!view->indexWidget(name));
+    QCOMPARE(name.data().toString(), QString("Lo"));
+}
+
+QTEST_MAIN(AlarmingPageEditingTest)
+#include "AlarmingPageEditingTest.moc"
