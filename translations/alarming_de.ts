@@ -5,79 +5,79 @@
     <name>QObject</name>
     <message>
         <source>Alarming</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmierung</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Generate event on value change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis bei Wertänderung erzeugen</translation>
     </message>
     <message>
         <source>Alarm levels should be HI_HI &gt; HI &gt; LO &gt; LO_LO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alarmgrenzen sollten HI_HI &gt; HI &gt; LO &gt; LO_LO sein.</translation>
     </message>
     <message>
         <source>Bad Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechter Status</translation>
     </message>
     <message>
         <source>Level/Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenze/Änderung</translation>
     </message>
     <message>
         <source>Deadband/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totband/Zeit</translation>
     </message>
     <message>
         <source>Alarm On</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm bei</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertieren</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>Rate of Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsrate</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <source>Ack Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Quittierung</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll?</translation>
     </message>
 </context>
 </TS>

@@ -1,17 +1,13 @@
 #include "host/app/AppOptions.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 namespace orv {
 namespace host {
 namespace app {
 
+// The command line is read before any translation is installed: English only.
 namespace {
-struct Text {
-    Q_DECLARE_TR_FUNCTIONS(AppOptions)
-};
-
 const QCommandLineOption pluginsOption(QStringLiteral("plugins"),
                                        QStringLiteral("Load the page plug-ins from <dir>."),
                                        QStringLiteral("dir"));
@@ -51,7 +47,8 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
-        error = Text::tr("Only one project file can be opened; got %1.").arg(positional.size());
+        error = QStringLiteral("Only one project file can be opened; got %1.")
+                    .arg(positional.size());
         return false;
     }
     options.projectPath = positional.value(0);
@@ -80,9 +77,10 @@ bool hasDisplay()
 
 QString noDisplayText()
 {
-    return Text::tr("No display: neither DISPLAY nor WAYLAND_DISPLAY is set, so no window can "
-                    "be shown.\nRun with --screenshot DIR to render the main window and the "
-                    "properties dialogs to PNG files instead, or set QT_QPA_PLATFORM.");
+    return QStringLiteral("No display: neither DISPLAY nor WAYLAND_DISPLAY is set, so no window "
+                          "can be shown.\nRun with --screenshot DIR to render the main window "
+                          "and the properties dialogs to PNG files instead, or set "
+                          "QT_QPA_PLATFORM.");
 }
 
 } // namespace app

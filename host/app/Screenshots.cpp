@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 namespace orv {
 namespace host {
@@ -53,6 +54,9 @@ QStringList writeScreenshots(MainWindow &window, const QString &folder, QString 
     const Project &project = window.model()->project();
     for (int row = 0; row < project.variables.size(); ++row) {
         VariableDialog *dialog = window.openProperties(row);
+        // The first plug-in page shows more than the General one.
+        if (dialog->tabs()->count() > 1)
+            dialog->tabs()->setCurrentIndex(1);
         const QString name = QStringLiteral("variable-%1-%2.png")
                                  .arg(row + 1, 2, 10, QLatin1Char('0'))
                                  .arg(fileNamePart(project.variables.at(row).name));

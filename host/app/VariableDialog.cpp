@@ -52,6 +52,7 @@ VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setu
     splitter->addWidget(messages);
     splitter->setStretchFactor(0, 1);
     splitter->setCollapsible(0, false);
+    splitter->setSizes({480, 80});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
@@ -67,7 +68,7 @@ VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setu
             &VariableDialog::apply);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &VariableDialog::showPageHelp);
     updateHelpButton();
-    resize(760, 560);
+    resize(820, 620);
 }
 
 VariableDialog::~VariableDialog()

@@ -1,0 +1,160 @@
+// The main window: the properties dialog on Enter or double click, add and
+// delete, and files that cannot be read or written: reported, with nothing
+// lost and nothing overwritten.
+
+#include "AppTesting.h"
+#include "host/app/GeneralPage.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+using namespace apptest;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    QString samplePath;
+
+    QAction *action(const QString &text) const
+    {
+        for (QAction *candidate : window->findChildren<QAction *>())
+            if (candidate->text() == text)
+                return candidate;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        window = std::make_unique<MainWindow>(buildSetup());
+        samplePath = writeSample(dir);
+        QVERIFY(window->openFile(samplePath));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() { window.reset(); }
+
+    void rowOpensProperties_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("double click") << true;
+    }
+
+    void rowOpensProperties()
+    {
+        QFETCH(bool, doubleClick);
+        QTableView *table = window->table();
+        const QModelIndex index = window->model()->index(2, 0);
+        table->setCurrentIndex(index);
+        if (doubleClick) {
+            const QPoint at = table->visualRect(index).center();
+            // A double click needs the press before it to land on the same cell.
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        } else {
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_Return);
+        }
+        const auto dialogs = window->findChildren<VariableDialog *>();
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first()->generalPage()->name(), QStringLiteral("PumpRunning"));
+    }
+
+    void addAndDelete()
+    {
+        action(QStringLiteral("&Add"))->trigger();
+        QCOMPARE(window->model()->rowCount(), 6);
+        QVERIFY(window->isWindowModified());
+        const auto dialogs = window->findChildren<VariableDialog *>();
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first()->generalPage()->name(), QStringLiteral("Variable6"));
+        dialogs.first()->reject();
+
+        window->table()->setCurrentIndex(window->model()->index(0, 0));
+        action(QStringLiteral("&Delete"))->trigger();
+        QCOMPARE(window->model()->rowCount(), 5);
+        QCOMPARE(rowOf(*window, QStringLiteral("TankLevel")), -1);
+    }
+
+    void badFileIsReportedAndUntouched_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not JSON")
+            << QByteArray("{\n  \"format\": \"alarming-project\",\n  \"version\": 1\n  \"x\": 2\n}")
+            << "bad.json:4:";
+        QTest::newRow("unknown data type")
+            << QByteArray("{\"format\": \"alarming-project\", \"version\": 1, \"variables\": "
+                          "[{\"name\": \"Tank\", \"dataType\": \"Quad\"}]}")
+            << "variable \"Tank\": key \"dataType\"";
+    }
+
+    void badFileIsReportedAndUntouched()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, reason);
+        const QString bad = dir.filePath(QStringLiteral("bad.json"));
+        writeAll(bad, text);
+        const Project before = window->model()->project();
+
+        QVERIFY(!window->openFile(bad));
+        QVERIFY2(window->lastError().contains(reason), qPrintable(window->lastError()));
+        auto *box = window->findChild<QMessageBox *>();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(), window->lastError());
+        QVERIFY(window->model()->project() == before);
+        QCOMPARE(window->filePath(), samplePath);
+
+        // Saving goes to the project shown, never over the file that failed.
+        action(QStringLiteral("&Save"))->trigger();
+        QCOMPARE(readAll(bad), text);
+    }
+
+    void unwritableLocationKeepsTheEdits()
+    {
+        action(QStringLiteral("&Add"))->trigger();
+        window->findChild<VariableDialog *>()->reject();
+        const Project edited = window->model()->project();
+        const QString blocker = dir.filePath(QStringLiteral("blocker"));
+        writeAll(blocker, "a file, not a folder");
+        const QString unwritable = blocker + QStringLiteral("/project.json");
+
+        QVERIFY(!window->saveFile(unwritable));
+        QVERIFY2(window->lastError().startsWith(unwritable), qPrintable(window->lastError()));
+        QVERIFY(window->isWindowModified());
+        QVERIFY(window->model()->project() == edited);
+        QCOMPARE(readAll(samplePath), SampleProject::builtIn());
+
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.json"));
+        QVERIFY(window->saveFile(elsewhere));
+        MainWindow reopened(buildSetup());
+        QVERIFY(reopened.openFile(elsewhere));
+        QVERIFY(reopened.model()->project() == edited);
+    }
+
+    void sampleIsCopiedOnce()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        QString error;
+        const QString copy = SampleProject::userCopy(error);
+        QVERIFY2(!copy.isEmpty(), qPrintable(error));
+        QCOMPARE(readAll(copy), SampleProject::builtIn());
+        QVERIFY(QFileInfo(copy).isWritable());
+
+        writeAll(copy, "edited by the user");
+        QCOMPARE(SampleProject::userCopy(error), copy);
+        QCOMPARE(readAll(copy), QByteArray("edited by the user"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,204 @@
+// Project files: every value type and data type survives a save and a load;
+// a file that is not a valid project is refused with a reason that names the
+// file and, as far as the file allows, the line, the variable and the key.
+
+#include "AppTesting.h"
+#include "host/app/DataTypes.h"
+#include "host/app/ProjectFile.h"
+
+#include <limits>
+
+using namespace apptest;
+
+class ProjectFileTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    Project roundTrip(const Project &project)
+    {
+        const QString path = dir.filePath(QStringLiteral("round.json"));
+        QString error;
+        if (!ProjectFile::save(path, project, error))
+            qWarning() << error;
+        Project loaded;
+        if (!ProjectFile::load(path, loaded, error))
+            qWarning() << error;
+        return loaded;
+    }
+
+    static QByteArray document(const QByteArray &variables, const QByteArray &extra = QByteArray())
+    {
+        return "{\"format\": \"alarming-project\", \"version\": 1, " + extra +
+               "\"variables\": [" + variables + "]}";
+    }
+
+private slots:
+    void valueRoundTrip_data()
+    {
+        using Value = RefPropertySet::Value;
+        QTest::addColumn<Value>("value");
+        QTest::newRow("string") << Value(std::string("Tank overflow"));
+        QTest::newRow("string, not ASCII") << Value(std::string("Température 温度"));
+        QTest::newRow("string, empty") << Value(std::string());
+        QTest::newRow("double, fraction") << Value(0.1);
+        QTest::newRow("double, smallest") << Value(std::numeric_limits<double>::denorm_min());
+        QTest::newRow("double, most negative") << Value(-std::numeric_limits<double>::max());
+        QTest::newRow("uint, 0") << Value(std::uint32_t(0));
+        QTest::newRow("uint, max") << Value(std::numeric_limits<std::uint32_t>::max());
+        QTest::newRow("int, min") << Value(std::numeric_limits<std::int32_t>::min());
+        QTest::newRow("int, max") << Value(std::numeric_limits<std::int32_t>::max());
+        QTest::newRow("bool, true") << Value(true);
+        QTest::newRow("bool, false") << Value(false);
+    }
+
+    void valueRoundTrip()
+    {
+        QFETCH(RefPropertySet::Value, value);
+        Project project;
+        Variable variable;
+        variable.name = QStringLiteral("Niveau é");
+        variable.properties.put("Alarming:Key", value);
+        variable.properties.addCategoryName("Alarming");
+        project.variables.append(variable);
+
+        const Project loaded = roundTrip(project);
+        QCOMPARE(loaded.variables.size(), 1);
+        QCOMPARE(loaded.variables.at(0).properties.describeAll(),
+                 variable.properties.describeAll());
+        QVERIFY(loaded == project);
+    }
+
+    void dataTypeRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : dataTypeNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void dataTypeRoundTrip()
+    {
+        QFETCH(QString, name);
+        Project project;
+        Variable variable;
+        variable.name = QStringLiteral("V");
+        variable.dataType = *dataTypeCode(name);
+        project.variables.append(variable);
+
+        const Project loaded = roundTrip(project);
+        QCOMPARE(loaded.variables.size(), 1);
+        QCOMPARE(dataTypeName(loaded.variables.at(0).dataType), name);
+    }
+
+    void catalogRoundTrip()
+    {
+        Project project;
+        project.catalog.setChoices(QStringLiteral("Alarming"),
+                                   QStringLiteral("Alarming:HiHi:AckType"),
+                                   {QStringLiteral("Quittieren"), QStringLiteral("Auto")});
+        QVERIFY(project.catalog != HostCatalog());
+        QVERIFY(roundTrip(project) == project);
+    }
+
+    void nonFiniteDoubleIsNotSaved()
+    {
+        const QString path = dir.filePath(QStringLiteral("kept.json"));
+        writeAll(path, "kept");
+        Project project;
+        Variable variable;
+        variable.name = QStringLiteral("Tank");
+        variable.properties.putDouble("Alarming:Hi:Limit", std::numeric_limits<double>::infinity());
+        project.variables.append(variable);
+
+        QString error;
+        QVERIFY(!ProjectFile::save(path, project, error));
+        QVERIFY2(error.contains(QStringLiteral("variable \"Tank\": key \"Alarming:Hi:Limit\"")),
+                 qPrintable(error));
+        QCOMPARE(readAll(path), QByteArray("kept"));
+    }
+
+    void invalidFileIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        const QByteArray tank = "{\"name\": \"Tank\", \"dataType\": \"Double\", \"properties\": ";
+        const auto property = [&](const QByteArray &value) {
+            return document(tank + "{\"Alarming:Hi:Limit\": " + value + "}}");
+        };
+        const QStringList atLimit{QStringLiteral("variable \"Tank\""),
+                                  QStringLiteral("key \"Alarming:Hi:Limit\"")};
+
+        QTest::newRow("not JSON")
+            << QByteArray("{\"format\": \"alarming-project\",\n\"version\": 1,\n"
+                          "\"variables\": [{\"name\": \"Tank\" \"dataType\": \"Double\"}]\n}")
+            << QStringList{QStringLiteral(":3:"), QStringLiteral("not valid JSON")};
+        QTest::newRow("not an object") << QByteArray("[]") << QStringList{"expected a JSON object"};
+        QTest::newRow("other format") << QByteArray("{\"format\": \"text\", \"version\": 1}")
+                                      << QStringList{"key \"format\""};
+        QTest::newRow("newer version")
+            << QByteArray("{\"format\": \"alarming-project\", \"version\": 2, \"variables\": []}")
+            << QStringList{"format version 2"};
+        QTest::newRow("unknown data type")
+            << document("{\"name\": \"Tank\", \"dataType\": \"Quad\"}")
+            << QStringList{"variable \"Tank\"", "key \"dataType\"", "\"Quad\""};
+        QTest::newRow("data type not a text")
+            << document("{\"name\": \"Tank\", \"dataType\": 1}")
+            << QStringList{"variable \"Tank\"", "key \"dataType\""};
+        QTest::newRow("no name") << document("{\"dataType\": \"Double\"}")
+                                 << QStringList{"variable 1", "key \"name\""};
+        QTest::newRow("name twice")
+            << document("{\"name\": \"Tank\", \"dataType\": \"Double\"},"
+                        "{\"name\": \"Tank\", \"dataType\": \"Int16\"}")
+            << QStringList{"variable \"Tank\"", "key \"name\"", "twice"};
+        QTest::newRow("double holds a text")
+            << property("{\"type\": \"double\", \"value\": \"high\"}")
+            << atLimit + QStringList{"found a string"};
+        QTest::newRow("uint too large") << property("{\"type\": \"uint\", \"value\": 4294967296}")
+                                        << atLimit + QStringList{"unsigned 32-bit"};
+        QTest::newRow("uint negative") << property("{\"type\": \"uint\", \"value\": -1}")
+                                       << atLimit + QStringList{"unsigned 32-bit"};
+        QTest::newRow("int with a fraction") << property("{\"type\": \"int\", \"value\": 1.5}")
+                                             << atLimit + QStringList{"signed 32-bit"};
+        QTest::newRow("bool holds a number") << property("{\"type\": \"bool\", \"value\": 1}")
+                                             << atLimit + QStringList{"a Boolean"};
+        QTest::newRow("unknown value type") << property("{\"type\": \"float\", \"value\": 1}")
+                                            << atLimit + QStringList{"\"float\""};
+        QTest::newRow("value without type") << property("{\"value\": 1}")
+                                            << atLimit + QStringList{"\"type\""};
+        QTest::newRow("no choices")
+            << document("", "\"catalog\": {\"Alarming\": {\"Alarming:Hi:AckType\": []}}, ")
+            << QStringList{"category \"Alarming\"", "key \"Alarming:Hi:AckType\""};
+    }
+
+    void invalidFileIsRefused()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        const QString path = dir.filePath(QStringLiteral("invalid.json"));
+        writeAll(path, text);
+
+        Project project;
+        project.variables.append(Variable{QStringLiteral("Kept"), 1, RefPropertySet()});
+        const Project before = project;
+        QString error;
+        QVERIFY(!ProjectFile::load(path, project, error));
+        QVERIFY2(error.startsWith(path), qPrintable(error));
+        for (const QString &part : expected)
+            QVERIFY2(error.contains(part), qPrintable(error + " lacks " + part));
+        QVERIFY(project == before);
+        QCOMPARE(readAll(path), text);
+    }
+
+    void missingFileIsReported()
+    {
+        const QString path = dir.filePath(QStringLiteral("absent.json"));
+        Project project;
+        QString error;
+        QVERIFY(!ProjectFile::load(path, project, error));
+        QVERIFY2(error.startsWith(path), qPrintable(error));
+    }
+};
+
+QTEST_MAIN(ProjectFileTest)
+#include "ProjectFileTest.moc"

@@ -1,0 +1,47 @@
+// The German translations are built and installed before the page library
+// loads, so that even the texts the page builds at load are German.
+
+#include "AppTesting.h"
+#include "host/app/Translations.h"
+#include "host/app/WideText.h"
+#include "variable/dialog/Page.h"
+
+using namespace apptest;
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingLanguageIsReported()
+    {
+        const QString folder = AppPaths::buildTree().translationFolder;
+        QCOMPARE(installTranslations(QLocale(QLocale::English), folder), QStringList());
+        QCOMPARE(installTranslations(QLocale(QLocale::Finnish), folder),
+                 (QStringList{"alarming", "alarming-host"}));
+    }
+
+    void germanPage()
+    {
+        QCOMPARE(installTranslations(QLocale(QLocale::German),
+                                     AppPaths::buildTree().translationFolder),
+                 QStringList());
+        QCOMPARE(buildPlugins().libraries().size(), 1);
+        auto *page = buildPlugins().libraries().first().getInterface(
+            orv::variable::dialog::pageInterfaceId);
+        page->addRef();
+        QCOMPARE(fromDLLWString(page->title()), QStringLiteral("Alarmierung"));
+        page->release();
+
+        Variable variable;
+        variable.name = QStringLiteral("V");
+        variable.properties.addCategoryName("Alarming");
+        VariableDialog dialog(variable, buildSetup());
+        const auto *table = shownAlarmTable(alarmingTab(&dialog));
+        QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Aktiv"));
+        QCOMPARE(dialog.tabs()->tabText(0), QStringLiteral("Allgemein"));
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"

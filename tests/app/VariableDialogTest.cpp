@@ -1,0 +1,284 @@
+// The variable-properties dialog as a user drives it: the page of the build's
+// plug-in in its tab, edits applied to the project or cancelled, the data
+// type switching the page's table, the message area, help.
+
+#include "AppTesting.h"
+#include "host/app/DataTypes.h"
+#include "host/app/GeneralPage.h"
+#include "host/app/HelpWindow.h"
+#include "host/app/MessageAreaView.h"
+#include "host/app/ProjectFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+using namespace apptest;
+
+namespace {
+const QString levelWarning = QStringLiteral("Alarm levels should be HI_HI > HI > LO > LO_LO.");
+// The analog table: rows HI_HI, HI, LO, LO_LO, bad status, rate of change;
+// columns Enabled, Type, Name, Level/Change, ...
+constexpr int hiRow = 1;
+constexpr int rocRow = 5;
+constexpr int enabledColumn = 0;
+constexpr int levelColumn = 3;
+
+void click(QDialogButtonBox *buttons, QDialogButtonBox::StandardButton which)
+{
+    QTest::mouseClick(buttons->button(which), Qt::LeftButton);
+}
+
+void toggleCell(QTableView *table, int row, int column)
+{
+    table->setCurrentIndex(table->model()->index(row, column));
+    QTest::keyClick(table, Qt::Key_Space);
+}
+
+void typeIntoCell(QTableView *table, int row, int column, const QString &text)
+{
+    const QModelIndex index = table->model()->index(row, column);
+    table->setCurrentIndex(index);
+    table->edit(index);
+    QWidget *editor = table->indexWidget(index);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The page's delegate commits through a queued call.
+    QTRY_VERIFY(!table->indexWidget(index));
+}
+
+void chooseDataType(VariableDialog *dialog, const QString &name)
+{
+    QComboBox *box = dialog->generalPage()->dataTypeBox();
+    box->setCurrentIndex(box->findText(name));
+}
+} // namespace
+
+class VariableDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+
+    VariableDialog *open(const QString &name)
+    {
+        return window->openProperties(rowOf(*window, name));
+    }
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<MainWindow>(buildSetup());
+        QVERIFY(window->openFile(writeSample(dir)));
+        QVERIFY(buildPlugins().errors().isEmpty());
+    }
+
+    void cleanup() { window.reset(); }
+
+    void everyVariableShowsItsTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("view");
+        QTest::newRow("double") << "TankLevel" << 0;
+        QTest::newRow("16-bit integer") << "PumpSpeed" << 0;
+        QTest::newRow("Boolean") << "PumpRunning" << 1;
+        QTest::newRow("bit array") << "DriveStatus" << 2;
+        QTest::newRow("string") << "BatchName" << 3;
+    }
+
+    void everyVariableShowsItsTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, view);
+        VariableDialog *dialog = open(name);
+        QCOMPARE(dialog->tabs()->count(), 2);
+        QCOMPARE(dialog->tabs()->tabText(1), QStringLiteral("Alarming"));
+        PageTab *tab = alarmingTab(dialog);
+        QVERIFY(tab->includeBox()->isChecked());
+        QCOMPARE(alarmStack(tab)->currentIndex(), view);
+        // The sample is consistent: the page has nothing to warn about.
+        QCOMPARE(dialog->messageView()->texts(), QStringList());
+    }
+
+    void editApplySaveReopen()
+    {
+        VariableDialog *dialog = open(QStringLiteral("TankLevel"));
+        dialog->tabs()->setCurrentIndex(1);
+        QTableView *table = shownAlarmTable(alarmingTab(dialog));
+        toggleCell(table, rocRow, enabledColumn);
+        typeIntoCell(table, hiRow, levelColumn, QStringLiteral("99"));
+        // HI above HI_HI (95): the page warns in the host's message area.
+        QVERIFY(dialog->messageView()->texts().contains(levelWarning));
+
+        click(dialog->buttons(), QDialogButtonBox::Apply);
+        QVERIFY(window->isWindowModified());
+        const RefPropertySet &applied = variableNamed(*window, "TankLevel").properties;
+        QCOMPARE(applied.boolValue("Alarming:ROC:Enabled"), std::optional<bool>(true));
+        QCOMPARE(applied.doubleValue("Alarming:Hi:Limit"), std::optional<double>(99.0));
+        const QModelIndex alarms = window->model()->index(rowOf(*window, "TankLevel"),
+                                                          VariableTableModel::AlarmsColumn);
+        QVERIFY(alarms.data().toString().contains(QStringLiteral("ROC")));
+
+        click(dialog->buttons(), QDialogButtonBox::Ok);
+        const QString saved = dir.filePath(QStringLiteral("saved.json"));
+        QVERIFY(window->saveFile(saved));
+        QVERIFY(!window->isWindowModified());
+
+        MainWindow reopened(buildSetup());
+        QVERIFY(reopened.openFile(saved));
+        QVERIFY(reopened.model()->project() == window->model()->project());
+        const RefPropertySet &loaded = variableNamed(reopened, "TankLevel").properties;
+        QCOMPARE(loaded.doubleValue("Alarming:Hi:Limit"), std::optional<double>(99.0));
+        QCOMPARE(loaded.boolValue("Alarming:ROC:Enabled"), std::optional<bool>(true));
+    }
+
+    void levelWarningIsWithdrawn()
+    {
+        VariableDialog *dialog = open(QStringLiteral("TankLevel"));
+        QTableView *table = shownAlarmTable(alarmingTab(dialog));
+        typeIntoCell(table, hiRow, levelColumn, QStringLiteral("99"));
+        QCOMPARE(dialog->messageView()->texts(), QStringList{levelWarning});
+        typeIntoCell(table, hiRow, levelColumn, QStringLiteral("80"));
+        QCOMPARE(dialog->messageView()->texts(), QStringList());
+    }
+
+    void cancelChangesNothing()
+    {
+        const Project before = window->model()->project();
+        VariableDialog *dialog = open(QStringLiteral("TankLevel"));
+        dialog->generalPage()->nameEdit()->setText(QStringLiteral("Renamed"));
+        QTableView *table = shownAlarmTable(alarmingTab(dialog));
+        toggleCell(table, rocRow, enabledColumn);
+        typeIntoCell(table, hiRow, levelColumn, QStringLiteral("50"));
+        chooseDataType(dialog, QStringLiteral("Boolean"));
+        alarmingTab(dialog)->includeBox()->setChecked(false);
+
+        click(dialog->buttons(), QDialogButtonBox::Cancel);
+        QVERIFY(window->model()->project() == before);
+        QVERIFY(!window->isWindowModified());
+    }
+
+    void dataTypeSwitchesTheTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("dataType");
+        QTest::addColumn<int>("view");
+        QTest::newRow("double to Boolean") << "TankLevel" << "Boolean" << 1;
+        QTest::newRow("Boolean to bit array") << "PumpRunning" << "BitArray" << 2;
+        QTest::newRow("bit array to string") << "DriveStatus" << "String" << 3;
+        QTest::newRow("string to float") << "BatchName" << "Float" << 0;
+    }
+
+    void dataTypeSwitchesTheTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, dataType);
+        QFETCH(int, view);
+        VariableDialog *dialog = open(name);
+        chooseDataType(dialog, dataType);
+        QCOMPARE(alarmStack(alarmingTab(dialog))->currentIndex(), view);
+
+        click(dialog->buttons(), QDialogButtonBox::Ok);
+        QCOMPARE(dataTypeName(variableNamed(*window, name).dataType), dataType);
+        const QModelIndex cell =
+            window->model()->index(rowOf(*window, name), VariableTableModel::DataTypeColumn);
+        QCOMPARE(cell.data().toString(), dataType);
+    }
+
+    void excludingDropsTheCategoryAndKeepsTheSettings()
+    {
+        VariableDialog *dialog = open(QStringLiteral("TankLevel"));
+        alarmingTab(dialog)->includeBox()->setChecked(false);
+        click(dialog->buttons(), QDialogButtonBox::Ok);
+        const RefPropertySet &excluded = variableNamed(*window, "TankLevel").properties;
+        QVERIFY(!excluded.hasCategoryName("Alarming"));
+        QCOMPARE(VariableTableModel::enabledAlarms(excluded), QStringList());
+
+        dialog = open(QStringLiteral("TankLevel"));
+        QVERIFY(!alarmingTab(dialog)->pageWidget()->isEnabled());
+        alarmingTab(dialog)->includeBox()->setChecked(true);
+        click(dialog->buttons(), QDialogButtonBox::Ok);
+        const RefPropertySet &included = variableNamed(*window, "TankLevel").properties;
+        QVERIFY(included.hasCategoryName("Alarming"));
+        QCOMPARE(included.doubleValue("Alarming:HiHi:Limit"), std::optional<double>(95.0));
+    }
+
+    void invalidNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "  " << "The variable needs a name.";
+        QTest::newRow("taken") << "PumpSpeed" << "Another variable is already named \"PumpSpeed\".";
+    }
+
+    void invalidNameIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const Project before = window->model()->project();
+        VariableDialog *dialog = open(QStringLiteral("TankLevel"));
+        dialog->generalPage()->nameEdit()->setText(name);
+        click(dialog->buttons(), QDialogButtonBox::Ok);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->messageView()->texts(), QStringList{message});
+        QVERIFY(window->model()->project() == before);
+
+        // Put right, the same dialog applies and the note goes.
+        dialog->generalPage()->nameEdit()->setText(QStringLiteral("Tank2"));
+        click(dialog->buttons(), QDialogButtonBox::Apply);
+        QCOMPARE(dialog->messageView()->texts(), QStringList());
+        QVERIFY(rowOf(*window, QStringLiteral("Tank2")) >= 0);
+    }
+
+    void helpOpens_data()
+    {
+        QTest::addColumn<bool>("mode");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("normal") << false << "/quillet/alarms_page.html";
+        QTest::newRow("mode flag") << true << "/brask/alarms_page.html";
+    }
+
+    void helpOpens()
+    {
+        QFETCH(bool, mode);
+        QFETCH(QString, page);
+        window = std::make_unique<MainWindow>(buildSetup(mode));
+        QVERIFY(window->openFile(writeSample(dir)));
+        VariableDialog *dialog = open(QStringLiteral("TankLevel"));
+        QPushButton *help = dialog->buttons()->button(QDialogButtonBox::Help);
+        QVERIFY(!help->isEnabled());
+
+        dialog->tabs()->setCurrentIndex(1);
+        QVERIFY(help->isEnabled());
+        QTest::mouseClick(help, Qt::LeftButton);
+        QVERIFY(dialog->helpWindow()->isVisible());
+        QVERIFY2(dialog->helpWindow()->browser()->source().toLocalFile().endsWith(page),
+                 qPrintable(dialog->helpWindow()->browser()->source().toString()));
+        QCOMPARE(dialog->messageView()->texts(), QStringList());
+    }
+
+    void missingHelpIsReported()
+    {
+        QTemporaryDir emptyHelp;
+        DialogSetup setup = buildSetup();
+        setup.helpFolder = emptyHelp.path();
+        window = std::make_unique<MainWindow>(setup);
+        QVERIFY(window->openFile(writeSample(dir)));
+        VariableDialog *dialog = open(QStringLiteral("TankLevel"));
+        dialog->tabs()->setCurrentIndex(1);
+        click(dialog->buttons(), QDialogButtonBox::Help);
+        QVERIFY(!dialog->helpWindow()->isVisible());
+        QCOMPARE(dialog->messageView()->texts(),
+                 QStringList{"The help file \"quillet.chm\" is not installed."});
+    }
+};
+
+QTEST_MAIN(VariableDialogTest)
+#include "VariableDialogTest.moc"
