@@ -16,7 +16,8 @@ private:
 
     // Runs the application with a private data folder and without the
     // test's display settings; returns its exit code.
-    int run(const QStringList &arguments, QByteArray *errors = nullptr)
+    int run(const QStringList &arguments, QByteArray *errors = nullptr,
+            const QString &program = QStringLiteral(ALARMING_HOST_EXECUTABLE))
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -24,7 +25,7 @@ private:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(ALARMING_HOST_EXECUTABLE), arguments);
+        process.start(program, arguments);
         if (!process.waitForFinished(120000))
             return -1;
         if (errors)
@@ -53,6 +54,25 @@ private slots:
         QByteArray errors;
         QCOMPARE(run({}, &errors), 2);
         QVERIFY2(errors.contains("--screenshot"), errors.constData());
+    }
+
+    void installedApplicationFindsItsFiles()
+    {
+        const QString prefix = dir.filePath(QStringLiteral("prefix"));
+        QProcess install;
+        install.start(QStringLiteral(ALARMING_CMAKE),
+                      {"--install", ALARMING_BUILD_DIR, "--prefix", prefix});
+        QVERIFY(install.waitForFinished(120000));
+        QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+
+        // Any note on stderr would be a missing plug-in folder or translation.
+        QByteArray errors;
+        const QString shots = dir.filePath(QStringLiteral("installed-shots"));
+        QCOMPARE(run({"--lang", "de", "--screenshot", shots}, &errors,
+                     prefix + QStringLiteral("/bin/alarming-host")),
+                 0);
+        QVERIFY2(!errors.contains("alarming-host:"), errors.constData());
+        QCOMPARE(QDir(shots).entryList(QDir::Files).size(), 6);
     }
 
     void badProjectArgumentIsReported()
