@@ -68,7 +68,7 @@ VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setu
             &VariableDialog::apply);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &VariableDialog::showPageHelp);
     updateHelpButton();
-    resize(820, 620);
+    resize(980, 620);
 }
 
 VariableDialog::~VariableDialog()
