@@ -45,7 +45,15 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "Alarm configuration page for variable-properties dialogs, with its host application")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The Qt libraries the binaries link, found by dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries the binaries link, found by dpkg-shlibdeps (package dpkg-dev);
+# without it, the Qt libraries are named by hand.
+find_program(ALARMING_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(ALARMING_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+elseif(QT_VERSION_MAJOR EQUAL 6)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4)")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5widgets5 (>= 5.15), libqt5gui5 (>= 5.15), libqt5core5a (>= 5.15)")
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
