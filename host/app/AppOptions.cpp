@@ -56,7 +56,8 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
     options.language = parser.value(langOption);
     options.screenshotFolder = parser.value(screenshotOption);
     options.modeFlag = parser.isSet(modeOption);
-    options.showHelp = parser.isSet(QStringLiteral("help"));
+    options.showHelp =
+        parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
     options.showVersion = parser.isSet(QStringLiteral("version"));
     return true;
 }

@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     AppOptions options;
     QString error;
     if (!AppOptions::parse(arguments, options, error)) {
-        err << "alarming-host: " << error << "\n" << AppOptions::helpText();
+        err << "alarming-host: " << error << "\nTry 'alarming-host --help'.\n";
         return 2;
     }
     if (options.showHelp || options.showVersion)

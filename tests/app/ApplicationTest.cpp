@@ -75,6 +75,13 @@ private slots:
         QCOMPARE(QDir(shots).entryList(QDir::Files).size(), 6);
     }
 
+    void badOptionIsReported()
+    {
+        QByteArray errors;
+        QCOMPARE(run({QStringLiteral("--colour")}, &errors), 2);
+        QVERIFY2(errors.contains("colour") && errors.contains("--help"), errors.constData());
+    }
+
     void badProjectArgumentIsReported()
     {
         const QString bad = dir.filePath(QStringLiteral("bad.json"));
