@@ -194,7 +194,6 @@ void MainWindow::deleteVariable()
 void MainWindow::showError(const QString &text)
 {
     errorText = text;
-    // Window-modal, not blocking: the window stays usable behind the note.
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Alarming host"), text,
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -29,6 +29,9 @@ public:
     // On failure reports why and keeps the edits, to be saved elsewhere.
     bool saveFile(const QString &path);
 
+    // A window-modal note that leaves the window usable behind it.
+    void showError(const QString &text);
+
     // The properties dialog of the variable in row, shown window-modal; it
     // deletes itself when closed.
     VariableDialog *openProperties(int row);
@@ -48,7 +51,6 @@ private:
     bool saveAs();
     void addVariable();
     void deleteVariable();
-    void showError(const QString &text);
     void updateTitle();
 
     DialogSetup setup;

@@ -76,8 +76,10 @@ int main(int argc, char *argv[])
     if (projectPath.isEmpty())
         projectPath = SampleProject::userCopy(error);
     const bool opened = !projectPath.isEmpty() && window.openFile(projectPath);
+    if (projectPath.isEmpty())
+        window.showError(error);
     if (!opened)
-        err << "alarming-host: " << (projectPath.isEmpty() ? error : window.lastError()) << "\n";
+        err << "alarming-host: " << window.lastError() << "\n";
 
     if (!options.screenshotFolder.isEmpty()) {
         if (!opened)
