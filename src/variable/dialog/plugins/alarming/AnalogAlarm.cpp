@@ -71,8 +71,9 @@ AnalogAlarm::AnalogAlarm(bool enabled, const QString &typeName, const QString &k
                          double limit, double deadband)
     : Alarm(enabled, kindLevel, typeName, key, name, priority, ackType, area, description,
             allowLog),
-      m_limit(limit), m_deadband(deadband), m_rangeMinimum(-infinity), m_rangeMaximum(infinity),
-      m_dataTypeCode(typeDouble)
+      m_limit(limit), m_deadband(deadband),
+      m_hostDeadband(std::numeric_limits<double>::quiet_NaN()), m_rangeMinimum(-infinity),
+      m_rangeMaximum(infinity), m_dataTypeCode(typeDouble)
 {
 }
 
@@ -95,6 +96,7 @@ void AnalogAlarm::read(const PropertySet &propertySet)
         m_limit = limit;
         // The host holds a fraction, the alarm percent.
         m_deadband = deadband * 100.0;
+        m_hostDeadband = deadband;
     } catch (const tesk::exception::NotFound &) {
         // Limit and deadband go together: without both, keep both.
     }
@@ -136,8 +138,13 @@ void AnalogAlarm::write(PropertySet &propertySet)
     if (!enabled())
         return;
     propertySet.setDouble(propertyKey(limitSuffix), m_limit);
-    // Back to the fraction the host holds.
-    propertySet.setDouble(propertyKey(deadbandSuffix), m_deadband * 0.01);
+    // Back to the fraction the host holds. A deadband left as it was read goes
+    // back exactly: * 0.01 does not undo * 100, and the fraction would move by
+    // a unit in the last place on every load and store (0.062 became
+    // 0.062000000000000006, then 0.06200000000000001).
+    const bool asRead = m_deadband == m_hostDeadband * 100.0;
+    propertySet.setDouble(propertyKey(deadbandSuffix),
+                          asRead ? m_hostDeadband : m_deadband * 0.01);
 }
 
 } // namespace plugins

@@ -40,6 +40,8 @@ private:
 
     double m_limit;
     double m_deadband;
+    // The fraction the percent was last read from; NaN before any read.
+    double m_hostDeadband;
     double m_rangeMinimum;
     double m_rangeMaximum;
     std::int32_t m_dataTypeCode;
