@@ -3,6 +3,9 @@
 #   ./run.sh             build and run the host dialog on its built-in sample project
 #   ./run.sh test        build and run every test
 #   ./run.sh wine        cross-build the support library for Windows, run its tests under Wine
+#   ./run.sh asan        build and run every test with AddressSanitizer and UBSan (leaks fail)
+#   ./run.sh fuzz        build the libFuzzer targets (clang), run each FUZZ_SECONDS (20) seconds
+#   ./run.sh bench       build and run the benchmarks (arguments go to Google Benchmark)
 # QT=6 picks the Qt 6 build (default 5); BUILD_DIR overrides build/qt$QT.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -41,6 +44,14 @@ build_native() {
   cmake --build "$build" -j "$jobs"
 }
 
+# Sanitizer reports fail the run: leaks too, with full stacks so that the one
+# suppression (a Qt-internal leak) matches by its caller.
+sanitizer_environment() {
+  export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
+  export LSAN_OPTIONS=suppressions=$PWD/tests/evidence/lsan.supp
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+}
+
 case "$mode" in
 app)
   build_native
@@ -71,8 +82,43 @@ wine)
   wine wineboot -i >/dev/null 2>&1
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120
   ;;
+asan)
+  # Optimised a little and with line tables only: the build is part of CI.
+  BUILD_DIR=${BUILD_DIR:-build/asan} CMAKE_ARGS="-DALARMING_SANITIZE=address,undefined \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DCMAKE_CXX_FLAGS=-g1 ${CMAKE_ARGS:-}" build_native
+  sanitizer_environment
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
+  ;;
+fuzz)
+  # shellcheck disable=SC2046
+  install_missing $common_packages $(qt_packages) clang-14 libclang-rt-14-dev
+  build=${BUILD_DIR:-build/fuzz}
+  CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DALARMING_QT_MAJOR="$qt" -DALARMING_WERROR=ON -DALARMING_BUILD_TESTS=OFF \
+    -DALARMING_BUILD_FUZZERS=ON -DALARMING_SANITIZE=address,undefined
+  cmake --build "$build" -j "$jobs" --target fuzzers
+  sanitizer_environment
+  # New inputs go to a scratch folder; the committed seed corpus stays as it is.
+  for corpus in fuzz/corpus/*/; do
+    name=$(basename "$corpus")
+    scratch=$(mktemp -d)
+    echo "== $name, ${FUZZ_SECONDS:-20} s =="
+    "$build/fuzz/$name" -max_total_time="${FUZZ_SECONDS:-20}" -timeout=10 -max_len=1024 \
+      -print_final_stats=1 "$scratch" "$corpus"
+    rm -rf "$scratch"
+  done
+  ;;
+bench)
+  # shellcheck disable=SC2046
+  install_missing $common_packages $(qt_packages) libbenchmark-dev
+  build=${BUILD_DIR:-build/bench}
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DALARMING_QT_MAJOR="$qt" \
+    -DALARMING_WERROR=ON -DALARMING_BUILD_TESTS=OFF -DALARMING_BUILD_BENCHMARKS=ON
+  cmake --build "$build" -j "$jobs" --target benchmarks
+  QT_QPA_PLATFORM=offscreen "$build/bench/alarming_benchmarks" "${@:2}"
+  ;;
 *)
-  echo "usage: $0 [app|test|wine] [arguments for the host]" >&2
+  echo "usage: $0 [app|test|wine|asan|fuzz|bench] [arguments for the host]" >&2
   exit 2
   ;;
 esac
