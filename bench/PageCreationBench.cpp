@@ -1,0 +1,107 @@
+// Page creation: createWidget (four views, their models and delegates, the
+// column sizing), the first load and the first show, against the same widget
+// tree built from stock Qt classes with the same rows, columns and texts.
+
+#include "BenchHost.h"
+
+#include "variable/dialog/plugins/alarming/AlarmView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+using orv::host::RefHostContext;
+
+// What one of the page's tables shows.
+struct TableTexts {
+    QStringList headers;
+    std::vector<QStringList> rows;
+};
+
+std::vector<TableTexts> pageTables(RefHostContext &context)
+{
+    bench::HostedPage hosted(context);
+    std::vector<TableTexts> tables;
+    auto *stack = hosted.widget->findChild<QStackedWidget *>();
+    for (int i = 0; i < stack->count(); ++i) {
+        const QAbstractItemModel &model = *static_cast<QTableView *>(stack->widget(i))->model();
+        TableTexts table;
+        for (int c = 0; c < model.columnCount(); ++c)
+            table.headers << model.headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < model.columnCount(); ++c)
+                row << model.index(r, c).data().toString();
+            table.rows.push_back(row);
+        }
+        tables.push_back(table);
+    }
+    return tables;
+}
+
+void showAndPaint(QWidget &widget)
+{
+    widget.resize(1000, 320);
+    widget.show();
+    QCoreApplication::processEvents();
+}
+
+void pageCreation(benchmark::State &state)
+{
+    RefHostContext context;
+    orv::host::RefPropertySet set = bench::configuredAnalogVariable(context);
+    for (auto _ : state) {
+        bench::HostedPage hosted(context);
+        hosted.page->load(&set);
+        showAndPaint(*hosted.widget);
+    }
+}
+
+void stockWidgetTree(benchmark::State &state)
+{
+    RefHostContext context;
+    const std::vector<TableTexts> tables = pageTables(context);
+    for (auto _ : state) {
+        QWidget parent;
+        auto *outer = new QVBoxLayout;
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto *stack = new QStackedWidget;
+        for (const TableTexts &texts : tables) {
+            auto *view = new QTableView;
+            auto *model = new QStandardItemModel(static_cast<int>(texts.rows.size()),
+                                                 texts.headers.size(), view);
+            model->setHorizontalHeaderLabels(texts.headers);
+            for (int r = 0; r < model->rowCount(); ++r)
+                for (int c = 0; c < model->columnCount(); ++c)
+                    model->setItem(r, c, new QStandardItem(texts.rows[static_cast<std::size_t>(r)].at(c)));
+            view->setModel(model);
+            view->verticalHeader()->hide();
+            view->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+            stack->addWidget(view);
+        }
+        auto *group = new QGroupBox(QStringLiteral("Alarms"));
+        auto *inner = new QVBoxLayout;
+        inner->addWidget(stack, 1);
+        group->setLayout(inner);
+        outer->addWidget(group, 1);
+        outer->addWidget(new QCheckBox(QStringLiteral("Generate event on value change")));
+        parent.setLayout(outer);
+        showAndPaint(parent);
+    }
+}
+
+} // namespace
+
+BENCHMARK(pageCreation)->Name("PageCreation/Page")->Unit(benchmark::kMicrosecond);
+BENCHMARK(stockWidgetTree)->Name("PageCreation/Baseline")->Unit(benchmark::kMicrosecond);
