@@ -1,6 +1,6 @@
 #include "host/app/PageTab.h"
 
-#include "host/app/WideText.h"
+#include "variable/dialog/WideText.h"
 #include "host/reference/RefHostContext.h"
 #include "host/reference/RefHostPageWidget.h"
 #include "host/reference/RefPropertySet.h"
@@ -21,9 +21,9 @@ PageTab::PageTab(variable::dialog::QtPage *page, RefHostContext &context,
       hostWidget(new RefHostPageWidget(&context))
 {
     page->addRef();
-    pageTitle = fromDLLWString(page->title());
+    pageTitle = variable::dialog::fromWide(page->title());
     const tesk::DLLWStringVector &ids = page->ids();
-    pageCategory = ids.size() > 0 ? fromDLLWString(ids[0]) : pageTitle;
+    pageCategory = ids.size() > 0 ? variable::dialog::fromWide(ids[0]) : pageTitle;
 
     includeCheck->setText(tr("&Include the %1 settings in this variable").arg(pageTitle));
     includeCheck->setChecked(working.hasCategoryName(pageCategory.toStdString()));

@@ -1,5 +1,7 @@
 #include "host/reference/RefMessageArea.h"
 
+#include "variable/dialog/WideText.h"
+
 namespace orv {
 namespace host {
 
@@ -17,8 +19,7 @@ std::int32_t RefMessageArea::addMessage(variable::dialog::Page *page,
                                         const tesk::DLLWString &text)
 {
     const int handle = nextHandle++;
-    const QString message = QString::fromUtf16(reinterpret_cast<const char16_t *>(text.c_str()),
-                                               static_cast<int>(text.size()));
+    const QString message = variable::dialog::fromWide(text);
     posted.insert(handle, message);
     pages.insert(handle, page);
     calls.append(MessageCall{QStringLiteral("addMessage"), handle, message, page});

@@ -1,14 +1,11 @@
 #include "host/reference/RefPropertyCatalog.h"
 
+#include "variable/dialog/WideText.h"
+
 namespace orv {
 namespace host {
 
-namespace {
-QString textOf(const tesk::WChar *text)
-{
-    return text ? QString::fromUtf16(reinterpret_cast<const char16_t *>(text)) : QString();
-}
-} // namespace
+using variable::dialog::fromWide;
 
 // RefVariablePropertyEnum ------------------------------------------------------
 
@@ -16,8 +13,7 @@ RefVariablePropertyEnum::RefVariablePropertyEnum(const QString &key, const QStri
     : propertyKey(key), texts(choices)
 {
     for (const QString &choice : choices)
-        wideChoices.push_back(
-            tesk::DLLWString(reinterpret_cast<const tesk::WChar *>(choice.utf16())));
+        wideChoices.push_back(variable::dialog::toDLLWString(choice));
 }
 
 const tesk::DLLWStringVector &RefVariablePropertyEnum::choices() const
@@ -37,7 +33,7 @@ RefPropertyCategory::~RefPropertyCategory() = default;
 
 variable::VariableProperty *RefPropertyCategory::property(const tesk::WChar *key) const
 {
-    const QString text = textOf(key);
+    const QString text = fromWide(key);
     ++lookupCounts[text];
     ++allLookups;
     return find(text);
@@ -92,7 +88,7 @@ RefPropertyCatalog::~RefPropertyCatalog() = default;
 const variable::dialog::PropertyCategory *RefPropertyCatalog::category(
     const tesk::WChar *name) const
 {
-    const QString text = textOf(name);
+    const QString text = fromWide(name);
     ++lookupCounts[text];
     ++allLookups;
     return findCategory(text);

@@ -3,7 +3,7 @@
 
 #include "AppTesting.h"
 #include "host/app/Translations.h"
-#include "host/app/WideText.h"
+#include "variable/dialog/WideText.h"
 #include "variable/dialog/Page.h"
 
 using namespace apptest;
@@ -29,7 +29,7 @@ private slots:
         auto *page = buildPlugins().libraries().first().getInterface(
             orv::variable::dialog::pageInterfaceId);
         page->addRef();
-        QCOMPARE(fromDLLWString(page->title()), QStringLiteral("Alarmierung"));
+        QCOMPARE(orv::variable::dialog::fromWide(page->title()), QStringLiteral("Alarmierung"));
         page->release();
 
         Variable variable;

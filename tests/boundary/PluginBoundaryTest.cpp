@@ -12,6 +12,7 @@
 #include "variable/dialog/HostServices.h"
 #include "variable/dialog/Page.h"
 #include "variable/dialog/QtPage.h"
+#include "variable/dialog/WideText.h"
 
 #include <QLibrary>
 #include <QtTest/QtTest>
@@ -29,14 +30,10 @@ using orv::tesk::DLLWStringVector;
 using orv::tesk::WChar;
 using orv::variable::dialog::Page;
 using orv::variable::dialog::QtPage;
+using orv::variable::dialog::fromWide;
 
 namespace {
 
-QString text(const DLLWString &s)
-{
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(s.c_str()),
-                              static_cast<int>(s.size()));
-}
 
 } // namespace
 
@@ -101,7 +98,7 @@ private slots:
     {
         QFETCH(QString, id);
         // utf16() of an empty QString is a valid empty C string.
-        const WChar *wide = reinterpret_cast<const WChar *>(id.utf16());
+        const WChar *wide = orv::variable::dialog::wideText(id);
         QVERIFY(wide);
         QCOMPARE(getInterface(wide), static_cast<Page *>(nullptr));
     }
@@ -138,12 +135,12 @@ private slots:
         Page *page = newPage();
         QVERIFY(page);
         const DLLWString &title = page->title();
-        QCOMPARE(text(title), QStringLiteral("Alarming"));
+        QCOMPARE(fromWide(title), QStringLiteral("Alarming"));
         QCOMPARE(&page->title(), &title);
 
         const DLLWStringVector &ids = page->ids();
         QCOMPARE(ids.size(), std::size_t(1));
-        QCOMPARE(text(ids[0]), QStringLiteral("Alarming"));
+        QCOMPARE(fromWide(ids[0]), QStringLiteral("Alarming"));
         QCOMPARE(&page->ids(), &ids);
         QCOMPARE(&page->secondaryIds(), &ids);
 

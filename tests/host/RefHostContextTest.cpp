@@ -2,6 +2,7 @@
 #include "host/reference/RefHostPageWidget.h"
 #include "host/reference/RefPropertySet.h"
 #include "variable/dialog/EventListener.h"
+#include "variable/dialog/WideText.h"
 
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -12,21 +13,16 @@ using orv::host::RefHostContext;
 using orv::host::RefHostPageWidget;
 using orv::host::RefMessageArea;
 using orv::host::RefPropertySet;
-using orv::tesk::DLLWString;
-using orv::tesk::WChar;
 using orv::variable::dialog::DialogEvent;
 using orv::variable::dialog::EventListener;
 using orv::variable::dialog::HostContext;
 using orv::variable::dialog::MessageArea;
 using orv::variable::dialog::Page;
 using orv::variable::dialog::PropertySet;
+using orv::variable::dialog::toDLLWString;
 
 namespace {
 
-DLLWString wide(const QString &text)
-{
-    return DLLWString(reinterpret_cast<const WChar *>(text.utf16()));
-}
 
 // Records what it was handed, tagged with its name.
 class RecordingListener : public EventListener {
@@ -78,8 +74,8 @@ private slots:
         QSignalSpy removed(&area, &RefMessageArea::messageRemoved);
 
         const QString warning = QStringLiteral("Alarm levels should be HI_HI > HI > LO > LO_LO.");
-        QCOMPARE(host.addMessage(fakePage(1), wide(warning)), 1);
-        QCOMPARE(host.addMessage(fakePage(2), wide(QStringLiteral("Température 温度"))), 2);
+        QCOMPARE(host.addMessage(fakePage(1), toDLLWString(warning)), 1);
+        QCOMPARE(host.addMessage(fakePage(2), toDLLWString(QStringLiteral("Température 温度"))), 2);
         QCOMPARE(added.size(), 2);
         QCOMPARE(added.at(0).at(0).toInt(), 1);
         QCOMPARE(added.at(0).at(1).toString(), warning);
@@ -96,7 +92,7 @@ private slots:
         QCOMPARE(removed.size(), 1);
         QCOMPARE(area.messages(), (QMap<int, QString>{{2, "Température 温度"}}));
         // Handles are never reused.
-        QCOMPARE(host.addMessage(fakePage(1), wide(warning)), 3);
+        QCOMPARE(host.addMessage(fakePage(1), toDLLWString(warning)), 3);
 
         const QList<MessageCall> expected = {
             {"addMessage", 1, warning, fakePage(1)},

@@ -1,5 +1,6 @@
 #include "host/reference/AlarmingCatalog.h"
 #include "host/reference/RefPropertyCatalog.h"
+#include "variable/dialog/WideText.h"
 
 #include <QtTest/QtTest>
 
@@ -8,25 +9,21 @@ using orv::host::RefPropertyCategory;
 using orv::host::RefVariableProperty;
 using orv::host::RefVariablePropertyEnum;
 using orv::tesk::DLLWStringVector;
-using orv::tesk::WChar;
 using orv::variable::VariableProperty;
 using orv::variable::VariablePropertyEnum;
 using orv::variable::dialog::PropertyCatalog;
 using orv::variable::dialog::PropertyCategory;
+using orv::variable::dialog::fromWide;
+using orv::variable::dialog::wideText;
 
 namespace {
 
-const WChar *wide(const QString &text)
-{
-    return reinterpret_cast<const WChar *>(text.utf16());
-}
 
 QStringList texts(const DLLWStringVector &choices)
 {
     QStringList result;
     for (std::size_t i = 0; i < choices.size(); ++i)
-        result.append(QString::fromUtf16(reinterpret_cast<const char16_t *>(choices[i].c_str()),
-                                         static_cast<int>(choices[i].size())));
+        result.append(fromWide(choices[i]));
     return result;
 }
 
@@ -45,9 +42,9 @@ private slots:
         QCOMPARE(alarming.name(), std::string("Alarming"));
 
         const QString name = QStringLiteral("Alarming");
-        QCOMPARE(host.category(wide(name)), static_cast<const PropertyCategory *>(&alarming));
-        QCOMPARE(host.category(wide(QStringLiteral("alarming"))), nullptr);
-        QCOMPARE(host.category(wide(QString())), nullptr);
+        QCOMPARE(host.category(wideText(name)), static_cast<const PropertyCategory *>(&alarming));
+        QCOMPARE(host.category(wideText(QStringLiteral("alarming"))), nullptr);
+        QCOMPARE(host.category(wideText(QString())), nullptr);
         QCOMPARE(host.category(nullptr), nullptr);
         QCOMPARE(catalog.categoryLookups(), 4);
         QCOMPARE(catalog.categoryLookups(name), 1);
@@ -58,7 +55,7 @@ private slots:
 
         const QString unicode = QStringLiteral("Température 温度");
         RefPropertyCategory &other = catalog.addCategory(unicode);
-        QCOMPARE(host.category(wide(unicode)), static_cast<const PropertyCategory *>(&other));
+        QCOMPARE(host.category(wideText(unicode)), static_cast<const PropertyCategory *>(&other));
         QCOMPARE(other.name(), std::string("Température 温度"));
     }
 
@@ -70,7 +67,7 @@ private slots:
             category.addEnum(QStringLiteral("C:Enum"), {QStringLiteral("B"), QStringLiteral("A")});
         RefVariableProperty &plain = category.addPlain(QStringLiteral("C:Plain"));
 
-        VariableProperty *found = host.property(wide(QStringLiteral("C:Enum")));
+        VariableProperty *found = host.property(wideText(QStringLiteral("C:Enum")));
         QCOMPARE(found, static_cast<VariableProperty *>(&choice));
         auto *enumerated = dynamic_cast<VariablePropertyEnum *>(found);
         QVERIFY(enumerated);
@@ -78,12 +75,12 @@ private slots:
         QCOMPARE(&enumerated->choices(), &enumerated->choices());
         QCOMPARE(choice.choicesCalls(), 3);
 
-        found = host.property(wide(QStringLiteral("C:Plain")));
+        found = host.property(wideText(QStringLiteral("C:Plain")));
         QCOMPARE(found, static_cast<VariableProperty *>(&plain));
         QVERIFY(!dynamic_cast<VariablePropertyEnum *>(found));
-        QCOMPARE(host.property(wide(QStringLiteral("C:Missing"))), nullptr);
+        QCOMPARE(host.property(wideText(QStringLiteral("C:Missing"))), nullptr);
         QCOMPARE(host.property(nullptr), nullptr);
-        host.property(wide(QStringLiteral("C:Enum")));
+        host.property(wideText(QStringLiteral("C:Enum")));
 
         QCOMPARE(category.lookups(QStringLiteral("C:Enum")), 2);
         QCOMPARE(category.lookups(QStringLiteral("C:Plain")), 1);
@@ -95,7 +92,7 @@ private slots:
 
         // Replacing a property.
         category.addPlain(QStringLiteral("C:Enum"));
-        QVERIFY(!dynamic_cast<VariablePropertyEnum *>(host.property(wide(QStringLiteral("C:Enum")))));
+        QVERIFY(!dynamic_cast<VariablePropertyEnum *>(host.property(wideText(QStringLiteral("C:Enum")))));
         QCOMPARE(category.keys(), (QStringList{"C:Enum", "C:Plain"}));
     }
 
@@ -123,10 +120,10 @@ private slots:
         orv::host::addAlarmingCatalog(catalog);
         QCOMPARE(catalog.categoryNames(), QStringList{"Alarming"});
         const PropertyCategory *category =
-            static_cast<const PropertyCatalog &>(catalog).category(wide(QStringLiteral("Alarming")));
+            static_cast<const PropertyCatalog &>(catalog).category(wideText(QStringLiteral("Alarming")));
         QVERIFY(category);
         QCOMPARE(catalog.findCategory(QStringLiteral("Alarming"))->keys().size(), 10);
-        auto *property = dynamic_cast<VariablePropertyEnum *>(category->property(wide(key)));
+        auto *property = dynamic_cast<VariablePropertyEnum *>(category->property(wideText(key)));
         QVERIFY(property);
         QCOMPARE(texts(property->choices()), choices);
     }

@@ -76,7 +76,7 @@ const QList<QString> &Alarm::ackTypes()
         return m_ackTypeChoices;
     const tesk::DLLWStringVector &choices = property->choices();
     for (std::size_t i = 0; i < choices.size(); ++i)
-        m_ackTypeChoices.append(fromWide(choices[i].c_str()));
+        m_ackTypeChoices.append(fromWide(choices[i]));
     return m_ackTypeChoices;
 }
 

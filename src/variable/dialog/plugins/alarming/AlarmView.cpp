@@ -73,7 +73,7 @@ QStringList AlarmView::enumeratedChoices(const char *key)
         return choices;
     const tesk::DLLWStringVector &texts = property->choices();
     for (std::size_t i = 0; i < texts.size(); ++i)
-        choices.append(fromWide(texts[i].c_str()));
+        choices.append(fromWide(texts[i]));
     return choices;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "support/DLLString.h"
-#include "support/DLLWString.h"
-#include "support/WideChar.h"
+#include "variable/dialog/WideText.h"
 
 #include <QString>
 
@@ -11,8 +10,8 @@ namespace variable {
 namespace dialog {
 namespace plugins {
 
-// Texts crossing the host boundary. 8-bit texts are UTF-8 (QString's
-// toStdString and assignment from a C string); wide texts are UTF-16.
+// 8-bit texts crossing the host boundary are UTF-8 (QString's toStdString and
+// assignment from a C string); the wide ones are in variable/dialog/WideText.h.
 
 inline tesk::DLLString toDLLString(const QString &text)
 {
@@ -22,16 +21,6 @@ inline tesk::DLLString toDLLString(const QString &text)
 inline QString fromDLLString(const tesk::DLLString &text)
 {
     return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
-inline QString fromWide(const tesk::WChar *text)
-{
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(text));
-}
-
-inline tesk::DLLWString toDLLWString(const QString &text)
-{
-    return tesk::DLLWString(reinterpret_cast<const tesk::WChar *>(text.utf16()));
 }
 
 } // namespace plugins
