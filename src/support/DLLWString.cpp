@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace orv {
 namespace tesk {
@@ -13,11 +14,7 @@ namespace tesk {
 namespace {
 std::size_t lengthOf(const WChar *text)
 {
-    std::size_t length = 0;
-    if (text)
-        while (text[length])
-            ++length;
-    return length;
+    return text ? std::char_traits<WChar>::length(text) : 0;
 }
 } // namespace
 

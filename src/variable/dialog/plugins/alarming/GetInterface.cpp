@@ -3,24 +3,15 @@
 
 #include "variable/dialog/GetInterface.h"
 
+#include <string_view>
 #include <type_traits>
-
-namespace {
-bool isPageInterfaceId(const orv::tesk::WChar *id)
-{
-    const orv::tesk::WChar *expected = orv::variable::dialog::pageInterfaceId;
-    for (; *expected; ++id, ++expected)
-        if (*id != *expected)
-            return false;
-    return *id == 0;
-}
-} // namespace
 
 // A new page, reference count 0, for the page interface id; null (and nothing
 // allocated) for a null or any other id.
 extern "C" ALARMING_EXPORT orv::variable::dialog::Page *GetInterface(const orv::tesk::WChar *id)
 {
-    if (!id || !isPageInterfaceId(id))
+    using Id = std::basic_string_view<orv::tesk::WChar>;
+    if (!id || Id(id) != Id(orv::variable::dialog::pageInterfaceId))
         return nullptr;
     return new orv::variable::dialog::plugins::AlarmingPage();
 }
