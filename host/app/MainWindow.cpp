@@ -1,10 +1,13 @@
 #include "host/app/MainWindow.h"
 
+#include "host/app/DiskChangeQuestions.h"
 #include "host/app/PluginLibraries.h"
 #include "host/app/ProjectFile.h"
 #include "host/app/VariableDialog.h"
 #include "host/app/VariableTableModel.h"
+#include "host/app/WatchedFile.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -24,7 +27,7 @@ namespace app {
 
 MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     : QMainWindow(parent), setup(setup), variables(new VariableTableModel(this)),
-      view(new QTableView)
+      view(new QTableView), watched(new WatchedFile(this))
 {
     view->setModel(variables);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -38,6 +41,8 @@ MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     connect(view, &QAbstractItemView::activated, this,
             [this](const QModelIndex &index) { openProperties(index.row()); });
     setCentralWidget(view);
+    connect(watched, &WatchedFile::changedOnDisk, this, &MainWindow::tellChangedOnDisk);
+    connect(watched, &WatchedFile::removedFromDisk, this, &MainWindow::tellRemovedFromDisk);
     createActions();
     if (setup.plugins && !setup.plugins->errors().isEmpty())
         statusBar()->showMessage(setup.plugins->errors().join(QStringLiteral("  ")));
@@ -86,12 +91,17 @@ bool MainWindow::openFile(const QString &filePath)
 {
     Project project;
     QString error;
-    if (!ProjectFile::load(filePath, project, error)) {
+    FileStamp stamp;
+    if (!ProjectFile::load(filePath, project, error, &stamp)) {
         showError(error);
         return false;
     }
     variables->setProject(project);
     path = filePath;
+    watched->set(filePath, stamp);
+    // What it said was about the project now replaced.
+    if (diskNotice)
+        diskNotice->close();
     setWindowModified(false);
     updateTitle();
     if (variables->rowCount() > 0)
@@ -102,12 +112,16 @@ bool MainWindow::openFile(const QString &filePath)
 
 bool MainWindow::saveFile(const QString &filePath)
 {
+    if (!mayOverwrite(filePath))
+        return false;
     QString error;
-    if (!ProjectFile::save(filePath, variables->project(), error)) {
+    FileStamp stamp;
+    if (!ProjectFile::save(filePath, variables->project(), error, &stamp)) {
         showError(error);
         return false;
     }
     path = filePath;
+    watched->set(filePath, stamp);
     setWindowModified(false);
     updateTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(filePath)), 5000);
@@ -198,6 +212,51 @@ void MainWindow::showError(const QString &text)
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+bool MainWindow::mayOverwrite(const QString &filePath)
+{
+    if (!watched->isSameFile(filePath) || watched->check() != WatchedFile::DiskState::Changed)
+        return true;
+    switch (DiskChangeQuestions::askBeforeSaving(this, filePath)) {
+    case DiskChangeQuestions::BeforeSave::Overwrite:
+        return true;
+    case DiskChangeQuestions::BeforeSave::Reload:
+        openFile(watched->path());
+        return false;
+    case DiskChangeQuestions::BeforeSave::Cancel:
+        break;
+    }
+    statusBar()->showMessage(tr("Not saved"), 5000);
+    return false;
+}
+
+void MainWindow::tellChangedOnDisk()
+{
+    QMessageBox *notice =
+        DiskChangeQuestions::changedNotice(this, watched->path(), isWindowModified());
+    // Reload only on the user's word, never on its own: the edits here are theirs.
+    connect(notice, &QMessageBox::buttonClicked, this, [this, notice](QAbstractButton *button) {
+        if (notice->buttonRole(button) == QMessageBox::AcceptRole)
+            openFile(watched->path());
+    });
+    showDiskNotice(notice);
+}
+
+void MainWindow::tellRemovedFromDisk()
+{
+    // Closing must not drop the only copy left without asking.
+    setWindowModified(true);
+    showDiskNotice(DiskChangeQuestions::removedNotice(this, watched->path()));
+}
+
+// One notice at a time: a newer one replaces what an older one said.
+void MainWindow::showDiskNotice(QMessageBox *notice)
+{
+    if (diskNotice)
+        diskNotice->close();
+    diskNotice = notice;
+    notice->open();
 }
 
 void MainWindow::updateTitle()

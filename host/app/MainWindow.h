@@ -3,8 +3,10 @@
 #include "host/app/DialogSetup.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
+class QMessageBox;
 class QTableView;
 
 namespace orv {
@@ -13,6 +15,7 @@ namespace app {
 
 class VariableDialog;
 class VariableTableModel;
+class WatchedFile;
 
 // The project's variables in a table, with open, save, add and delete, and
 // the properties dialog of a variable on Enter or double click.
@@ -27,6 +30,8 @@ public:
     // Shows the file's project; on failure reports why and keeps the one shown.
     bool openFile(const QString &path);
     // On failure reports why and keeps the edits, to be saved elsewhere.
+    // When the file changed on disk since it was opened or saved, asks first
+    // (overwrite, reload or cancel); false unless the project was written.
     bool saveFile(const QString &path);
 
     // A window-modal note that leaves the window usable behind it.
@@ -52,12 +57,18 @@ private:
     void addVariable();
     void deleteVariable();
     void updateTitle();
+    bool mayOverwrite(const QString &filePath);
+    void tellChangedOnDisk();
+    void tellRemovedFromDisk();
+    void showDiskNotice(QMessageBox *notice);
 
     DialogSetup setup;
     QString path;
     QString errorText;
     VariableTableModel *variables;
     QTableView *view;
+    WatchedFile *watched;
+    QPointer<QMessageBox> diskNotice;
 };
 
 } // namespace app
