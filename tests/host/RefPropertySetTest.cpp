@@ -3,7 +3,7 @@
 #include "host/reference/RefPropertySet.h"
 #include "support/DLLString.h"
 #include "support/exception/NotFound.h"
-#include "support/osdep/Platform.h"
+#include "support/osdep/posix/TaskAllocatorHooks.h"
 
 #include <QtTest/QtTest>
 
