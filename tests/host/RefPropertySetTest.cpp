@@ -1,4 +1,4 @@
-#include "host/reference/JournalQTest.h"
+#include "tests/host/JournalQTest.h"
 #include "host/reference/RefPropertyCatalog.h"
 #include "host/reference/RefPropertySet.h"
 #include "support/DLLString.h"
