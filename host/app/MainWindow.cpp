@@ -2,6 +2,7 @@
 
 #include "host/app/PluginLibraries.h"
 #include "host/app/ProjectFile.h"
+#include "host/app/SampleProject.h"
 #include "host/app/VariableDialog.h"
 #include "host/app/VariableTableModel.h"
 
@@ -12,10 +13,12 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 
 namespace orv {
@@ -39,8 +42,7 @@ MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
             [this](const QModelIndex &index) { openProperties(index.row()); });
     setCentralWidget(view);
     createActions();
-    if (setup.plugins && !setup.plugins->errors().isEmpty())
-        statusBar()->showMessage(setup.plugins->errors().join(QStringLiteral("  ")));
+    showPluginProblems();
     updateTitle();
     resize(720, 420);
 }
@@ -63,6 +65,7 @@ void MainWindow::createActions()
         return action;
     };
     add(fileMenu, tools, tr("&Open..."), QKeySequence::Open, &MainWindow::chooseAndOpen);
+    add(fileMenu, nullptr, tr("Open Sa&mple"), QKeySequence(), &MainWindow::openSample);
     add(fileMenu, tools, tr("&Save"), QKeySequence::Save, &MainWindow::save);
     add(fileMenu, nullptr, tr("Save &As..."), QKeySequence::SaveAs, &MainWindow::saveAs);
     fileMenu->addSeparator();
@@ -197,7 +200,34 @@ void MainWindow::showError(const QString &text)
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Alarming host"), text,
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // At start the window is not shown yet: a box opened now would sit in a
+    // corner of the screen, so it waits for the event loop, after the window.
+    if (isVisible())
+        box->open();
+    else
+        QTimer::singleShot(0, box, [box] { box->open(); });
+}
+
+void MainWindow::openSample()
+{
+    QString error;
+    const QString sample = SampleProject::userCopy(error);
+    if (sample.isEmpty())
+        showError(error);
+    else
+        openFile(sample);
+}
+
+void MainWindow::showPluginProblems()
+{
+    if (!setup.plugins || setup.plugins->errors().isEmpty())
+        return;
+    // A permanent part of the status bar: "Opened ..." and the like do not
+    // replace it.
+    auto *problems = new QLabel(setup.plugins->errors().join(QLatin1Char('\n')));
+    problems->setObjectName(QStringLiteral("pluginProblems"));
+    problems->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addPermanentWidget(problems);
 }
 
 void MainWindow::updateTitle()

@@ -47,6 +47,9 @@ protected:
 private:
     void createActions();
     void chooseAndOpen();
+    // The user's copy of the sample project (made on first use).
+    void openSample();
+    void showPluginProblems();
     bool save();
     bool saveAs();
     void addVariable();
