@@ -1,9 +1,13 @@
 #include "host/app/MainWindow.h"
 
 #include "host/app/PluginLibraries.h"
+#include "host/app/PageTab.h"
+#include "host/app/ProjectCommands.h"
 #include "host/app/ProjectFile.h"
 #include "host/app/SampleProject.h"
+#include "host/app/VariableActions.h"
 #include "host/app/VariableDialog.h"
+#include "host/app/VariableFilterModel.h"
 #include "host/app/VariableTableModel.h"
 
 #include <QAction>
@@ -14,12 +18,16 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
 
 namespace orv {
 namespace host {
@@ -27,20 +35,36 @@ namespace app {
 
 MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     : QMainWindow(parent), setup(setup), variables(new VariableTableModel(this)),
-      view(new QTableView)
+      filter(new VariableFilterModel(this)), view(new QTableView), filterEdit(new QLineEdit),
+      undo(new QUndoStack(this))
 {
-    view->setModel(variables);
+    filter->setSourceModel(variables);
+    view->setModel(filter);
+    view->setSortingEnabled(true);
+    view->sortByColumn(-1, Qt::AscendingOrder);  // the project's order until a header is clicked
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     view->setColumnWidth(VariableTableModel::NameColumn, 180);
     view->setColumnWidth(VariableTableModel::DataTypeColumn, 110);
     // Enter and double click both activate a row.
-    connect(view, &QAbstractItemView::activated, this,
-            [this](const QModelIndex &index) { openProperties(index.row()); });
-    setCentralWidget(view);
+    connect(view, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        openProperties(filter->mapToSource(index).row());
+    });
+    filterEdit->setPlaceholderText(tr("Filter by name or data type"));
+    filterEdit->setClearButtonEnabled(true);
+    connect(filterEdit, &QLineEdit::textChanged, filter, &VariableFilterModel::setFilterText);
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(filterEdit);
+    layout->addWidget(view, 1);
+    setCentralWidget(central);
+    actions = new VariableActions(this, variables, filter, view, undo);
+    connect(undo, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
     createActions();
     showPluginProblems();
     updateTitle();
@@ -50,6 +74,7 @@ MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
 void MainWindow::createActions()
 {
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     QMenu *variableMenu = menuBar()->addMenu(tr("&Variable"));
     QToolBar *tools = addToolBar(tr("Project"));
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -70,18 +95,29 @@ void MainWindow::createActions()
     add(fileMenu, nullptr, tr("Save &As..."), QKeySequence::SaveAs, &MainWindow::saveAs);
     fileMenu->addSeparator();
     add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
+    QAction *undoAction = undo->createUndoAction(this, tr("&Undo"));
+    undoAction->setShortcut(QKeySequence::Undo);
+    QAction *redoAction = undo->createRedoAction(this, tr("&Redo"));
+    redoAction->setShortcut(QKeySequence::Redo);
+    editMenu->addAction(undoAction);
+    editMenu->addAction(redoAction);
+    editMenu->addSeparator();
+    add(editMenu, nullptr, tr("&Find"), QKeySequence::Find, [this] {
+        filterEdit->setFocus();
+        filterEdit->selectAll();
+    });
     tools->addSeparator();
     add(variableMenu, tools, tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_N),
-        &MainWindow::addVariable);
+        [this] { actions->addVariable(); });
     QAction *remove = add(variableMenu, tools, tr("&Delete"), QKeySequence::Delete,
-                          &MainWindow::deleteVariable);
+                          [this] { actions->deleteSelected(); });
     // Only the table's Delete key should remove a variable, not a dialog's.
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     view->addAction(remove);
     add(variableMenu, tools, tr("&Properties..."), QKeySequence(Qt::ALT | Qt::Key_Return),
         [this] {
             if (view->currentIndex().isValid())
-                openProperties(view->currentIndex().row());
+                openProperties(filter->mapToSource(view->currentIndex()).row());
         });
 }
 
@@ -94,11 +130,12 @@ bool MainWindow::openFile(const QString &filePath)
         return false;
     }
     variables->setProject(project);
+    undo->clear();
     path = filePath;
     setWindowModified(false);
     updateTitle();
-    if (variables->rowCount() > 0)
-        view->setCurrentIndex(variables->index(0, 0));
+    if (filter->rowCount() > 0)
+        view->setCurrentIndex(filter->index(0, 0));
     statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(filePath)), 5000);
     return true;
 }
@@ -111,13 +148,14 @@ bool MainWindow::saveFile(const QString &filePath)
         return false;
     }
     path = filePath;
+    undo->setClean();
     setWindowModified(false);
     updateTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(filePath)), 5000);
     return true;
 }
 
-VariableDialog *MainWindow::openProperties(int row)
+VariableDialog *MainWindow::openProperties(int row, const QString &category)
 {
     if (row < 0 || row >= variables->rowCount())
         return nullptr;
@@ -132,11 +170,17 @@ VariableDialog *MainWindow::openProperties(int row)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The row stays put while the window-modal dialog is open.
     connect(dialog, &VariableDialog::applied, this, [this, row](const Variable &variable) {
-        if (variable != variables->project().variables.at(row)) {
-            variables->setVariable(row, variable);
-            setWindowModified(true);
-        }
+        const Variable &before = variables->project().variables.at(row);
+        if (variable == before)
+            return;
+        const QString text = variable.name != before.name
+                                 ? tr("Rename %1 to %2").arg(before.name, variable.name)
+                                 : tr("Edit %1").arg(variable.name);
+        undo->push(new ChangeVariablesCommand(variables, text, {{row, variable}}));
     });
+    for (PageTab *tab : dialog->pageTabs())
+        if (!category.isEmpty() && tab->category() == category)
+            dialog->tabs()->setCurrentWidget(tab);
     dialog->open();
     return dialog;
 }
@@ -175,23 +219,6 @@ bool MainWindow::saveAs()
         this, tr("Save project"), path.isEmpty() ? QDir::homePath() : path,
         tr("Projects (*.json)"));
     return !chosen.isEmpty() && saveFile(chosen);
-}
-
-void MainWindow::addVariable()
-{
-    const int row = variables->addVariable();
-    setWindowModified(true);
-    view->setCurrentIndex(variables->index(row, 0));
-    openProperties(row);
-}
-
-void MainWindow::deleteVariable()
-{
-    const QModelIndex current = view->currentIndex();
-    if (!current.isValid())
-        return;
-    variables->removeVariable(current.row());
-    setWindowModified(true);
 }
 
 void MainWindow::showError(const QString &text)
