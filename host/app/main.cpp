@@ -29,10 +29,12 @@ int main(int argc, char *argv[])
 {
     QTextStream err(stderr);
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     AppOptions options;
     QString error;
+    if (!AppOptions::decodeArguments(argc, argv, arguments, error)) {
+        err << "alarming-host: " << error << "\n";
+        return 2;
+    }
     if (!AppOptions::parse(arguments, options, error)) {
         err << "alarming-host: " << error << "\nTry 'alarming-host --help'.\n";
         return 2;
