@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/app/Project.h"
+#include "host/app/ProjectJson.h"
 
 #include <QString>
 
@@ -14,7 +15,9 @@ namespace ProjectFile {
 
 // False with a reason when the file cannot be read or is not a valid
 // project; project is then left alone.
-bool load(const QString &path, Project &project, QString &error);
+// progress is told how far the reading is and may cancel it.
+bool load(const QString &path, Project &project, QString &error,
+          const ProjectJson::Progress &progress = ProjectJson::Progress());
 
 // Writes atomically: a failed save leaves the previous file whole.
 bool save(const QString &path, const Project &project, QString &error);
