@@ -13,6 +13,7 @@ namespace orv {
 namespace host {
 namespace app {
 
+class AlarmOverviewWindow;
 class VariableActions;
 class VariableDialog;
 class VariableFilterModel;
@@ -33,6 +34,9 @@ public:
     bool openFile(const QString &path);
     // On failure reports why and keeps the edits, to be saved elsewhere.
     bool saveFile(const QString &path);
+
+    // The window with every alarm of the project, made on first use.
+    AlarmOverviewWindow *showAlarmOverview();
 
     // A window-modal note that leaves the window usable behind it.
     void showError(const QString &text);
@@ -72,6 +76,7 @@ private:
     QLineEdit *filterEdit;
     QUndoStack *undo;
     VariableActions *actions;
+    AlarmOverviewWindow *overview = nullptr;
 };
 
 } // namespace app
