@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <utility>
+
 namespace orv {
 namespace host {
 namespace app {
@@ -46,6 +48,22 @@ QString shownBytes(const QByteArray &bytes)
     }
     return shown;
 }
+const QCommandLineOption checkOption(
+    QStringLiteral("check"),
+    QStringLiteral("Without a window: read <project>, report every fault and every alarm-level "
+                   "order problem; exit status 0 clean, 1 problems, 2 unreadable."));
+const QCommandLineOption exportOption(
+    QStringLiteral("export-alarms"),
+    QStringLiteral("Without a window: write the alarm settings of <project> to the CSV file "
+                   "<csv>; exit status 0 written, 2 not."));
+const QCommandLineOption importOption(
+    QStringLiteral("import-alarms"),
+    QStringLiteral("Without a window: check the CSV file <csv> against <project>, print what "
+                   "changes and save the project when the file is clean; exit status 0 clean, "
+                   "1 faults (nothing changed), 2 not read or not saved."));
+const QCommandLineOption dryRunOption(
+    QStringLiteral("dry-run"),
+    QStringLiteral("With --import-alarms: check and print what would change, save nothing."));
 
 void setUp(QCommandLineParser &parser)
 {
@@ -53,11 +71,16 @@ void setUp(QCommandLineParser &parser)
         QStringLiteral("Configures the alarms of a project's variables."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({pluginsOption, langOption, modeOption, screenshotOption});
+    parser.addOptions({pluginsOption, langOption, modeOption, screenshotOption, checkOption,
+                       exportOption, importOption, dryRunOption});
     parser.addPositionalArgument(
         QStringLiteral("project"),
         QStringLiteral("The project file to open (default: your copy of the sample project)."),
         QStringLiteral("[project]"));
+    parser.addPositionalArgument(
+        QStringLiteral("csv"),
+        QStringLiteral("With --export-alarms and --import-alarms: the CSV file."),
+        QStringLiteral("[csv]"));
 }
 } // namespace
 
@@ -90,11 +113,49 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
         return false;
     }
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1) {
-        error = QStringLiteral("Only one project file can be opened; got %1.")
-                    .arg(positional.size());
+    int tools = 0;
+    for (const auto &[option, tool] : {std::pair{&checkOption, Tool::Check},
+                                       std::pair{&exportOption, Tool::ExportAlarms},
+                                       std::pair{&importOption, Tool::ImportAlarms}}) {
+        if (parser.isSet(*option)) {
+            options.tool = tool;
+            ++tools;
+        }
+    }
+    if (tools > 1) {
+        error = QStringLiteral("--check, --export-alarms and --import-alarms go one at a time.");
         return false;
     }
+    if (parser.isSet(dryRunOption) && options.tool != Tool::ImportAlarms) {
+        error = QStringLiteral("--dry-run goes with --import-alarms only.");
+        return false;
+    }
+    QString usage;
+    switch (options.tool) {
+    case Tool::None:
+        if (positional.size() > 1)
+            usage = QStringLiteral("Only one project file can be opened; got %1.");
+        break;
+    case Tool::Check:
+        if (positional.size() != 1)
+            usage = QStringLiteral("Usage: --check PROJECT; got %1 file names.");
+        break;
+    case Tool::ExportAlarms:
+        if (positional.size() != 2)
+            usage = QStringLiteral("Usage: --export-alarms PROJECT OUT.csv; got %1 file names.");
+        break;
+    case Tool::ImportAlarms:
+        if (positional.size() != 2)
+            usage = QStringLiteral(
+                "Usage: --import-alarms PROJECT IN.csv [--dry-run]; got %1 file names.");
+        break;
+    }
+    if (!usage.isEmpty()) {
+        error = usage.arg(positional.size());
+        return false;
+    }
+    options.csvPath = positional.value(1);
+    options.dryRun = parser.isSet(dryRunOption);
     options.projectPath = positional.value(0);
     options.pluginFolder = parser.value(pluginsOption);
     options.language = parser.value(langOption);
