@@ -30,24 +30,24 @@ void VariableTableModel::setVariable(int row, const Variable &variable)
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
-int VariableTableModel::addVariable()
+Variable VariableTableModel::newVariable() const
 {
-    QString name;
-    for (int number = data_.variables.size() + 1;; ++number) {
-        name = tr("Variable%1").arg(number);
-        const auto taken = std::find_if(data_.variables.cbegin(), data_.variables.cend(),
-                                        [&](const Variable &v) { return v.name == name; });
-        if (taken == data_.variables.cend())
-            break;
-    }
-    const int row = data_.variables.size();
-    beginInsertRows(QModelIndex(), row, row);
     Variable variable;
-    variable.name = name;
     variable.dataType = variable::dialog::typeDouble;
-    data_.variables.append(variable);
+    for (int number = data_.variables.size() + 1;; ++number) {
+        variable.name = tr("Variable%1").arg(number);
+        const auto taken = std::find_if(data_.variables.cbegin(), data_.variables.cend(),
+                                        [&](const Variable &v) { return v.name == variable.name; });
+        if (taken == data_.variables.cend())
+            return variable;
+    }
+}
+
+void VariableTableModel::insertVariable(int row, const Variable &variable)
+{
+    beginInsertRows(QModelIndex(), row, row);
+    data_.variables.insert(row, variable);
     endInsertRows();
-    return row;
 }
 
 void VariableTableModel::removeVariable(int row)
