@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AlarmCsv</name>
+    <message>
+        <source>unknown column &quot;%1&quot;</source>
+        <translation>unbekannte Spalte „%1“</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; appears twice</source>
+        <translation>die Spalte „%1“ kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>the header row lacks the column &quot;%1&quot;</source>
+        <translation>der Kopfzeile fehlt die Spalte „%1“</translation>
+    </message>
+    <message>
+        <source>expected %1 fields, as in the header row, found %2</source>
+        <translation>%1 Felder erwartet wie in der Kopfzeile, %2 gefunden</translation>
+    </message>
+    <message>
+        <source>unknown variable &quot;%1&quot;</source>
+        <translation>unbekannte Variable „%1“</translation>
+    </message>
+    <message>
+        <source>the variable &quot;%1&quot; is of the data type %2, not %3</source>
+        <translation>die Variable „%1“ hat den Datentyp %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>the variable &quot;%1&quot; (%2) cannot have the alarm %3</source>
+        <translation>die Variable „%1“ (%2) kann den Alarm %3 nicht haben</translation>
+    </message>
+    <message>
+        <source>unknown alarm kind &quot;%1&quot; (known: %2)</source>
+        <translation>unbekannte Alarmart „%1“ (bekannt: %2)</translation>
+    </message>
+    <message>
+        <source>a second row for the alarm %1 of &quot;%2&quot; (the first is on line %3)</source>
+        <translation>eine zweite Zeile für den Alarm %1 von „%2“ (die erste steht in Zeile %3)</translation>
+    </message>
+    <message>
+        <source>the alarm %1 has no &quot;%2&quot;: leave the field empty</source>
+        <translation>der Alarm %1 hat kein „%2“: lassen Sie das Feld leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: expected true or false, found &quot;%2&quot;</source>
+        <translation>„%1“: true oder false erwartet, „%2“ gefunden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: expected a number with a decimal point, found &quot;%2&quot;</source>
+        <translation>„%1“: eine Zahl mit Dezimalpunkt erwartet, „%2“ gefunden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: expected a whole number from 0 to 4294967295, found &quot;%2&quot;</source>
+        <translation>„%1“: eine ganze Zahl von 0 bis 4294967295 erwartet, „%2“ gefunden</translation>
+    </message>
+    <message>
+        <source>value out of range: the limit %1 is outside %2 to %3, the range of the data type</source>
+        <translation>Wert außerhalb des Bereichs: der Grenzwert %1 liegt außerhalb von %2 bis %3, dem Bereich des Datentyps</translation>
+    </message>
+    <message>
+        <source>the limit %1 is not a whole number, as the data type needs</source>
+        <translation>der Grenzwert %1 ist keine ganze Zahl, wie der Datentyp sie braucht</translation>
+    </message>
+    <message>
+        <source>&quot;priority&quot;: expected a whole number, found &quot;%1&quot;</source>
+        <translation>„priority“: eine ganze Zahl erwartet, „%1“ gefunden</translation>
+    </message>
+    <message>
+        <source>value out of range: the priority %1 is outside 0 to 1000</source>
+        <translation>Wert außerhalb des Bereichs: die Priorität %1 liegt außerhalb von 0 bis 1000</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 -&gt; %4</source>
+        <translation>%1: %2 %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>limit</source>
+        <translation>Grenzwert</translation>
+    </message>
+    <message>
+        <source>deadband %</source>
+        <translation>Totband %</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>alarm on</source>
+        <translation>Alarm bei</translation>
+    </message>
+    <message>
+        <source>invert mask</source>
+        <translation>Invertierungsmaske</translation>
+    </message>
+    <message>
+        <source>select mask</source>
+        <translation>Auswahlmaske</translation>
+    </message>
+    <message>
+        <source>priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>ack type</source>
+        <translation>Quittierung</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>the file is empty: expected a header row</source>
+        <translation>die Datei ist leer: eine Kopfzeile erwartet</translation>
+    </message>
+    <message>
+        <source>includes the Alarming settings</source>
+        <translation>enthält die Alarming-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>CsvTable</name>
+    <message>
+        <source>a quoted field that never ends</source>
+        <translation>ein Feld in Anführungszeichen, das nie endet</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>Text nach dem schließenden Anführungszeichen eines Felds</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not begin with one</source>
+        <translation>ein Anführungszeichen in einem Feld, das nicht mit einem beginnt</translation>
+    </message>
+    <message>
+        <source>the field holds a NUL character</source>
+        <translation>das Feld enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>the field is not valid UTF-8</source>
+        <translation>das Feld ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>a carriage return without a line feed</source>
+        <translation>ein Wagenrücklauf ohne Zeilenvorschub</translation>
+    </message>
+</context>
+<context>
     <name>DiskChangeQuestions</name>
     <message>
         <source>Alarming host</source>
@@ -18,6 +184,7 @@
     <message>
         <source>&amp;Overwrite</source>
         <translation>&amp;Überschreiben</translation>
+        <translation>Ü&amp;berschreiben</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
@@ -34,6 +201,7 @@
     <message>
         <source>&amp;Keep This Window&apos;s Version</source>
         <translation>Fassung dieses Fensters &amp;behalten</translation>
+        <translation>Die Fassung dieses Fensters &amp;behalten</translation>
     </message>
     <message>
         <source>This window has unsaved changes. If you keep them, saving will ask before it overwrites the other program&apos;s changes.</source>
@@ -50,6 +218,7 @@
     <message>
         <source>The project stays open here and counts as unsaved: save it to write the file again.</source>
         <translation>Das Projekt bleibt hier geöffnet und gilt als ungespeichert: Speichern Sie es, um die Datei neu zu schreiben.</translation>
+        <translation>Das Projekt bleibt hier offen und gilt als ungespeichert: Speichern Sie es, um die Datei wieder zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -108,6 +277,24 @@
     <message>
         <source>The plug-ins %1 and %2 both offer the page &quot;%3&quot;: %2 is skipped.</source>
         <translation>Die Plug-ins %1 und %2 bieten beide die Seite „%3“ an: %2 wird übergangen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCommands</name>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n variables</source>
+        <translation>
+            <numerusform>%n Variable löschen</numerusform>
+            <numerusform>%n Variablen löschen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -233,6 +420,15 @@
     <message>
         <source>%1: not saved: the file is read-only. Save As can choose another name.</source>
         <translation>%1: nicht gespeichert: die Datei ist schreibgeschützt. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
+        <translation>%1: nicht gespeichert: der Ordner %2 existiert nicht. „Speichern unter“ kann einen anderen Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the folder %2 cannot be written (%3). Save As can choose another folder.</source>
+        <translation>%1: nicht gespeichert: in den Ordner %2 lässt sich nicht schreiben (%3). „Speichern unter“ kann einen anderen Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the file is read-only. Save As can choose another name.</source>
+        <translation>%1: nicht gespeichert: die Datei ist schreibgeschützt. „Speichern unter“ kann einen anderen Namen wählen.</translation>
     </message>
     <message>
         <source>%1: not saved: %2</source>
@@ -249,6 +445,11 @@
     <message>
         <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
         <translation>%1: nicht gespeichert: das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket, und ersetzt werden nur gewöhnliche Dateien. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
+        <translation>%1: nicht gespeichert: es ist ein Ordner. „Speichern unter“ kann einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
+        <translation>%1: nicht gespeichert: es ist keine reguläre Datei, sondern ein Gerät, eine Pipe oder ein Socket, und nur reguläre Dateien werden ersetzt. „Speichern unter“ kann einen anderen Namen wählen.</translation>
     </message>
 </context>
 <context>
@@ -376,6 +577,34 @@
     <message>
         <source>Open Sa&amp;mple</source>
         <translation>B&amp;eispiel öffnen</translation>
+    </message>
+    <message>
+        <source>Filter by name or data type</source>
+        <translation>Nach Name oder Datentyp filtern</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Rename %1 to %2</source>
+        <translation>%1 in %2 umbenennen</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
     </message>
     <message>
         <source>Not saved</source>
