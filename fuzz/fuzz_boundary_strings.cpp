@@ -6,7 +6,7 @@
 #include "support/DLLString.h"
 #include "support/DLLWString.h"
 #include "support/DLLWStringVector.h"
-#include "support/osdep/Platform.h"
+#include "support/osdep/posix/TaskAllocatorHooks.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DiskChangeQuestions</name>
+    <message>
+        <source>Alarming host</source>
+        <translation>Alarming-Host</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened or saved here.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet oder gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces those changes with this window&apos;s project; Reload discards this window&apos;s unsaved changes and shows the file.</source>
+        <translation>Überschreiben ersetzt diese Änderungen durch das Projekt dieses Fensters; Neu laden verwirft die ungespeicherten Änderungen dieses Fensters und zeigt die Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload and Discard My Changes</source>
+        <translation>&amp;Neu laden und meine Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep This Window&apos;s Version</source>
+        <translation>Fassung dieses Fensters &amp;behalten</translation>
+    </message>
+    <message>
+        <source>This window has unsaved changes. If you keep them, saving will ask before it overwrites the other program&apos;s changes.</source>
+        <translation>Dieses Fenster hat ungespeicherte Änderungen. Wenn Sie sie behalten, fragt das Speichern, bevor es die Änderungen des anderen Programms überschreibt.</translation>
+    </message>
+    <message>
+        <source>If you keep this window&apos;s version, saving will ask before it overwrites the other program&apos;s changes.</source>
+        <translation>Wenn Sie die Fassung dieses Fensters behalten, fragt das Speichern, bevor es die Änderungen des anderen Programms überschreibt.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted, moved or renamed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm gelöscht, verschoben oder umbenannt.</translation>
+    </message>
+    <message>
+        <source>The project stays open here and counts as unsaved: save it to write the file again.</source>
+        <translation>Das Projekt bleibt hier geöffnet und gilt als ungespeichert: Speichern Sie es, um die Datei neu zu schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>FileStamp</name>
+    <message>
+        <source>%1: cannot read the file: %2</source>
+        <translation>%1: die Datei lässt sich nicht lesen: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>The help request for topic &quot;%1&quot; in &quot;%2&quot; is not a plain help name.</source>
@@ -14,6 +72,11 @@
     <message>
         <source>The help file &quot;%1&quot; has no topic &quot;%2&quot;.</source>
         <translation>Die Hilfedatei „%1“ hat kein Thema „%2“.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the folder of the help pages in this language</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -29,6 +92,22 @@
     <message>
         <source>The plug-in %1 has no GetInterface function.</source>
         <translation>Das Plug-in %1 hat keine Funktion GetInterface.</translation>
+    </message>
+    <message>
+        <source>The plug-in %1 failed to make its page: %2</source>
+        <translation>Das Plug-in %1 konnte seine Seite nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>The plug-in %1 offers no page.</source>
+        <translation>Das Plug-in %1 bietet keine Seite an.</translation>
+    </message>
+    <message>
+        <source>The plug-in folder %1 holds no plug-in library, so the properties dialog has no plug-in pages.</source>
+        <translation>Der Plug-in-Ordner %1 enthält keine Plug-in-Bibliothek, daher hat der Eigenschaftendialog keine Plug-in-Seiten.</translation>
+    </message>
+    <message>
+        <source>The plug-ins %1 and %2 both offer the page &quot;%3&quot;: %2 is skipped.</source>
+        <translation>Die Plug-ins %1 und %2 bieten beide die Seite „%3“ an: %2 wird übergangen.</translation>
     </message>
 </context>
 <context>
@@ -142,10 +221,45 @@
     </message>
 </context>
 <context>
+    <name>SafeSave</name>
+    <message>
+        <source>%1: not saved: the folder %2 does not exist. Save As can choose another folder.</source>
+        <translation>%1: nicht gespeichert: der Ordner %2 existiert nicht. Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the folder %2 cannot be written (%3). Save As can choose another folder.</source>
+        <translation>%1: nicht gespeichert: in den Ordner %2 kann nicht geschrieben werden (%3). Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the file is read-only. Save As can choose another name.</source>
+        <translation>%1: nicht gespeichert: die Datei ist schreibgeschützt. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: %2</source>
+        <translation>%1: nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>%1: not saved: its symbolic links loop or go too deep.</source>
+        <translation>%1: nicht gespeichert: seine symbolischen Verknüpfungen bilden eine Schleife oder sind zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: it is a folder. Save As can choose another name.</source>
+        <translation>%1: nicht gespeichert: das ist ein Ordner. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
+        <translation>%1: nicht gespeichert: das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket, und ersetzt werden nur gewöhnliche Dateien. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
+    </message>
+</context>
+<context>
     <name>SampleProject</name>
     <message>
-        <source>%1: cannot write the sample project: %2</source>
-        <translation>%1: das Beispielprojekt lässt sich nicht schreiben: %2</translation>
+        <source>%1: cannot create the folder for the sample project.</source>
+        <translation>%1: der Ordner für das Beispielprojekt lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Cannot write the sample project: %1</source>
+        <translation>Das Beispielprojekt lässt sich nicht schreiben: %1</translation>
     </message>
 </context>
 <context>
@@ -258,6 +372,14 @@
     <message>
         <source>%1[*] - Alarming host</source>
         <translation>%1[*] - Alarming-Host</translation>
+    </message>
+    <message>
+        <source>Open Sa&amp;mple</source>
+        <translation>B&amp;eispiel öffnen</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 
 #include "TableModelTesting.h"
 
-#include "host/reference/JournalQTest.h"
+#include "tests/host/JournalQTest.h"
 #include "variable/dialog/plugins/alarming/AnalogTableModel.h"
 #include "variable/dialog/plugins/alarming/BadStatusAlarm.h"
 #include "variable/dialog/plugins/alarming/BitArrayTableModel.h"
@@ -252,6 +252,13 @@ void TableModelTest::editCommonCells_data()
         {"priority 1000", true, "Priority", edit, 1000, true, edit, 1000, cellChanged},
         {"priority as text", true, "Priority", edit, QStringLiteral("500"), true, edit, 500,
          cellChanged},
+        {"priority 500.5 as text rounded", true, "Priority", edit, QStringLiteral("500.5"), true,
+         edit, 501, cellChanged},
+        {"priority 7.4 as text rounded", true, "Priority", edit, QStringLiteral("7.4"), true,
+         edit, 7, cellChanged},
+        {"priority 1e3 as text", true, "Priority", edit, QStringLiteral("1e3"), true, edit, 1000,
+         cellChanged},
+        {"priority 1000.4 dropped", true, "Priority", edit, 1000.4, true, edit, 1, cellChanged},
         {"priority 1001 dropped", true, "Priority", edit, 1001, true, edit, 1, cellChanged},
         {"priority -1 dropped", true, "Priority", edit, -1, true, edit, 1, cellChanged},
         {"priority beyond int dropped", true, "Priority", edit, 4294967297.0, true, edit, 1,
