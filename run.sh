@@ -6,6 +6,7 @@
 #   ./run.sh asan        build and run every test with AddressSanitizer and UBSan (leaks fail)
 #   ./run.sh fuzz        build the libFuzzer targets (clang), run each FUZZ_SECONDS (20) seconds
 #   ./run.sh bench       build and run the benchmarks (arguments go to Google Benchmark)
+#   ./run.sh format      check that the C++ sources follow .clang-format (changes nothing)
 # QT=6 picks the Qt 6 build (default 5); BUILD_DIR overrides build/qt$QT.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -117,8 +118,13 @@ bench)
   cmake --build "$build" -j "$jobs" --target benchmarks
   QT_QPA_PLATFORM=offscreen "$build/bench/alarming_benchmarks" "${@:2}"
   ;;
+format)
+  # clang-format 14 exactly: other versions read the same style a little differently.
+  install_missing clang-format-14
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror
+  ;;
 *)
-  echo "usage: $0 [app|test|wine|asan|fuzz|bench] [arguments for the host]" >&2
+  echo "usage: $0 [app|test|wine|asan|fuzz|bench|format] [arguments for the host]" >&2
   exit 2
   ;;
 esac
