@@ -356,6 +356,10 @@
         <source>Not saved</source>
         <translation>Nicht gespeichert</translation>
     </message>
+    <message>
+        <source>Save the changes to the project before opening another?</source>
+        <translation>Die Änderungen am Projekt speichern, bevor ein anderes geöffnet wird?</translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::PageTab</name>

@@ -201,21 +201,26 @@ VariableDialog *MainWindow::openProperties(int row, const QString &category)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!isWindowModified()) {
-        event->accept();
-        return;
-    }
-    const auto answer = QMessageBox::question(
-        this, tr("Unsaved changes"), tr("Save the changes to the project before closing?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && save()))
+    if (mayDiscardChanges(tr("Save the changes to the project before closing?")))
         event->accept();
     else
         event->ignore();
 }
 
+bool MainWindow::mayDiscardChanges(const QString &question)
+{
+    if (!isWindowModified())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, tr("Unsaved changes"), question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
 void MainWindow::chooseAndOpen()
 {
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
     const QString chosen = QFileDialog::getOpenFileName(
         this, tr("Open project"), QFileInfo(path).absolutePath(), tr("Projects (*.json)"));
     if (!chosen.isEmpty())
@@ -251,6 +256,8 @@ void MainWindow::showError(const QString &text)
 
 void MainWindow::openSample()
 {
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
     QString error;
     const QString sample = SampleProject::userCopy(error);
     if (sample.isEmpty())

@@ -75,11 +75,19 @@ private:
         poll->start();
     }
 
-    void addVariable()
+    void trigger(const QString &text)
     {
         for (QAction *action : window->findChildren<QAction *>())
-            if (action->text() == QLatin1String("&Add"))
+            if (action->text() == text) {
                 action->trigger();
+                return;
+            }
+        QFAIL(qPrintable("no action " + text));
+    }
+
+    void addVariable()
+    {
+        trigger(QStringLiteral("&Add"));
         window->findChild<VariableDialog *>()->reject();
         QVERIFY(window->isWindowModified());
     }
@@ -113,6 +121,35 @@ private slots:
         QVERIFY2(window->lastError().startsWith(samplePath), qPrintable(window->lastError()));
         QVERIFY(!window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved")));
         QCOMPARE(readAll(samplePath), SampleProject::builtIn());
+    }
+
+    // Opening another project would drop the edits: asked first, like closing.
+    void openingAnotherAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<int>("answer");  // a QMessageBox::StandardButton
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("Discard") << int(QMessageBox::Discard) << true;
+    }
+
+    void openingAnotherAsksAboutUnsavedChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        addVariable();
+        const Project ours = window->model()->project();
+        bool asked = false;
+        answerWhenShown(
+            QStringLiteral("before opening another"),
+            [answer](QMessageBox *box) {
+                box->button(QMessageBox::StandardButton(answer))->click();
+            },
+            &asked);
+        trigger(QStringLiteral("Open Sa&mple"));
+        QVERIFY(asked);
+        QCOMPARE(window->filePath() != samplePath, replaced);
+        QCOMPARE(window->model()->project() == ours, !replaced);
+        QCOMPARE(window->isWindowModified(), !replaced);
     }
 
     void saveAsksAfterAnOutsideChange_data()
