@@ -110,8 +110,14 @@ VariableAlarms AlarmReader::read(const Variable &variable)
     }
     for (int row = 0; row < model->alarmCount(); ++row)
         result.alarms.append(settingOf(*model->alarms()[row]));
-    if (result.table == AlarmTable::Analog)
+    if (result.table == AlarmTable::Analog) {
         result.levelsInOrder = static_cast<const AnalogTableModel &>(*model).levelsInOrder();
+        const auto &level = static_cast<const AnalogAlarm &>(*model->alarms()[0]);
+        result.levelMinimum = level.rangeMinimum();
+        result.levelMaximum = level.rangeMaximum();
+        result.wholeLevels =
+            level.dataTypeCode() != typeFloat && level.dataTypeCode() != typeDouble;
+    }
     return result;
 }
 

@@ -47,6 +47,10 @@ struct VariableAlarms {
     // The page's level-order rule over the enabled levels; true for tables
     // without levels.
     bool levelsInOrder = true;
+    // What the page holds a level's limit to for this data type.
+    double levelMinimum = 0;
+    double levelMaximum = 0;
+    bool wholeLevels = false;
 };
 
 } // namespace app
