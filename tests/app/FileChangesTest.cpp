@@ -160,7 +160,7 @@ private slots:
         QTest::addColumn<bool>("fileIsTheirs");
         QTest::newRow("Enter cancels") << QString() << false << "TankLevel" << true;
         QTest::newRow("Overwrite") << "&Overwrite" << true << "TankLevel" << false;
-        QTest::newRow("Reload") << "&Reload" << false << "TankTheirs" << true;
+        QTest::newRow("Reload") << "&Reload" << false << "TankOther" << true;
     }
 
     void saveAsksAfterAnOutsideChange()
@@ -171,7 +171,8 @@ private slots:
         QFETCH(bool, fileIsTheirs);
         addVariable();
         const Project ours = window->model()->project();
-        const QByteArray theirs = changedSample("TankTheirs");
+        // As long as ours: the size alone does not tell the change.
+        const QByteArray theirs = changedSample("TankOther");
         writeAll(samplePath, theirs);
 
         bool asked = false;
@@ -196,6 +197,18 @@ private slots:
             QVERIFY(reopened.openFile(samplePath));
             QVERIFY(reopened.model()->project() == ours);
         }
+    }
+
+    void rewrittenWithTheSameBytesIsNotAsked()
+    {
+        addVariable();
+        writeAll(samplePath, readAll(samplePath));
+        bool asked = false;
+        answerWhenShown(
+            QStringLiteral("changed by another program since"),
+            [](QMessageBox *box) { box->reject(); }, &asked);
+        QVERIFY(window->saveFile(samplePath));
+        QVERIFY(!asked);
     }
 
     void outsideChangesAreTold()
