@@ -250,6 +250,10 @@
         <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
         <translation>%1: nicht gespeichert: das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket, und ersetzt werden nur gewöhnliche Dateien. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
     </message>
+    <message>
+        <source>%1: not saved: %2 is a file, not a folder. Save As can choose another folder.</source>
+        <translation>%1: nicht gespeichert: %2 ist eine Datei, kein Ordner. Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
+    </message>
 </context>
 <context>
     <name>SampleProject</name>
