@@ -297,6 +297,17 @@ bool MainWindow::mayOverwrite(const QString &filePath)
 
 void MainWindow::tellChangedOnDisk()
 {
+    // Reloading under an open properties dialog would leave it editing a
+    // variable that is no longer there: the notice waits until it is closed.
+    for (VariableDialog *dialog : findChildren<VariableDialog *>()) {
+        if (!dialog->isVisible())
+            continue;
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (watched->check() == WatchedFile::DiskState::Changed)
+                tellChangedOnDisk();
+        });
+        return;
+    }
     QMessageBox *notice =
         DiskChangeQuestions::changedNotice(this, watched->path(), isWindowModified());
     // Reload only on the user's word, never on its own: the edits here are theirs.

@@ -88,7 +88,10 @@ private:
     void addVariable()
     {
         trigger(QStringLiteral("&Add"));
-        window->findChild<VariableDialog *>()->reject();
+        // The new variable's dialog; an earlier one may linger, closed, until deleted.
+        for (VariableDialog *dialog : window->findChildren<VariableDialog *>())
+            if (dialog->isVisible())
+                dialog->reject();
         QVERIFY(window->isWindowModified());
     }
 
@@ -230,6 +233,19 @@ private slots:
         QTest::keyClick(shownBox(told), Qt::Key_Return);
         QVERIFY(window->model()->project() == ours);
         QVERIFY(window->isWindowModified());
+    }
+
+    // A reload would pull the variable from under the dialog and its edits.
+    void changeNoticeWaitsForAnOpenDialog()
+    {
+        VariableDialog *dialog = window->openProperties(0);
+        QVERIFY(dialog);
+        writeAll(samplePath, changedSample("TankTheirs"));
+        // Long enough for the watch to have seen the change.
+        QTest::qWait(500);
+        QVERIFY(!shownBox(QStringLiteral("another program")));
+        dialog->reject();
+        QTRY_VERIFY(shownBox(QStringLiteral("was changed by another program.")));
     }
 
     void ownSaveIsNotTold()
