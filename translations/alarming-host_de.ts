@@ -451,6 +451,10 @@
         <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
         <translation>%1: nicht gespeichert: es ist keine reguläre Datei, sondern ein Gerät, eine Pipe oder ein Socket, und nur reguläre Dateien werden ersetzt. „Speichern unter“ kann einen anderen Namen wählen.</translation>
     </message>
+    <message>
+        <source>%1: not saved: %2 is a file, not a folder. Save As can choose another folder.</source>
+        <translation>%1: nicht gespeichert: %2 ist eine Datei, kein Ordner. Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
+    </message>
 </context>
 <context>
     <name>SampleProject</name>
@@ -609,6 +613,10 @@
     <message>
         <source>Not saved</source>
         <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Save the changes to the project before opening another?</source>
+        <translation>Die Änderungen am Projekt speichern, bevor ein anderes geöffnet wird?</translation>
     </message>
 </context>
 <context>

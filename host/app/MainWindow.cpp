@@ -220,21 +220,26 @@ VariableDialog *MainWindow::openProperties(int row, const QString &category)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!isWindowModified()) {
-        event->accept();
-        return;
-    }
-    const auto answer = QMessageBox::question(
-        this, tr("Unsaved changes"), tr("Save the changes to the project before closing?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && save()))
+    if (mayDiscardChanges(tr("Save the changes to the project before closing?")))
         event->accept();
     else
         event->ignore();
 }
 
+bool MainWindow::mayDiscardChanges(const QString &question)
+{
+    if (!isWindowModified())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, tr("Unsaved changes"), question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
 void MainWindow::chooseAndOpen()
 {
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
     const QString chosen = QFileDialog::getOpenFileName(
         this, tr("Open project"), QFileInfo(path).absolutePath(), tr("Projects (*.json)"));
     if (!chosen.isEmpty())
@@ -283,6 +288,8 @@ void MainWindow::showError(const QString &text)
 
 void MainWindow::openSample()
 {
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
     QString error;
     const QString sample = SampleProject::userCopy(error);
     if (sample.isEmpty())
@@ -322,6 +329,17 @@ bool MainWindow::mayOverwrite(const QString &filePath)
 
 void MainWindow::tellChangedOnDisk()
 {
+    // Reloading under an open properties dialog would leave it editing a
+    // variable that is no longer there: the notice waits until it is closed.
+    for (VariableDialog *dialog : findChildren<VariableDialog *>()) {
+        if (!dialog->isVisible())
+            continue;
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (watched->check() == WatchedFile::DiskState::Changed)
+                tellChangedOnDisk();
+        });
+        return;
+    }
     QMessageBox *notice =
         DiskChangeQuestions::changedNotice(this, watched->path(), isWindowModified());
     // Reload only on the user's word, never on its own: the edits here are theirs.
