@@ -1,12 +1,12 @@
 #include "host/app/ProjectFile.h"
 
 #include "host/app/ProjectJson.h"
+#include "host/app/SafeSave.h"
 #include "host/app/TextPosition.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <memory>
 #include <new>
@@ -27,7 +27,7 @@ QString shown(const QString &path)
 }
 } // namespace
 
-bool load(const QString &path, Project &project, QString &error,
+bool load(const QString &path, Project &project, QString &error, FileStamp *stamp,
           const ProjectJson::Progress &progress)
 {
     QFile file(path);
@@ -53,10 +53,16 @@ bool load(const QString &path, Project &project, QString &error,
         error = Text::tr("%1: cannot read the project: %2").arg(shown(path), file.errorString());
         return false;
     }
+    FileStamp::Hasher hasher;
+    hasher.addData(text.get(), size);
+    const FileStamp read = hasher.finish(file);
     file.close();
     ProjectJson::ReadError problem;
-    if (ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress))
+    if (ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress)) {
+        if (stamp)
+            *stamp = read;
         return true;
+    }
     if (problem.offset >= 0) {
         const TextPosition at = textPosition(text.get(), std::size_t(size), problem.offset);
         error = Text::tr("%1:%2:%3: not valid JSON: %4")
@@ -70,20 +76,17 @@ bool load(const QString &path, Project &project, QString &error,
     return false;
 }
 
-bool save(const QString &path, const Project &project, QString &error)
+bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp)
 {
-    QByteArray text;
+    // The project's own faults are found before anything is written.
     QString problem;
-    if (!ProjectJson::write(project, text, problem)) {
+    if (!ProjectJson::canWrite(project, problem)) {
         error = Text::tr("%1: not saved: %2").arg(shown(path), problem);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        error = Text::tr("%1: not saved: %2").arg(shown(path), file.errorString());
-        return false;
-    }
-    return true;
+    return SafeSave::save(
+        path, [&](QIODevice &out, QString &reason) { return ProjectJson::write(project, out, reason); },
+        error, stamp);
 }
 
 } // namespace ProjectFile

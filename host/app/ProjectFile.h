@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app/FileStamp.h"
 #include "host/app/Project.h"
 #include "host/app/ProjectJson.h"
 
@@ -14,13 +15,17 @@ namespace app {
 namespace ProjectFile {
 
 // False with a reason when the file cannot be read or is not a valid
-// project; project is then left alone.
+// project; project is then left alone. On success, stamp (when given) is the
+// stamp of the bytes that were read, for telling later changes apart.
 // progress is told how far the reading is and may cancel it.
-bool load(const QString &path, Project &project, QString &error,
+bool load(const QString &path, Project &project, QString &error, FileStamp *stamp = nullptr,
           const ProjectJson::Progress &progress = ProjectJson::Progress());
 
-// Writes atomically: a failed save leaves the previous file whole.
-bool save(const QString &path, const Project &project, QString &error);
+// Writes through SafeSave: a failed save leaves the previous file whole, and
+// success means the project is on disk. On success, stamp (when given) is the
+// stamp of the bytes written.
+bool save(const QString &path, const Project &project, QString &error,
+          FileStamp *stamp = nullptr);
 
 } // namespace ProjectFile
 

@@ -1,5 +1,6 @@
 #include "host/app/VariableTableModel.h"
 
+#include "host/app/AlarmNames.h"
 #include "host/app/DataTypes.h"
 #include "variable/dialog/HostServices.h"
 
@@ -29,24 +30,24 @@ void VariableTableModel::setVariable(int row, const Variable &variable)
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
-int VariableTableModel::addVariable()
+Variable VariableTableModel::newVariable() const
 {
-    QString name;
-    for (int number = data_.variables.size() + 1;; ++number) {
-        name = tr("Variable%1").arg(number);
-        const auto taken = std::find_if(data_.variables.cbegin(), data_.variables.cend(),
-                                        [&](const Variable &v) { return v.name == name; });
-        if (taken == data_.variables.cend())
-            break;
-    }
-    const int row = data_.variables.size();
-    beginInsertRows(QModelIndex(), row, row);
     Variable variable;
-    variable.name = name;
     variable.dataType = variable::dialog::typeDouble;
-    data_.variables.append(variable);
+    for (int number = data_.variables.size() + 1;; ++number) {
+        variable.name = tr("Variable%1").arg(number);
+        const auto taken = std::find_if(data_.variables.cbegin(), data_.variables.cend(),
+                                        [&](const Variable &v) { return v.name == variable.name; });
+        if (taken == data_.variables.cend())
+            return variable;
+    }
+}
+
+void VariableTableModel::insertVariable(int row, const Variable &variable)
+{
+    beginInsertRows(QModelIndex(), row, row);
+    data_.variables.insert(row, variable);
     endInsertRows();
-    return row;
 }
 
 void VariableTableModel::removeVariable(int row)
@@ -74,7 +75,8 @@ QVariant VariableTableModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case NameColumn: return variable.name;
     case DataTypeColumn: return dataTypeName(variable.dataType);
-    case AlarmsColumn: return enabledAlarms(variable.properties).join(QStringLiteral(", "));
+    case AlarmsColumn:
+        return pageAlarmNames(enabledAlarms(variable.properties)).join(QStringLiteral(", "));
     default: return QVariant();
     }
 }

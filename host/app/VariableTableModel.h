@@ -21,8 +21,9 @@ public:
     const Project &project() const { return data_; }
     void setProject(const Project &project);
     void setVariable(int row, const Variable &variable);
-    // Appends a Double variable with a name no other variable has; its row.
-    int addVariable();
+    // A Double variable with a name no other variable has.
+    Variable newVariable() const;
+    void insertVariable(int row, const Variable &variable);
     void removeVariable(int row);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
