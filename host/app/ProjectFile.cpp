@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 
+#include <future>
 #include <memory>
 #include <new>
 
@@ -53,14 +55,20 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
         error = Text::tr("%1: cannot read the project: %2").arg(shown(path), file.errorString());
         return false;
     }
-    FileStamp::Hasher hasher;
-    hasher.addData(text.get(), size);
-    const FileStamp read = hasher.finish(file);
+    // The stamp's hash takes about as long as the parse: both run at once.
+    const QDateTime modified = FileStamp::Hasher().finish(file).modified();
     file.close();
+    auto hashed = std::async(std::launch::async, [&text, size, modified] {
+        FileStamp::Hasher hasher;
+        hasher.addData(text.get(), size);
+        return hasher.finish(modified);
+    });
     ProjectJson::ReadError problem;
-    if (ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress)) {
+    const bool read = ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress);
+    const FileStamp readStamp = hashed.get();
+    if (read) {
         if (stamp)
-            *stamp = read;
+            *stamp = readStamp;
         return true;
     }
     if (problem.offset >= 0) {
