@@ -138,6 +138,139 @@
     <message>
         <source>includes the Alarming settings</source>
         <translation>enthält die Alarming-Einstellungen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; appears twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header row lacks the column &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected %1 fields, as in the header row, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown variable &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the variable &quot;%1&quot; is of the data type %2, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the variable &quot;%1&quot; (%2) cannot have the alarm %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown alarm kind &quot;%1&quot; (known: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a second row for the alarm %1 of &quot;%2&quot; (the first is on line %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the alarm %1 has no &quot;%2&quot;: leave the field empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: expected true or false, found &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: expected a number with a decimal point, found &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: expected a whole number from 0 to 4294967295, found &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value out of range: the limit %1 is outside %2 to %3, the range of the data type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the limit %1 is not a whole number, as the data type needs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;priority&quot;: expected a whole number, found &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value out of range: the priority %1 is outside 0 to 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 -&gt; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deadband %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invert mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ack type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty: expected a header row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>includes the Alarming settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -165,6 +298,27 @@
     <message>
         <source>a carriage return without a line feed</source>
         <translation>ein Wagenrücklauf ohne Zeilenvorschub</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not begin with one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field holds a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a carriage return without a line feed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -219,6 +373,51 @@
         <source>The project stays open here and counts as unsaved: save it to write the file again.</source>
         <translation>Das Projekt bleibt hier geöffnet und gilt als ungespeichert: Speichern Sie es, um die Datei neu zu schreiben.</translation>
         <translation>Das Projekt bleibt hier offen und gilt als ungespeichert: Speichern Sie es, um die Datei wieder zu schreiben.</translation>
+        <translation type="unfinished">Alarming-Host</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened or saved here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite replaces those changes with this window&apos;s project; Reload discards this window&apos;s unsaved changes and shows the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload and Discard My Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep This Window&apos;s Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This window has unsaved changes. If you keep them, saving will ask before it overwrites the other program&apos;s changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you keep this window&apos;s version, saving will ask before it overwrites the other program&apos;s changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was deleted, moved or renamed by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project stays open here and counts as unsaved: save it to write the file again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -226,6 +425,7 @@
     <message>
         <source>%1: cannot read the file: %2</source>
         <translation>%1: die Datei lässt sich nicht lesen: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -294,6 +494,17 @@
         <translation>
             <numerusform>%n Variable löschen</numerusform>
             <numerusform>%n Variablen löschen</numerusform>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n variables</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -308,12 +519,16 @@
         <translation>%1:%2:%3: kein gültiges JSON: %4</translation>
     </message>
     <message>
-        <source>%1: not a project file: expected a JSON object</source>
-        <translation>%1: keine Projektdatei: ein JSON-Objekt wurde erwartet</translation>
-    </message>
-    <message>
         <source>%1: not saved: %2</source>
         <translation>%1: nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the project: not enough memory</source>
+        <translation>%1: Das Projekt kann nicht geöffnet werden: nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the project: %2</source>
+        <translation>%1: Das Projekt kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -406,6 +621,85 @@
         <source>the name is used twice</source>
         <translation>der Name kommt zweimal vor</translation>
     </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>a text has no closing quote</source>
+        <translation>einem Text fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a text holds a control character or a bad escape</source>
+        <translation>ein Text enthält ein Steuerzeichen oder eine ungültige Escape-Folge</translation>
+    </message>
+    <message>
+        <source>a number is malformed or too large</source>
+        <translation>eine Zahl ist fehlerhaft oder zu groß</translation>
+    </message>
+    <message>
+        <source>a value that is not true, false, null, a number, a text, a list or an object</source>
+        <translation>ein Wert, der weder true, false, null, eine Zahl, ein Text, eine Liste noch ein Objekt ist</translation>
+    </message>
+    <message>
+        <source>lists and objects nested too deeply</source>
+        <translation>Listen und Objekte zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>a comma, colon, bracket or brace is missing or out of place</source>
+        <translation>ein Komma, ein Doppelpunkt oder eine Klammer fehlt oder steht falsch</translation>
+    </message>
+    <message>
+        <source>not a project file: expected a JSON object</source>
+        <translation>keine Projektdatei: ein JSON-Objekt wurde erwartet</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>%1: not saved: the folder %2 does not exist. Save As can choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not saved: the folder %2 cannot be written (%3). Save As can choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not saved: the file is read-only. Save As can choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not saved: %2</source>
+        <translation type="unfinished">%1: nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>%1: not saved: its symbolic links loop or go too deep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not saved: it is a folder. Save As can choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SafeSave</name>
@@ -465,6 +759,11 @@
     <message>
         <source>Cannot write the sample project: %1</source>
         <translation>Das Beispielprojekt lässt sich nicht schreiben: %1</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the sample project: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -617,6 +916,35 @@
     <message>
         <source>Save the changes to the project before opening another?</source>
         <translation>Die Änderungen am Projekt speichern, bevor ein anderes geöffnet wird?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,23 @@ bool write(const Project &project, QIODevice &out, QString &error, const Progres
     return true;
 }
 
+bool canWrite(const Project &project, QString &error)
+{
+    for (const Variable &variable : project.variables) {
+        bool finite = true;
+        variable.properties.forEach([&](const std::string &name, const RefPropertySet::Value &v) {
+            if (finite && std::holds_alternative<double>(v) && !std::isfinite(std::get<double>(v))) {
+                error = where(variable.name, QString::fromStdString(name)) +
+                        Text::tr("the value is not a finite number");
+                finite = false;
+            }
+        });
+        if (!finite)
+            return false;
+    }
+    return true;
+}
+
 bool write(const Project &project, QByteArray &out, QString &error)
 {
     QByteArray text;
