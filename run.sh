@@ -4,7 +4,7 @@
 #   ./run.sh test        build and run every test
 #   ./run.sh wine        cross-build the support library for Windows, run its tests under Wine
 #   ./run.sh asan        build and run every test with AddressSanitizer and UBSan (leaks fail)
-#   ./run.sh fuzz        build the libFuzzer targets (clang), run each FUZZ_SECONDS (20) seconds
+#   ./run.sh fuzz        build the libFuzzer targets (clang), run them side by side FUZZ_SECONDS (20) s each
 #   ./run.sh bench       build and run the benchmarks (arguments go to Google Benchmark)
 # QT=6 picks the Qt 6 build (default 5); BUILD_DIR overrides build/qt$QT.
 set -euo pipefail
@@ -15,8 +15,8 @@ qt=${QT:-5}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev"
-qt5_packages="qtbase5-dev qttools5-dev qttools5-dev-tools"
-qt6_packages="qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev"
+qt5_packages="qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n"
+qt6_packages="qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev"
 wine_packages="wine wine64 g++-mingw-w64-x86-64"
 
 install_missing() {
@@ -97,16 +97,51 @@ fuzz)
     -DALARMING_QT_MAJOR="$qt" -DALARMING_WERROR=ON -DALARMING_BUILD_TESTS=OFF \
     -DALARMING_BUILD_FUZZERS=ON -DALARMING_SANITIZE=address,undefined
   cmake --build "$build" -j "$jobs" --target fuzzers
-  sanitizer_environment
-  # New inputs go to a scratch folder; the committed seed corpus stays as it is.
+  # Fast unwinding: a slow unwind on every allocation costs the fuzzers most of
+  # their speed, and they need no suppression (they ignore Qt's start-up leak
+  # themselves).
+  export ASAN_OPTIONS=detect_leaks=1
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  # Every target side by side, each FUZZ_SECONDS from its seed corpus. New
+  # inputs go to a scratch folder, the committed corpus stays as it is; an
+  # input that fails a target is saved under $build/fuzz-findings/<target>/.
+  seconds=${FUZZ_SECONDS:-20}
+  findings="$build/fuzz-findings"
+  rm -rf "$findings"
+  names=()
+  pids=()
   for corpus in fuzz/corpus/*/; do
     name=$(basename "$corpus")
-    scratch=$(mktemp -d)
-    echo "== $name, ${FUZZ_SECONDS:-20} s =="
-    "$build/fuzz/$name" -max_total_time="${FUZZ_SECONDS:-20}" -timeout=10 -max_len=1024 \
-      -print_final_stats=1 "$scratch" "$corpus"
-    rm -rf "$scratch"
+    mkdir -p "$findings/$name/new"
+    options=()
+    [ -f "fuzz/$name.options" ] && read -r -a options <"fuzz/$name.options"
+    "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -max_len=1024 "${options[@]}" \
+      -print_final_stats=1 -artifact_prefix="$findings/$name/" \
+      "$findings/$name/new" "$corpus" >"$findings/$name/log" 2>&1 &
+    names+=("$name")
+    pids+=($!)
   done
+  echo "== ${#names[@]} fuzzers side by side, $seconds s each (logs in $findings) =="
+  failed=()
+  for i in "${!names[@]}"; do
+    name=${names[$i]}
+    if wait "${pids[$i]}"; then
+      result=passed
+    else
+      result=FAILED
+      failed+=("$name")
+    fi
+    stats=$(grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$findings/$name/log" |
+      sed 's/^stat:://; s/: */ /' | tr '\n' ' ')
+    coverage=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$findings/$name/log" | tail -n 1)
+    echo "$name: $result; $stats$coverage"
+  done
+  for name in "${failed[@]}"; do
+    echo "FAILED: $name; input: $(ls "$findings/$name/"{crash,leak,timeout,oom,slow-unit}-* 2>/dev/null |
+      tr '\n' ' ')log: $findings/$name/log" >&2
+    grep -E '^(==[0-9]+==ERROR|SUMMARY)' "$findings/$name/log" | head -n 3 >&2 || true
+  done
+  [ ${#failed[@]} -eq 0 ]
   ;;
 bench)
   # shellcheck disable=SC2046

@@ -15,6 +15,11 @@
         <source>The help file &quot;%1&quot; has no topic &quot;%2&quot;.</source>
         <translation>Die Hilfedatei „%1“ hat kein Thema „%2“.</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>the folder of the help pages in this language</comment>
+        <translation>de</translation>
+    </message>
 </context>
 <context>
     <name>PluginLibraries</name>
@@ -29,6 +34,22 @@
     <message>
         <source>The plug-in %1 has no GetInterface function.</source>
         <translation>Das Plug-in %1 hat keine Funktion GetInterface.</translation>
+    </message>
+    <message>
+        <source>The plug-in %1 failed to make its page: %2</source>
+        <translation>Das Plug-in %1 konnte seine Seite nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>The plug-in %1 offers no page.</source>
+        <translation>Das Plug-in %1 bietet keine Seite an.</translation>
+    </message>
+    <message>
+        <source>The plug-in folder %1 holds no plug-in library, so the properties dialog has no plug-in pages.</source>
+        <translation>Der Plug-in-Ordner %1 enthält keine Plug-in-Bibliothek, daher hat der Eigenschaftendialog keine Plug-in-Seiten.</translation>
+    </message>
+    <message>
+        <source>The plug-ins %1 and %2 both offer the page &quot;%3&quot;: %2 is skipped.</source>
+        <translation>Die Plug-ins %1 und %2 bieten beide die Seite „%3“ an: %2 wird übergangen.</translation>
     </message>
 </context>
 <context>
@@ -258,6 +279,10 @@
     <message>
         <source>%1[*] - Alarming host</source>
         <translation>%1[*] - Alarming-Host</translation>
+    </message>
+    <message>
+        <source>Open Sa&amp;mple</source>
+        <translation>B&amp;eispiel öffnen</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,19 @@
 #include "host/app/MainWindow.h"
 
 #include "host/app/AlarmOverviewWindow.h"
+#include "host/app/DiskChangeQuestions.h"
 #include "host/app/PluginLibraries.h"
 #include "host/app/PageTab.h"
 #include "host/app/ProjectCommands.h"
 #include "host/app/ProjectFile.h"
+#include "host/app/SampleProject.h"
 #include "host/app/VariableActions.h"
 #include "host/app/VariableDialog.h"
 #include "host/app/VariableFilterModel.h"
 #include "host/app/VariableTableModel.h"
+#include "host/app/WatchedFile.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -17,12 +21,14 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -34,7 +40,7 @@ namespace app {
 MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     : QMainWindow(parent), setup(setup), variables(new VariableTableModel(this)),
       filter(new VariableFilterModel(this)), view(new QTableView), filterEdit(new QLineEdit),
-      undo(new QUndoStack(this))
+      undo(new QUndoStack(this)), watched(new WatchedFile(this))
 {
     filter->setSourceModel(variables);
     view->setModel(filter);
@@ -63,9 +69,10 @@ MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     actions = new VariableActions(this, variables, filter, view, undo);
     connect(undo, &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
+    connect(watched, &WatchedFile::changedOnDisk, this, &MainWindow::tellChangedOnDisk);
+    connect(watched, &WatchedFile::removedFromDisk, this, &MainWindow::tellRemovedFromDisk);
     createActions();
-    if (setup.plugins && !setup.plugins->errors().isEmpty())
-        statusBar()->showMessage(setup.plugins->errors().join(QStringLiteral("  ")));
+    showPluginProblems();
     updateTitle();
     resize(720, 420);
 }
@@ -90,6 +97,7 @@ void MainWindow::createActions()
         return action;
     };
     add(fileMenu, tools, tr("&Open..."), QKeySequence::Open, &MainWindow::chooseAndOpen);
+    add(fileMenu, nullptr, tr("Open Sa&mple"), QKeySequence(), &MainWindow::openSample);
     add(fileMenu, tools, tr("&Save"), QKeySequence::Save, &MainWindow::save);
     add(fileMenu, nullptr, tr("Save &As..."), QKeySequence::SaveAs, &MainWindow::saveAs);
     fileMenu->addSeparator();
@@ -141,13 +149,18 @@ bool MainWindow::openFile(const QString &filePath)
 {
     Project project;
     QString error;
-    if (!ProjectFile::load(filePath, project, error)) {
+    FileStamp stamp;
+    if (!ProjectFile::load(filePath, project, error, &stamp)) {
         showError(error);
         return false;
     }
     variables->setProject(project);
     undo->clear();
     path = filePath;
+    watched->set(filePath, stamp);
+    // What it said was about the project now replaced.
+    if (diskNotice)
+        diskNotice->close();
     setWindowModified(false);
     updateTitle();
     if (filter->rowCount() > 0)
@@ -158,12 +171,16 @@ bool MainWindow::openFile(const QString &filePath)
 
 bool MainWindow::saveFile(const QString &filePath)
 {
+    if (!mayOverwrite(filePath))
+        return false;
     QString error;
-    if (!ProjectFile::save(filePath, variables->project(), error)) {
+    FileStamp stamp;
+    if (!ProjectFile::save(filePath, variables->project(), error, &stamp)) {
         showError(error);
         return false;
     }
     path = filePath;
+    watched->set(filePath, stamp);
     undo->setClean();
     setWindowModified(false);
     updateTitle();
@@ -256,7 +273,81 @@ void MainWindow::showError(const QString &text)
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Alarming host"), text,
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // At start the window is not shown yet: a box opened now would sit in a
+    // corner of the screen, so it waits for the event loop, after the window.
+    if (isVisible())
+        box->open();
+    else
+        QTimer::singleShot(0, box, [box] { box->open(); });
+}
+
+void MainWindow::openSample()
+{
+    QString error;
+    const QString sample = SampleProject::userCopy(error);
+    if (sample.isEmpty())
+        showError(error);
+    else
+        openFile(sample);
+}
+
+void MainWindow::showPluginProblems()
+{
+    if (!setup.plugins || setup.plugins->errors().isEmpty())
+        return;
+    // A permanent part of the status bar: "Opened ..." and the like do not
+    // replace it.
+    auto *problems = new QLabel(setup.plugins->errors().join(QLatin1Char('\n')));
+    problems->setObjectName(QStringLiteral("pluginProblems"));
+    problems->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addPermanentWidget(problems);
+}
+
+bool MainWindow::mayOverwrite(const QString &filePath)
+{
+    if (!watched->isSameFile(filePath) || watched->check() != WatchedFile::DiskState::Changed)
+        return true;
+    switch (DiskChangeQuestions::askBeforeSaving(this, filePath)) {
+    case DiskChangeQuestions::BeforeSave::Overwrite:
+        return true;
+    case DiskChangeQuestions::BeforeSave::Reload:
+        openFile(watched->path());
+        return false;
+    case DiskChangeQuestions::BeforeSave::Cancel:
+        break;
+    }
+    statusBar()->showMessage(tr("Not saved"), 5000);
+    return false;
+}
+
+void MainWindow::tellChangedOnDisk()
+{
+    QMessageBox *notice =
+        DiskChangeQuestions::changedNotice(this, watched->path(), isWindowModified());
+    // Reload only on the user's word, never on its own: the edits here are theirs.
+    connect(notice, &QMessageBox::buttonClicked, this, [this, notice](QAbstractButton *button) {
+        if (notice->buttonRole(button) == QMessageBox::AcceptRole)
+            openFile(watched->path());
+    });
+    showDiskNotice(notice);
+}
+
+void MainWindow::tellRemovedFromDisk()
+{
+    // Closing must not drop the only copy left without asking, and no undo
+    // makes the project count as saved again.
+    undo->resetClean();
+    setWindowModified(true);
+    showDiskNotice(DiskChangeQuestions::removedNotice(this, watched->path()));
+}
+
+// One notice at a time: a newer one replaces what an older one said.
+void MainWindow::showDiskNotice(QMessageBox *notice)
+{
+    if (diskNotice)
+        diskNotice->close();
+    diskNotice = notice;
+    notice->open();
 }
 
 void MainWindow::updateTitle()

@@ -3,9 +3,11 @@
 #include "host/app/DialogSetup.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 class QLineEdit;
+class QMessageBox;
 class QTableView;
 class QUndoStack;
 
@@ -18,6 +20,7 @@ class VariableActions;
 class VariableDialog;
 class VariableFilterModel;
 class VariableTableModel;
+class WatchedFile;
 
 // The project's variables in a sortable table with a filter box, with open,
 // save, add and delete, undo and redo, and the properties dialog of a
@@ -33,6 +36,8 @@ public:
     // Shows the file's project; on failure reports why and keeps the one shown.
     bool openFile(const QString &path);
     // On failure reports why and keeps the edits, to be saved elsewhere.
+    // When the file changed on disk since it was opened or saved, asks first
+    // (overwrite, reload or cancel); false unless the project was written.
     bool saveFile(const QString &path);
 
     // The window with every alarm of the project, made on first use.
@@ -63,9 +68,16 @@ protected:
 private:
     void createActions();
     void chooseAndOpen();
+    // The user's copy of the sample project (made on first use).
+    void openSample();
+    void showPluginProblems();
     bool save();
     bool saveAs();
     void updateTitle();
+    bool mayOverwrite(const QString &filePath);
+    void tellChangedOnDisk();
+    void tellRemovedFromDisk();
+    void showDiskNotice(QMessageBox *notice);
 
     DialogSetup setup;
     QString path;
@@ -77,6 +89,8 @@ private:
     QUndoStack *undo;
     VariableActions *actions;
     AlarmOverviewWindow *overview = nullptr;
+    WatchedFile *watched;
+    QPointer<QMessageBox> diskNotice;
 };
 
 } // namespace app

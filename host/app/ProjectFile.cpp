@@ -1,6 +1,7 @@
 #include "host/app/ProjectFile.h"
 
 #include "host/app/ProjectJson.h"
+#include "host/app/SafeSave.h"
 #include "host/app/TextPosition.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace orv {
 namespace host {
@@ -26,7 +26,7 @@ QString shown(const QString &path)
 }
 } // namespace
 
-bool load(const QString &path, Project &project, QString &error)
+bool load(const QString &path, Project &project, QString &error, FileStamp *stamp)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -54,10 +54,12 @@ bool load(const QString &path, Project &project, QString &error)
         error = QStringLiteral("%1: %2").arg(shown(path), problem);
         return false;
     }
+    if (stamp)
+        *stamp = FileStamp::ofBytes(text, file);
     return true;
 }
 
-bool save(const QString &path, const Project &project, QString &error)
+bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp)
 {
     QByteArray text;
     QString problem;
@@ -65,12 +67,7 @@ bool save(const QString &path, const Project &project, QString &error)
         error = Text::tr("%1: not saved: %2").arg(shown(path), problem);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        error = Text::tr("%1: not saved: %2").arg(shown(path), file.errorString());
-        return false;
-    }
-    return true;
+    return SafeSave::save(path, text, error, stamp);
 }
 
 } // namespace ProjectFile

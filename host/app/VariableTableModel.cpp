@@ -1,5 +1,6 @@
 #include "host/app/VariableTableModel.h"
 
+#include "host/app/AlarmNames.h"
 #include "host/app/DataTypes.h"
 #include "variable/dialog/HostServices.h"
 
@@ -74,7 +75,8 @@ QVariant VariableTableModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case NameColumn: return variable.name;
     case DataTypeColumn: return dataTypeName(variable.dataType);
-    case AlarmsColumn: return enabledAlarms(variable.properties).join(QStringLiteral(", "));
+    case AlarmsColumn:
+        return pageAlarmNames(enabledAlarms(variable.properties)).join(QStringLiteral(", "));
     default: return QVariant();
     }
 }

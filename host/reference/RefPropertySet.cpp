@@ -54,13 +54,13 @@ QString RefPropertySet::valueText(const Value &value)
 
 void RefPropertySet::record(const char *operation, const QString &key, const QString &value) const
 {
-    if (journaling)
-        entries.append(JournalEntry{QString::fromLatin1(operation), key, value});
+    entries.append(JournalEntry{QString::fromLatin1(operation), key, value});
 }
 
 variable::dialog::DataTypeHandle RefPropertySet::dataType() const
 {
-    record("dataType", QString(), QString::number(handle.token));
+    if (journaling)
+        record("dataType", QString(), QString::number(handle.token));
     return handle;
 }
 
@@ -69,11 +69,13 @@ void RefPropertySet::get(const char *operation, const tesk::DLLString &key, T &v
 {
     const auto found = values.find(keyOf(key));
     if (found == values.end() || !std::holds_alternative<T>(found->second)) {
-        record(operation, textOf(key), QString::fromLatin1(notFoundText));
+        if (journaling)
+            record(operation, textOf(key), QString::fromLatin1(notFoundText));
         tesk::exception::throwAt(tesk::exception::NotFound(), __FILE__, __LINE__);
     }
     value = std::get<T>(found->second);
-    record(operation, textOf(key), valueText(found->second));
+    if (journaling)
+        record(operation, textOf(key), valueText(found->second));
 }
 
 void RefPropertySet::getString(const tesk::DLLString &key, tesk::DLLString &value) const
@@ -107,7 +109,8 @@ void RefPropertySet::getBool(const tesk::DLLString &key, bool &value) const
 bool RefPropertySet::hasCategory(const tesk::DLLString &name) const
 {
     const bool has = categoryNames.count(keyOf(name)) != 0;
-    record("hasCategory", textOf(name), has ? QStringLiteral("true") : QStringLiteral("false"));
+    if (journaling)
+        record("hasCategory", textOf(name), has ? QStringLiteral("true") : QStringLiteral("false"));
     return has;
 }
 
@@ -115,10 +118,12 @@ void RefPropertySet::addCategory(const variable::dialog::PropertyCategory &categ
 {
     const std::string *name = categoryName(category);
     if (!name) {
-        record("addCategory", QString(), QStringLiteral("invalid_argument"));
+        if (journaling)
+            record("addCategory", QString(), QStringLiteral("invalid_argument"));
         throwForeignCategory();
     }
-    record("addCategory", QString::fromStdString(*name), QString());
+    if (journaling)
+        record("addCategory", QString::fromStdString(*name), QString());
     categoryNames.insert(*name);
 }
 
@@ -126,16 +131,19 @@ void RefPropertySet::removeCategory(const variable::dialog::PropertyCategory &ca
 {
     const std::string *name = categoryName(category);
     if (!name) {
-        record("removeCategory", QString(), QStringLiteral("invalid_argument"));
+        if (journaling)
+            record("removeCategory", QString(), QStringLiteral("invalid_argument"));
         throwForeignCategory();
     }
-    record("removeCategory", QString::fromStdString(*name), QString());
+    if (journaling)
+        record("removeCategory", QString::fromStdString(*name), QString());
     categoryNames.erase(*name);
 }
 
 void RefPropertySet::set(const char *operation, const tesk::DLLString &key, Value value)
 {
-    record(operation, textOf(key), valueText(value));
+    if (journaling)
+        record(operation, textOf(key), valueText(value));
     values[keyOf(key)] = std::move(value);
 }
 

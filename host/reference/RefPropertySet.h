@@ -117,6 +117,7 @@ private:
     template <class T>
     void get(const char *operation, const tesk::DLLString &key, T &value) const;
     void set(const char *operation, const tesk::DLLString &key, Value value);
+    // Callers check journaling first: formatting the texts is most of a call's cost.
     void record(const char *operation, const QString &key, const QString &value) const;
 
     std::map<std::string, Value> values;

@@ -19,6 +19,11 @@ void *taskAlloc(std::size_t size);
 void *taskRealloc(void *block, std::size_t size);
 void taskFree(void *block);
 
+// Interlocked operations (InterlockedIncrement and InterlockedDecrement) on a
+// 32-bit value aligned to 4 bytes; both return the new value.
+std::int32_t interlockedIncrement(std::int32_t &value);
+std::int32_t interlockedDecrement(std::int32_t &value);
+
 // Operating-system version; false when the query fails.
 bool osVersion(std::uint32_t &major, std::uint32_t &minor);
 
@@ -48,14 +53,6 @@ void setCTypeToUserDefault();
 // Byte length of the multibyte character at text (at most available bytes
 // looked at); 0 for a NUL or a byte that starts no valid character.
 std::size_t characterLength(const char *text, std::size_t available);
-
-#ifndef _WIN32
-// Test hooks of the POSIX task allocator: let skip allocations and
-// reallocations succeed, make the count after them fail, and count the blocks
-// not yet freed.
-void failNextAllocations(int count, int skip = 0);
-long liveAllocations();
-#endif
 
 } // namespace platform
 

@@ -3,7 +3,7 @@
 
 #include "TableModelTesting.h"
 
-#include "host/reference/JournalQTest.h"
+#include "tests/host/JournalQTest.h"
 #include "variable/dialog/plugins/alarming/AnalogTableModel.h"
 #include "variable/dialog/plugins/alarming/BadStatusAlarm.h"
 #include "variable/dialog/plugins/alarming/BitArrayTableModel.h"

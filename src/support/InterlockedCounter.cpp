@@ -1,18 +1,18 @@
 #include "support/InterlockedCounter.h"
 
-#include <windows.h>
+#include "support/osdep/Platform.h"
 
 namespace orv {
 namespace tesk {
 
 std::int32_t InterlockedCounter::increment()
 {
-    return InterlockedIncrement(&value);
+    return osdep::platform::interlockedIncrement(value);
 }
 
 std::int32_t InterlockedCounter::decrement()
 {
-    return InterlockedDecrement(&value);
+    return osdep::platform::interlockedDecrement(value);
 }
 
 } // namespace tesk

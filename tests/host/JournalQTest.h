@@ -1,10 +1,10 @@
 #pragma once
 
-// For tests only: makes a failing QCOMPARE of two journals (QList<JournalEntry>)
-// name the first differing entry and show both journals from there on (a few
-// entries, one a line: Qt cuts a failure message at about 1000 characters),
-// also when their lengths differ (Qt's own list comparison then prints only the
-// sizes). Use formatJournal for a whole journal.
+// Makes a failing QCOMPARE of two journals (QList<JournalEntry>) name the first
+// differing entry and show both journals from there on (a few entries, one a
+// line: Qt cuts a failure message at about 1000 characters), also when their
+// lengths differ (Qt's own list comparison then prints only the sizes). Use
+// formatJournal for a whole journal.
 
 #include "host/reference/JournalEntry.h"
 
