@@ -1,7 +1,7 @@
 #include "host/app/MainWindow.h"
 
-#include "host/app/DiskChangeQuestions.h"
 #include "host/app/AlarmOverviewWindow.h"
+#include "host/app/DiskChangeQuestions.h"
 #include "host/app/PluginLibraries.h"
 #include "host/app/PageTab.h"
 #include "host/app/ProjectCommands.h"

@@ -91,9 +91,9 @@ private:
     QLineEdit *filterEdit;
     QUndoStack *undo;
     VariableActions *actions;
+    AlarmOverviewWindow *overview = nullptr;
     WatchedFile *watched;
     QPointer<QMessageBox> diskNotice;
-    AlarmOverviewWindow *overview = nullptr;
 };
 
 } // namespace app
