@@ -16,6 +16,8 @@
 #include "variable/dialog/VariablePropertyEnum.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <cstddef>
 
@@ -48,6 +50,29 @@ void AlarmView::setupDelegates()
                              new AckTypeItemDelegate(this));
     setItemDelegateForColumn(model()->columnCount(QModelIndex()) - 1,
                              new EnabledColumnItemDelegate(this));
+}
+
+bool AlarmView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        QAbstractItemDelegate *delegate = itemDelegateForColumn(index.column());
+        if (!delegate)
+            delegate = itemDelegate();
+        if (!text.isEmpty()) {
+            QStyleOptionViewItem option;
+            option.initFrom(viewport());
+            option.font = font();
+            option.rect = visualRect(index);
+            if (delegate->sizeHint(option, index).width() > option.rect.width()) {
+                QToolTip::showText(help->globalPos(), text, viewport(), option.rect);
+                return true;
+            }
+        }
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void AlarmView::initializeWith(TableModelBase *model)
