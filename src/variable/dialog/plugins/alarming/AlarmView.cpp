@@ -39,16 +39,17 @@ void AlarmView::initialize()
 
 void AlarmView::setupDelegates()
 {
-    if (!model())
+    // A plain view has no model, and nothing to set up.
+    const auto *table = qobject_cast<const TableModelBase *>(model());
+    if (!table)
         return;
-    // The common columns after the extra ones are counted from the right, so
-    // that they hold for any number of extra columns.
-    setItemDelegateForColumn(0, new EnabledColumnItemDelegate(this));
-    setItemDelegateForColumn(model()->columnCount(QModelIndex()) - 5,
+    setItemDelegateForColumn(table->column(TableModelBase::commonEnabled),
+                             new EnabledColumnItemDelegate(this));
+    setItemDelegateForColumn(table->column(TableModelBase::commonPriority),
                              new PriorityItemDelegate(this));
-    setItemDelegateForColumn(model()->columnCount(QModelIndex()) - 4,
+    setItemDelegateForColumn(table->column(TableModelBase::commonAckType),
                              new AckTypeItemDelegate(this));
-    setItemDelegateForColumn(model()->columnCount(QModelIndex()) - 1,
+    setItemDelegateForColumn(table->column(TableModelBase::commonLog),
                              new EnabledColumnItemDelegate(this));
 }
 

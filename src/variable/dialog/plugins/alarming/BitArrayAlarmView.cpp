@@ -12,11 +12,6 @@ namespace variable {
 namespace dialog {
 namespace plugins {
 
-namespace {
-constexpr int invertColumn = 4;
-constexpr int maskColumn = 5;
-} // namespace
-
 BitArrayAlarmView::BitArrayAlarmView(QWidget *parent) : AlarmView(parent)
 {
 }
@@ -32,7 +27,7 @@ void BitArrayAlarmView::initialize()
     for (const QChar digit : QStringLiteral("0123456789abcdef"))
         widestText = qMax(widestText,
                           metrics.horizontalAdvance(QStringLiteral("0x") + QString(8, digit)));
-    for (const int column : {invertColumn, maskColumn}) {
+    for (const int column : {BitArrayTableModel::invertColumn, BitArrayTableModel::maskColumn}) {
         const QString shown = model()->index(0, column).data().toString();
         const int margins = sizeHintForColumn(column) - metrics.horizontalAdvance(shown);
         horizontalHeader()->resizeSection(
@@ -44,9 +39,9 @@ void BitArrayAlarmView::setupDelegates()
 {
     // Asked once: the host's choices are fixed while the page lives.
     setItemDelegateForColumn(
-        3, new EnumItemDelegate(enumeratedChoices("Alarming:BitArray:AlarmOn"), this));
-    setItemDelegateForColumn(invertColumn, new HexItemDelegate(this));
-    setItemDelegateForColumn(maskColumn, new HexItemDelegate(this));
+        BitArrayTableModel::alarmOnColumn, new EnumItemDelegate(enumeratedChoices("Alarming:BitArray:AlarmOn"), this));
+    setItemDelegateForColumn(BitArrayTableModel::invertColumn, new HexItemDelegate(this));
+    setItemDelegateForColumn(BitArrayTableModel::maskColumn, new HexItemDelegate(this));
     AlarmView::setupDelegates();
 }
 
