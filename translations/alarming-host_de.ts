@@ -593,6 +593,14 @@
         <source>Not saved</source>
         <translation>Nicht gespeichert</translation>
     </message>
+    <message>
+        <source>Plug-in problems: %1</source>
+        <translation>Plug-in-Probleme: %1</translation>
+    </message>
+    <message>
+        <source>Plug-in problems</source>
+        <translation>Plug-in-Probleme</translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::PageTab</name>
