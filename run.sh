@@ -7,6 +7,7 @@
 #   ./run.sh fuzz        build the libFuzzer targets (clang), run them side by side FUZZ_SECONDS (20) s each
 #   ./run.sh bench       build and run the benchmarks (arguments go to Google Benchmark)
 #   ./run.sh package     build the Debian packages, check them with lintian and appstreamcli
+#   ./run.sh format      check that the C++ sources follow .clang-format (changes nothing)
 # QT=6 picks the Qt 6 build (default 5); BUILD_DIR overrides build/qt$QT.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,7 +16,7 @@ mode=${1:-app}
 qt=${QT:-5}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev"
+common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev libsimdjson-dev"
 qt5_packages="qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n"
 qt6_packages="qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev"
 wine_packages="wine wine64 g++-mingw-w64-x86-64"
@@ -182,8 +183,13 @@ package)
   appstreamcli validate --no-net "$metainfo"/usr/share/metainfo/*.metainfo.xml
   rm -rf "$metainfo"
   ;;
+format)
+  # clang-format 14 exactly: other versions read the same style a little differently.
+  install_missing clang-format-14
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror
+  ;;
 *)
-  echo "usage: $0 [app|test|wine|asan|fuzz|bench|package] [arguments for the host]" >&2
+  echo "usage: $0 [app|test|wine|asan|fuzz|bench|package|format] [arguments for the host]" >&2
   exit 2
   ;;
 esac

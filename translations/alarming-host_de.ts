@@ -183,6 +183,7 @@
     </message>
     <message>
         <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
         <translation>Ü&amp;berschreiben</translation>
     </message>
     <message>
@@ -199,6 +200,7 @@
     </message>
     <message>
         <source>&amp;Keep This Window&apos;s Version</source>
+        <translation>Fassung dieses Fensters &amp;behalten</translation>
         <translation>Die Fassung dieses Fensters &amp;behalten</translation>
     </message>
     <message>
@@ -215,6 +217,7 @@
     </message>
     <message>
         <source>The project stays open here and counts as unsaved: save it to write the file again.</source>
+        <translation>Das Projekt bleibt hier geöffnet und gilt als ungespeichert: Speichern Sie es, um die Datei neu zu schreiben.</translation>
         <translation>Das Projekt bleibt hier offen und gilt als ungespeichert: Speichern Sie es, um die Datei wieder zu schreiben.</translation>
     </message>
 </context>
@@ -408,6 +411,15 @@
     <name>SafeSave</name>
     <message>
         <source>%1: not saved: the folder %2 does not exist. Save As can choose another folder.</source>
+        <translation>%1: nicht gespeichert: der Ordner %2 existiert nicht. Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the folder %2 cannot be written (%3). Save As can choose another folder.</source>
+        <translation>%1: nicht gespeichert: in den Ordner %2 kann nicht geschrieben werden (%3). Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the file is read-only. Save As can choose another name.</source>
+        <translation>%1: nicht gespeichert: die Datei ist schreibgeschützt. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
         <translation>%1: nicht gespeichert: der Ordner %2 existiert nicht. „Speichern unter“ kann einen anderen Ordner wählen.</translation>
     </message>
     <message>
@@ -428,6 +440,11 @@
     </message>
     <message>
         <source>%1: not saved: it is a folder. Save As can choose another name.</source>
+        <translation>%1: nicht gespeichert: das ist ein Ordner. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
+        <translation>%1: nicht gespeichert: das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket, und ersetzt werden nur gewöhnliche Dateien. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
         <translation>%1: nicht gespeichert: es ist ein Ordner. „Speichern unter“ kann einen anderen Namen wählen.</translation>
     </message>
     <message>

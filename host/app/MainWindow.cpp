@@ -1,6 +1,7 @@
 #include "host/app/MainWindow.h"
 
 #include "host/app/DiskChangeQuestions.h"
+#include "host/app/AlarmOverviewWindow.h"
 #include "host/app/PluginLibraries.h"
 #include "host/app/PageTab.h"
 #include "host/app/ProjectCommands.h"
@@ -81,6 +82,7 @@ void MainWindow::createActions()
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     QMenu *variableMenu = menuBar()->addMenu(tr("&Variable"));
+    QMenu *viewMenu = menuBar()->addMenu(tr("V&iew"));
     QToolBar *tools = addToolBar(tr("Project"));
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tools->setMovable(false);
@@ -99,6 +101,13 @@ void MainWindow::createActions()
     add(fileMenu, tools, tr("&Save"), QKeySequence::Save, &MainWindow::save);
     add(fileMenu, nullptr, tr("Save &As..."), QKeySequence::SaveAs, &MainWindow::saveAs);
     fileMenu->addSeparator();
+    add(fileMenu, nullptr, tr("&Export Alarm Settings..."), QKeySequence(),
+        [this] { actions->chooseExport(false); });
+    add(fileMenu, nullptr, tr("Export Alarm Settings of the Se&lection..."), QKeySequence(),
+        [this] { actions->chooseExport(true); });
+    add(fileMenu, nullptr, tr("&Import Alarm Settings..."), QKeySequence(),
+        [this] { actions->chooseImport(); });
+    fileMenu->addSeparator();
     add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
     QAction *undoAction = undo->createUndoAction(this, tr("&Undo"));
     undoAction->setShortcut(QKeySequence::Undo);
@@ -111,6 +120,16 @@ void MainWindow::createActions()
         filterEdit->setFocus();
         filterEdit->selectAll();
     });
+    editMenu->addSeparator();
+    add(editMenu, nullptr, tr("&Copy Alarm Settings"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+        [this] { actions->copyAlarmSettings(); });
+    QAction *paste = add(editMenu, nullptr, tr("&Paste Alarm Settings"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+                         [this] { actions->pasteAlarmSettings(); });
+    paste->setEnabled(false);
+    connect(actions, &VariableActions::copiedChanged, paste, &QAction::setEnabled);
+    add(viewMenu, tools, tr("Alarm &Overview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+        [this] { showAlarmOverview(); });
     tools->addSeparator();
     add(variableMenu, tools, tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_N),
         [this] { actions->addVariable(); });
@@ -233,6 +252,19 @@ bool MainWindow::saveAs()
         this, tr("Save project"), path.isEmpty() ? QDir::homePath() : path,
         tr("Projects (*.json)"));
     return !chosen.isEmpty() && saveFile(chosen);
+}
+
+AlarmOverviewWindow *MainWindow::showAlarmOverview()
+{
+    if (!overview) {
+        overview = new AlarmOverviewWindow(variables, this);
+        connect(overview, &AlarmOverviewWindow::variableActivated, this,
+                [this](int row) { openProperties(row, QStringLiteral("Alarming")); });
+    }
+    overview->show();
+    overview->raise();
+    overview->activateWindow();
+    return overview;
 }
 
 void MainWindow::showError(const QString &text)

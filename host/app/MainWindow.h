@@ -15,6 +15,7 @@ namespace orv {
 namespace host {
 namespace app {
 
+class AlarmOverviewWindow;
 class VariableActions;
 class VariableDialog;
 class VariableFilterModel;
@@ -38,6 +39,9 @@ public:
     // When the file changed on disk since it was opened or saved, asks first
     // (overwrite, reload or cancel); false unless the project was written.
     bool saveFile(const QString &path);
+
+    // The window with every alarm of the project, made on first use.
+    AlarmOverviewWindow *showAlarmOverview();
 
     // A window-modal note that leaves the window usable behind it.
     void showError(const QString &text);
@@ -86,6 +90,7 @@ private:
     VariableActions *actions;
     WatchedFile *watched;
     QPointer<QMessageBox> diskNotice;
+    AlarmOverviewWindow *overview = nullptr;
 };
 
 } // namespace app

@@ -7,8 +7,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonParseError>
+
+#include <memory>
+#include <new>
 
 namespace orv {
 namespace host {
@@ -26,37 +27,57 @@ QString shown(const QString &path)
 }
 } // namespace
 
-bool load(const QString &path, Project &project, QString &error, FileStamp *stamp)
+bool load(const QString &path, Project &project, QString &error, FileStamp *stamp,
+          const ProjectJson::Progress &progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = Text::tr("%1: cannot open the project: %2").arg(shown(path), file.errorString());
         return false;
     }
-    const QByteArray text = file.readAll();
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        const TextPosition at = textPosition(text, parseError.offset);
+    // The parser looks a few bytes past the text: read into a buffer that has them.
+    const qint64 size = file.size();
+    std::unique_ptr<char[]> text(new (std::nothrow) char[std::size_t(size) + ProjectJson::padding]);
+    if (!text) {
+        error = Text::tr("%1: cannot open the project: not enough memory").arg(shown(path));
+        return false;
+    }
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 read = file.read(text.get() + got, size - got);
+        if (read <= 0)
+            break;
+        got += read;
+    }
+    if (got != size || file.error() != QFileDevice::NoError) {
+        error = Text::tr("%1: cannot read the project: %2").arg(shown(path), file.errorString());
+        return false;
+    }
+    // The stamp is of the bytes read, taken while the file is still open.
+    FileStamp readStamp;
+    if (stamp) {
+        FileStamp::Hasher hasher;
+        hasher.addData(text.get(), size);
+        readStamp = hasher.finish(file);
+    }
+    file.close();
+    ProjectJson::ReadError problem;
+    if (ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress)) {
+        if (stamp)
+            *stamp = readStamp;
+        return true;
+    }
+    if (problem.offset >= 0) {
+        const TextPosition at = textPosition(text.get(), std::size_t(size), problem.offset);
         error = Text::tr("%1:%2:%3: not valid JSON: %4")
                     .arg(shown(path))
                     .arg(at.line)
                     .arg(at.column)
-                    .arg(parseError.errorString());
-        return false;
+                    .arg(problem.reason);
+    } else {
+        error = QStringLiteral("%1: %2").arg(shown(path), problem.reason);
     }
-    if (!document.isObject()) {
-        error = Text::tr("%1: not a project file: expected a JSON object").arg(shown(path));
-        return false;
-    }
-    QString problem;
-    if (!ProjectJson::read(document.object(), project, problem)) {
-        error = QStringLiteral("%1: %2").arg(shown(path), problem);
-        return false;
-    }
-    if (stamp)
-        *stamp = FileStamp::ofBytes(text, file);
-    return true;
+    return false;
 }
 
 bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp)

@@ -74,6 +74,8 @@ private slots:
 
     void openSampleOpensTheUsersCopy()
     {
+        // A copy left by an earlier run, of an older sample, is kept as the user's.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
         MainWindow window(buildSetup());
         QAction *openSample = fileAction(window, QStringLiteral("Open Sa&mple"));
         QVERIFY(openSample);

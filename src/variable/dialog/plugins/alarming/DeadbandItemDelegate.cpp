@@ -1,6 +1,7 @@
 #include "DeadbandItemDelegate.h"
 
 #include "Alarm.h"
+#include "EditorChange.h"
 #include "RowAlarm.h"
 
 #include <QDoubleSpinBox>
@@ -52,8 +53,10 @@ void DeadbandItemDelegate::setEditorData(QWidget *editor, const QModelIndex &ind
     const QVariant value = index.data(Qt::DisplayRole);
     switch (rowKind(index)) {
     case kindLevel:
-        if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+        if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor)) {
             spinBox->setValue(value.toDouble());
+            markOpened(spinBox);
+        }
         break;
     case kindRateOfChange:
         if (auto *spinBox = qobject_cast<QSpinBox *>(editor)) {
@@ -62,6 +65,7 @@ void DeadbandItemDelegate::setEditorData(QWidget *editor, const QModelIndex &ind
             const quint32 time = value.toUInt();
             spinBox->setValue(static_cast<int>(
                 qMin<quint32>(time, static_cast<quint32>(spinBox->maximum()))));
+            markOpened(spinBox);
         }
         break;
     default:
@@ -72,6 +76,9 @@ void DeadbandItemDelegate::setEditorData(QWidget *editor, const QModelIndex &ind
 void DeadbandItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                         const QModelIndex &index) const
 {
+    auto *box = qobject_cast<QAbstractSpinBox *>(editor);
+    if (!box || !changedByUser(box))
+        return;
     switch (rowKind(index)) {
     case kindLevel:
         if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))

@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <cmath>
+#include <optional>
+
 namespace orv {
 namespace variable {
 namespace dialog {
@@ -36,13 +39,16 @@ QVariant checkState(bool checked)
     return static_cast<int>(checked ? Qt::Checked : Qt::Unchecked);
 }
 
-// Only a value that is a number within the priority range is taken; anything
-// else (out of range, not a number, a text that is no number) is dropped.
-bool isPriority(const QVariant &value)
+// Only a value that is a number within the priority range is taken, rounded
+// to the nearest whole priority ("500.5", "1e3"); anything else (out of
+// range, not a number, a text that is no number) is dropped.
+std::optional<std::int32_t> priorityOf(const QVariant &value)
 {
     bool ok = false;
     const double number = value.toDouble(&ok);
-    return ok && number >= Alarm::minimumPriority && number <= Alarm::maximumPriority;
+    if (!ok || !(number >= Alarm::minimumPriority && number <= Alarm::maximumPriority))
+        return std::nullopt;
+    return static_cast<std::int32_t>(std::lround(number));
 }
 
 } // namespace
@@ -168,8 +174,8 @@ bool TableModelBase::setData(const QModelIndex &index, const QVariant &value, in
             alarm->setName(value.toString());
             break;
         case priorityColumn:
-            if (isPriority(value))
-                alarm->setPriority(value.toInt());
+            if (const std::optional<std::int32_t> priority = priorityOf(value))
+                alarm->setPriority(*priority);
             break;
         case ackTypeColumn:
             alarm->setAckType(value.toString());
