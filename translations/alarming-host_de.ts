@@ -141,6 +141,35 @@
     </message>
 </context>
 <context>
+    <name>AlarmCsvFile</name>
+    <message>
+        <source>%1: cannot read the table: %2</source>
+        <translation>%1: die Tabelle lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1: not written: %2</source>
+        <translation>%1: nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineTools</name>
+    <message numerus="yes">
+        <source>Nothing imported: the table has %n fault(s).</source>
+        <translation>
+            <numerusform>Nichts importiert: die Tabelle hat %n Fehler.</numerusform>
+            <numerusform>Nichts importiert: die Tabelle hat %n Fehler.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>CsvTable</name>
     <message>
         <source>a quoted field that never ends</source>
@@ -183,7 +212,6 @@
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation>&amp;Überschreiben</translation>
         <translation>Ü&amp;berschreiben</translation>
     </message>
     <message>
@@ -200,7 +228,6 @@
     </message>
     <message>
         <source>&amp;Keep This Window&apos;s Version</source>
-        <translation>Fassung dieses Fensters &amp;behalten</translation>
         <translation>Die Fassung dieses Fensters &amp;behalten</translation>
     </message>
     <message>
@@ -217,7 +244,6 @@
     </message>
     <message>
         <source>The project stays open here and counts as unsaved: save it to write the file again.</source>
-        <translation>Das Projekt bleibt hier geöffnet und gilt als ungespeichert: Speichern Sie es, um die Datei neu zu schreiben.</translation>
         <translation>Das Projekt bleibt hier offen und gilt als ungespeichert: Speichern Sie es, um die Datei wieder zu schreiben.</translation>
     </message>
 </context>
@@ -246,6 +272,27 @@
         <source>en</source>
         <comment>the folder of the help pages in this language</comment>
         <translation>de</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <source>The table changes nothing.</source>
+        <translation>Die Tabelle ändert nichts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) change</source>
+        <translation>
+            <numerusform>%n Einstellung ändert sich</numerusform>
+            <numerusform>%n Einstellungen ändern sich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n variable(s).</source>
+        <translation>
+            <numerusform>in %n Variable.</numerusform>
+            <numerusform>in %n Variablen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -280,6 +327,29 @@
     </message>
 </context>
 <context>
+    <name>ProjectCheck</name>
+    <message>
+        <source>variable &quot;%1&quot;: %2</source>
+        <translation>Variable „%1“: %2</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; holds a %2, the page reads a %3 and ignores it</source>
+        <translation>der Schlüssel „%1“ enthält %2, die Seite liest %3 und übergeht ihn</translation>
+    </message>
+    <message>
+        <source>the alarm %1 has %2 of its %3 common settings: the page shows it off, with its defaults</source>
+        <translation>der Alarm %1 hat %2 seiner %3 gemeinsamen Einstellungen: die Seite zeigt ihn ausgeschaltet, mit seinen Vorgaben</translation>
+    </message>
+    <message>
+        <source>the priority %1 of the alarm %2 is outside 0 to 1000: the page shows %3</source>
+        <translation>die Priorität %1 des Alarms %2 liegt außerhalb von 0 bis 1000: die Seite zeigt %3</translation>
+    </message>
+    <message>
+        <source>the limit %1 of the alarm %2 does not fit the data type: the page shows %3</source>
+        <translation>der Grenzwert %1 des Alarms %2 passt nicht zum Datentyp: die Seite zeigt %3</translation>
+    </message>
+</context>
+<context>
     <name>ProjectCommands</name>
     <message>
         <source>Add %1</source>
@@ -308,12 +378,16 @@
         <translation>%1:%2:%3: kein gültiges JSON: %4</translation>
     </message>
     <message>
-        <source>%1: not a project file: expected a JSON object</source>
-        <translation>%1: keine Projektdatei: ein JSON-Objekt wurde erwartet</translation>
-    </message>
-    <message>
         <source>%1: not saved: %2</source>
         <translation>%1: nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the project: not enough memory</source>
+        <translation>%1: das Projekt lässt sich nicht öffnen: nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the project: %2</source>
+        <translation>%1: das Projekt lässt sich nicht lesen: %2</translation>
     </message>
 </context>
 <context>
@@ -406,6 +480,61 @@
         <source>the name is used twice</source>
         <translation>der Name kommt zweimal vor</translation>
     </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>a text has no closing quote</source>
+        <translation>einem Text fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a text holds a control character or a bad escape</source>
+        <translation>ein Text enthält ein Steuerzeichen oder eine fehlerhafte Escape-Folge</translation>
+    </message>
+    <message>
+        <source>a number is malformed or too large</source>
+        <translation>eine Zahl ist fehlerhaft oder zu groß</translation>
+    </message>
+    <message>
+        <source>a value that is not true, false, null, a number, a text, a list or an object</source>
+        <translation>ein Wert, der weder true, false, null, eine Zahl, ein Text, eine Liste noch ein Objekt ist</translation>
+    </message>
+    <message>
+        <source>lists and objects nested too deeply</source>
+        <translation>Listen und Objekte zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>a comma, colon, bracket or brace is missing or out of place</source>
+        <translation>ein Komma, Doppelpunkt oder eine Klammer fehlt oder steht falsch</translation>
+    </message>
+    <message>
+        <source>not a project file: expected a JSON object</source>
+        <translation>keine Projektdatei: ein JSON-Objekt erwartet</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Alarm levels should be HI_HI &gt; HI &gt; LO &gt; LO_LO.</source>
+        <translation>Die Alarmgrenzen sollten HI_HI &gt; HI &gt; LO &gt; LO_LO sein.</translation>
+    </message>
 </context>
 <context>
     <name>SafeSave</name>
@@ -419,16 +548,7 @@
     </message>
     <message>
         <source>%1: not saved: the file is read-only. Save As can choose another name.</source>
-        <translation>%1: nicht gespeichert: die Datei ist schreibgeschützt. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
         <translation>%1: nicht gespeichert: der Ordner %2 existiert nicht. „Speichern unter“ kann einen anderen Ordner wählen.</translation>
-    </message>
-    <message>
-        <source>%1: not saved: the folder %2 cannot be written (%3). Save As can choose another folder.</source>
-        <translation>%1: nicht gespeichert: in den Ordner %2 lässt sich nicht schreiben (%3). „Speichern unter“ kann einen anderen Ordner wählen.</translation>
-    </message>
-    <message>
-        <source>%1: not saved: the file is read-only. Save As can choose another name.</source>
-        <translation>%1: nicht gespeichert: die Datei ist schreibgeschützt. „Speichern unter“ kann einen anderen Namen wählen.</translation>
     </message>
     <message>
         <source>%1: not saved: %2</source>
@@ -444,12 +564,7 @@
     </message>
     <message>
         <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
-        <translation>%1: nicht gespeichert: das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket, und ersetzt werden nur gewöhnliche Dateien. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
         <translation>%1: nicht gespeichert: es ist ein Ordner. „Speichern unter“ kann einen anderen Namen wählen.</translation>
-    </message>
-    <message>
-        <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
-        <translation>%1: nicht gespeichert: es ist keine reguläre Datei, sondern ein Gerät, eine Pipe oder ein Socket, und nur reguläre Dateien werden ersetzt. „Speichern unter“ kann einen anderen Namen wählen.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +590,123 @@
     </message>
 </context>
 <context>
+    <name>orv::host::app::AlarmOverviewModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>invert %1, mask %2</source>
+        <translation>invertiert %1, Maske %2</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Limit / change / alarm on</source>
+        <translation>Grenzwert / Änderung / Alarm bei</translation>
+    </message>
+    <message>
+        <source>Deadband / time / masks</source>
+        <translation>Totband / Zeit / Masken</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Ack type</source>
+        <translation>Quittierung</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+</context>
+<context>
+    <name>orv::host::app::AlarmOverviewWindow</name>
+    <message>
+        <source>Alarm overview</source>
+        <translation>Alarmübersicht</translation>
+    </message>
+    <message>
+        <source>Variable, name, area or description</source>
+        <translation>Variable, Name, Bereich oder Beschreibung</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Alle Alarme</translation>
+    </message>
+    <message>
+        <source>HI_HI, HI, LO, LO_LO</source>
+        <translation>HI_HI, HI, LO, LO_LO</translation>
+    </message>
+    <message>
+        <source>Rate of change</source>
+        <translation>Änderungsrate</translation>
+    </message>
+    <message>
+        <source>Bad status</source>
+        <translation>Schlechter Status</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolean</translation>
+    </message>
+    <message>
+        <source>Bit array</source>
+        <translation>Bitfeld</translation>
+    </message>
+    <message>
+        <source>&amp;Enabled only</source>
+        <translation>Nur &amp;aktive</translation>
+    </message>
+    <message>
+        <source>&amp;Problems only</source>
+        <translation>Nur &amp;Probleme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n alarm(s) shown</source>
+        <translation>
+            <numerusform>%1 von %n Alarm angezeigt</numerusform>
+            <numerusform>%1 von %n Alarmen angezeigt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orv::host::app::GeneralPage</name>
     <message>
         <source>&amp;Name:</source>
@@ -490,6 +722,32 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>orv::host::app::ImportDialog</name>
+    <message>
+        <source>Import alarm settings from %1</source>
+        <translation>Alarmeinstellungen aus %1 importieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing imported: the table has %n fault(s).</source>
+        <translation>
+            <numerusform>Nichts importiert: die Tabelle hat %n Fehler.</numerusform>
+            <numerusform>Nichts importiert: die Tabelle hat %n Fehler.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -618,6 +876,34 @@
         <source>Plug-in problems</source>
         <translation>Plug-in-Probleme</translation>
     </message>
+    <message>
+        <source>V&amp;iew</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Export Alarm Settings...</source>
+        <translation>Alarmeinstellungen &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Alarm Settings of the Se&amp;lection...</source>
+        <translation>Alarmeinstellungen der Aus&amp;wahl exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Alarm Settings...</source>
+        <translation>Alarmeinstellungen &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Alarm Settings</source>
+        <translation>Alarmeinstellungen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Alarm Settings</source>
+        <translation>Alarmeinstellungen ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Overview</source>
+        <translation>Alarm&amp;übersicht</translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::PageTab</name>
@@ -628,6 +914,44 @@
     <message>
         <source>The page &quot;%1&quot; failed: %2</source>
         <translation>Die Seite „%1“ ist gescheitert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orv::host::app::VariableActions</name>
+    <message>
+        <source>Copied the alarm settings of %1</source>
+        <translation>Die Alarmeinstellungen von %1 kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste the alarm settings of %1 onto %n variable(s)</source>
+        <translation>
+            <numerusform>Die Alarmeinstellungen von %1 auf %n Variable einfügen</numerusform>
+            <numerusform>Die Alarmeinstellungen von %1 auf %n Variablen einfügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The alarm settings of %1 were not pasted onto %2: their data types have another alarm table.</source>
+        <translation>Die Alarmeinstellungen von %1 wurden nicht auf %2 eingefügt: deren Datentypen haben eine andere Alarmtabelle.</translation>
+    </message>
+    <message>
+        <source>Export alarm settings</source>
+        <translation>Alarmeinstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv)</source>
+        <translation>Tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import alarm settings</source>
+        <translation>Alarmeinstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Exported the alarm settings to %1</source>
+        <translation>Die Alarmeinstellungen nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>Import alarm settings from %1</source>
+        <translation>Alarmeinstellungen aus %1 importieren</translation>
     </message>
 </context>
 <context>
