@@ -25,6 +25,8 @@ set(ALARMING_PACKAGE_LICENSE_TEXT "No licence has been granted: all rights are r
 # The desktop entry, the AppStream data and the icon share the application's id.
 set(ALARMING_APP_ID org.example.AlarmingHost)
 set(ALARMING_ICON_NAME alarming-host)
+target_compile_definitions(alarming-host PRIVATE
+  ALARMING_APP_ID="${ALARMING_APP_ID}" ALARMING_ICON_NAME="${ALARMING_ICON_NAME}")
 
 set(ALARMING_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/alarming)
 set(ALARMING_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Alarming)

@@ -892,6 +892,18 @@
         <source>Not saved</source>
         <translation>Nicht gespeichert</translation>
     </message>
+    <message>
+        <source>Plug-in problems: %1</source>
+        <translation>Plug-in-Probleme: %1</translation>
+    </message>
+    <message>
+        <source>Plug-in problems</source>
+        <translation>Plug-in-Probleme</translation>
+    </message>
+    <message>
+        <source>Save the changes to the project before opening another?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::PageTab</name>

@@ -302,11 +302,22 @@ void MainWindow::showPluginProblems()
 {
     if (!setup.plugins || setup.plugins->errors().isEmpty())
         return;
-    // A permanent part of the status bar: "Opened ..." and the like do not
-    // replace it.
-    auto *problems = new QLabel(setup.plugins->errors().join(QLatin1Char('\n')));
+    // A permanent part of the status bar, which "Opened ..." and the like do
+    // not replace; short, so that they still have room. The whole text is in
+    // its tool tip and a click away.
+    const QString all = setup.plugins->errors().join(QLatin1Char('\n'));
+    auto *problems = new QLabel(QStringLiteral("<a href=\"#\">%1</a>")
+                                    .arg(tr("Plug-in problems: %1")
+                                             .arg(setup.plugins->errors().size())
+                                             .toHtmlEscaped()));
     problems->setObjectName(QStringLiteral("pluginProblems"));
-    problems->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    problems->setToolTip(all);
+    connect(problems, &QLabel::linkActivated, this, [this, all] {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Plug-in problems"), all,
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     statusBar()->addPermanentWidget(problems);
 }
 

@@ -27,7 +27,7 @@ namespace {
 // Texts that German spells as English does; each is also a word of German.
 const QStringList sameInGerman = {
     QStringLiteral("OK"), QStringLiteral("Name"), QStringLiteral("Variable"),
-    QStringLiteral("Status"), QStringLiteral("Alarm"), QStringLiteral("Typ"),
+    QStringLiteral("Status"), QStringLiteral("Alarm"), QStringLiteral("Problem"),
 };
 } // namespace
 

@@ -44,7 +44,15 @@ private slots:
         auto *problems = window.statusBar()->findChild<QLabel *>(QStringLiteral("pluginProblems"));
         QVERIFY(problems);
         QVERIFY(problems->isVisible());
-        QCOMPARE(problems->text(), none.errors().first());
+        QVERIFY2(problems->text().contains(QStringLiteral("Plug-in problems: 1")),
+                 qPrintable(problems->text()));
+        QCOMPARE(problems->toolTip(), none.errors().first());
+
+        // A click shows the whole text.
+        emit problems->linkActivated(QStringLiteral("#"));
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = window.findChild<QMessageBox *>()) && box->isVisible());
+        QCOMPARE(box->text(), none.errors().first());
     }
 
     void startErrorWaitsForTheWindow()
