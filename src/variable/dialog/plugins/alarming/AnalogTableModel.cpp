@@ -16,6 +16,8 @@
 #include <iterator>
 #include <limits>
 
+#include <memory>
+
 namespace orv {
 namespace variable {
 namespace dialog {
@@ -50,17 +52,15 @@ bool isValueRole(int role)
 AnalogTableModel::AnalogTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.analog, parent)
 {
-    Alarm *const rows[] = {
-        levelAlarm("HI_HI", "HiHi", 90.0),
-        levelAlarm("HI", "Hi", 75.0),
-        levelAlarm("LO", "Lo", 25.0),
-        levelAlarm("LO_LO", "LoLo", 10.0),
-        new BadStatusAlarm(false, QStringLiteral("Status"), defaultPriority,
-                           QStringLiteral("Auto"), QString(), QString(), defaultAllowLog),
-        new ROCAlarm(false, QStringLiteral("ROC"), 1, defaultPriority, QStringLiteral("Auto"),
-                     QString(), QString(), defaultAllowLog, 1.0),
+    std::unique_ptr<Alarm> rows[] = {
+        std::unique_ptr<Alarm>(levelAlarm("HI_HI", "HiHi", 90.0)),
+        std::unique_ptr<Alarm>(levelAlarm("HI", "Hi", 75.0)),
+        std::unique_ptr<Alarm>(levelAlarm("LO", "Lo", 25.0)),
+        std::unique_ptr<Alarm>(levelAlarm("LO_LO", "LoLo", 10.0)),
+        std::unique_ptr<Alarm>(new BadStatusAlarm(false, QStringLiteral("Status"), defaultPriority, QStringLiteral("Auto"), QString(), QString(), defaultAllowLog)),
+        std::unique_ptr<Alarm>(new ROCAlarm(false, QStringLiteral("ROC"), 1, defaultPriority, QStringLiteral("Auto"), QString(), QString(), defaultAllowLog, 1.0)),
     };
-    setAlarms(static_cast<int>(std::size(rows)), rows);
+    setAlarms(rows);
     connect(this, &TableModelBase::alarmEnabled, this, &AnalogTableModel::onAlarmEnabled,
             Qt::AutoConnection);
 }
