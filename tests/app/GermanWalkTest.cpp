@@ -28,6 +28,7 @@ namespace {
 const QStringList sameInGerman = {
     QStringLiteral("OK"), QStringLiteral("Name"), QStringLiteral("Variable"),
     QStringLiteral("Status"), QStringLiteral("Alarm"), QStringLiteral("Typ"),
+    QStringLiteral("Problem"),
 };
 } // namespace
 
