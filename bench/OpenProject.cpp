@@ -1,6 +1,7 @@
-// Opens one project file and reports what it held, for measuring the peak
-// memory of opening with /usr/bin/time -v; with --save, saves it again next
-// to it. With --generate N, writes a project of N sample-like variables to
+// Opens one project file as the window does (with the file's stamp; without
+// it when --no-stamp is given) and reports what it held, for measuring the
+// peak memory of opening with /usr/bin/time -v; with --save, saves it again
+// next to it. With --generate N, writes a project of N sample-like variables to
 // the file instead. Exit status 0 when that worked.
 
 #include "ScaleProject.h"
@@ -27,7 +28,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    if (!orv::host::app::ProjectFile::load(arguments.at(1), project, error)) {
+    orv::host::app::FileStamp stamp;
+    const bool stamped = !arguments.contains(QStringLiteral("--no-stamp"));
+    if (!orv::host::app::ProjectFile::load(arguments.at(1), project, error,
+                                           stamped ? &stamp : nullptr)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

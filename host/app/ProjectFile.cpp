@@ -58,14 +58,16 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
     // The stamp's hash takes about as long as the parse: both run at once.
     const QDateTime modified = FileStamp::Hasher().finish(file).modified();
     file.close();
-    auto hashed = std::async(std::launch::async, [&text, size, modified] {
-        FileStamp::Hasher hasher;
-        hasher.addData(text.get(), size);
-        return hasher.finish(modified);
-    });
+    std::future<FileStamp> hashed;
+    if (stamp)
+        hashed = std::async(std::launch::async, [&text, size, modified] {
+            FileStamp::Hasher hasher;
+            hasher.addData(text.get(), size);
+            return hasher.finish(modified);
+        });
     ProjectJson::ReadError problem;
     const bool read = ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress);
-    const FileStamp readStamp = hashed.get();
+    const FileStamp readStamp = stamp ? hashed.get() : FileStamp();
     if (read) {
         if (stamp)
             *stamp = readStamp;

@@ -142,7 +142,9 @@ private:
     std::string keep(ondemand::value value);
     void readCatalog(ondemand::value value, HostCatalog &catalog, QString &problem);
     void readVariable(ondemand::value value, int index, Variable &variable, QString &problem);
-    bool readProperty(ondemand::value value, RefPropertySet::Value &result, QString &problem);
+    // A string's text is left in text (value holds an empty string).
+    bool readProperty(ondemand::value value, RefPropertySet::Value &result, std::string_view &text,
+                      QString &problem);
     void readTexts(ondemand::value value, QStringList &texts, bool &ok);
     std::int64_t firstInvalidUtf8() const;
     std::int64_t unclosedQuote() const;
@@ -151,6 +153,8 @@ private:
     std::size_t size;
     const Progress &progress;
     simdjson::dom::parser validator;
+    // Keys and texts repeat from variable to variable: each is held once.
+    SharedTexts shared;
 };
 
 // The end of the JSON value that starts at start: the bracket or quote that
@@ -275,7 +279,8 @@ void Reader::readCatalog(ondemand::value value, HostCatalog &catalog, QString &p
 }
 
 // One typed value, {"type": ..., "value": ...}.
-bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value, QString &problem)
+bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value,
+                          std::string_view &text, QString &problem)
 {
     if (take(json.type()) != json_type::object) {
         problem = Text::tr("expected an object with \"type\" and \"value\", found %1")
@@ -307,7 +312,8 @@ bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value, QS
     if (name == "string") {
         if (data.type != json_type::string)
             return expected(Text::tr("a string"));
-        value = std::string(data.text);
+        value = std::string();
+        text = data.text;
     } else if (name == "double") {
         if (data.type != json_type::number)
             return expected(Text::tr("a number"));
@@ -373,8 +379,13 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
                 const std::string_view propertyName = take(property.unescaped_key());
                 RefPropertySet::Value propertyValue;
                 QString valueProblem;
-                if (readProperty(property.value(), propertyValue, valueProblem)) {
-                    variable.properties.put(std::string(propertyName), propertyValue);
+                std::string_view text;
+                if (readProperty(property.value(), propertyValue, text, valueProblem)) {
+                    const SharedText &sharedKey = shared.get(propertyName);
+                    if (std::holds_alternative<std::string>(propertyValue))
+                        variable.properties.putString(sharedKey, shared.get(text));
+                    else
+                        variable.properties.put(sharedKey, propertyValue);
                 } else if (propertiesProblem.isEmpty()) {
                     propertiesProblem = valueProblem;
                     propertyKey = fromUtf8(propertyName);
