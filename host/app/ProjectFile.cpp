@@ -86,7 +86,8 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
     return false;
 }
 
-bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp)
+bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp,
+          const ProjectJson::Progress &progress)
 {
     // The project's own faults are found before anything is written.
     QString problem;
@@ -95,7 +96,10 @@ bool save(const QString &path, const Project &project, QString &error, FileStamp
         return false;
     }
     return SafeSave::save(
-        path, [&](QIODevice &out, QString &reason) { return ProjectJson::write(project, out, reason); },
+        path,
+        [&](QIODevice &out, QString &reason) {
+            return ProjectJson::write(project, out, reason, progress);
+        },
         error, stamp);
 }
 
