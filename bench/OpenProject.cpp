@@ -11,6 +11,19 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <fstream>
+
+namespace {
+// Resident memory now, in MB.
+double residentMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * 4096 / 1e6;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -28,6 +41,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    const double before = residentMb();
     orv::host::app::FileStamp stamp;
     const bool stamped = !arguments.contains(QStringLiteral("--no-stamp"));
     if (!orv::host::app::ProjectFile::load(arguments.at(1), project, error,
@@ -35,7 +49,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    std::printf("%d variables\n", project.variables.size());
+    std::printf("%d variables, the project holds %.0f MB\n", project.variables.size(),
+                residentMb() - before);
     if (arguments.contains(QStringLiteral("--save")) &&
         !orv::host::app::ProjectFile::save(arguments.at(1) + QStringLiteral(".saved"), project, error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
