@@ -5,18 +5,23 @@
 #include "BoundaryText.h"
 #include "HostAccess.h"
 #include "PriorityItemDelegate.h"
+#include "TableClipboard.h"
 #include "TableModelBase.h"
 #include "_EnabledColumnItemDelegate.h"
 
 #include "support/DLLWString.h"
 #include "support/DLLWStringVector.h"
 #include "variable/dialog/HostContext.h"
+#include "variable/dialog/MessageArea.h"
 #include "variable/dialog/PropertyCatalog.h"
 #include "variable/dialog/PropertyCategory.h"
 #include "variable/dialog/VariablePropertyEnum.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QToolTip>
 
 #include <cstddef>
@@ -74,6 +79,59 @@ bool AlarmView::viewportEvent(QEvent *event)
         }
     }
     return QTableView::viewportEvent(event);
+}
+
+bool AlarmView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void AlarmView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+        event->accept();
+    } else {
+        QTableView::keyPressEvent(event);
+    }
+}
+
+void AlarmView::copySelection()
+{
+    if (model() && selectionModel())
+        QApplication::clipboard()->setText(copyCells(*model(), selectionModel()->selectedIndexes()));
+}
+
+void AlarmView::paste()
+{
+    if (!model() || !currentIndex().isValid())
+        return;
+    const PasteResult result =
+        pasteCells(*model(), currentIndex(), QApplication::clipboard()->text());
+    if (!currentHostContext)
+        return;
+    // One message per view: each paste replaces the one before.
+    MessageArea &messages = currentHostContext->messageArea();
+    if (m_pasteMessageId >= 0) {
+        messages.removeMessage(currentPage, m_pasteMessageId);
+        m_pasteMessageId = -1;
+    }
+    if (result.refused == 0)
+        return;
+    const QString text = QObject::tr("%n pasted value(s) refused: their cells are unchanged.",
+                                     nullptr, result.refused);
+    const std::int32_t handle = messages.addMessage(currentPage, toDLLWString(text));
+    m_pasteMessageId = handle >= 0 ? handle : -1;
 }
 
 void AlarmView::initializeWith(TableModelBase *model)
