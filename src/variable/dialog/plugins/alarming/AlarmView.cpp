@@ -10,12 +10,7 @@
 #include "_EnabledColumnItemDelegate.h"
 
 #include "support/DLLWString.h"
-#include "support/DLLWStringVector.h"
-#include "variable/dialog/HostContext.h"
 #include "variable/dialog/MessageArea.h"
-#include "variable/dialog/PropertyCatalog.h"
-#include "variable/dialog/PropertyCategory.h"
-#include "variable/dialog/VariablePropertyEnum.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,7 +19,6 @@
 #include <QKeyEvent>
 #include <QToolTip>
 
-#include <cstddef>
 
 namespace orv {
 namespace variable {
@@ -118,19 +112,19 @@ void AlarmView::paste()
         return;
     const PasteResult result =
         pasteCells(*model(), currentIndex(), QApplication::clipboard()->text());
-    if (!currentHostContext)
+    MessageArea *messages = hostMessageArea();
+    if (!messages)
         return;
     // One message per view: each paste replaces the one before.
-    MessageArea &messages = currentHostContext->messageArea();
     if (m_pasteMessageId >= 0) {
-        messages.removeMessage(currentPage, m_pasteMessageId);
+        messages->removeMessage(currentPage, m_pasteMessageId);
         m_pasteMessageId = -1;
     }
     if (result.refused == 0)
         return;
     const QString text = QObject::tr("%n pasted value(s) refused: their cells are unchanged.",
                                      nullptr, result.refused);
-    const std::int32_t handle = messages.addMessage(currentPage, toDLLWString(text));
+    const std::int32_t handle = messages->addMessage(currentPage, toDLLWString(text));
     m_pasteMessageId = handle >= 0 ? handle : -1;
 }
 
@@ -143,22 +137,7 @@ void AlarmView::initializeWith(TableModelBase *model)
 
 QStringList AlarmView::enumeratedChoices(const char *key)
 {
-    QStringList choices;
-    if (!currentHostContext)
-        return choices;
-    const PropertyCategory *category =
-        currentHostContext->propertyCatalog().category(alarmingCategoryName);
-    if (!category)
-        return choices;
-    const tesk::DLLWString wideKey(key);
-    const auto *property =
-        dynamic_cast<const VariablePropertyEnum *>(category->property(wideKey.c_str()));
-    if (!property)
-        return choices;
-    const tesk::DLLWStringVector &texts = property->choices();
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        choices.append(fromWide(texts[i]));
-    return choices;
+    return alarmingChoices(tesk::DLLWString(key)).value_or(QStringList());
 }
 
 } // namespace plugins
