@@ -17,7 +17,6 @@
 
 #include "variable/dialog/EventSource.h"
 #include "variable/dialog/HostPageWidget.h"
-#include "variable/dialog/PropertyCatalog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -47,12 +46,6 @@ TableModelBase *modelOf(QWidget *view)
     return alarmView ? dynamic_cast<TableModelBase *>(alarmView->model()) : nullptr;
 }
 
-const PropertyCategory *alarmingCategory()
-{
-    if (!currentHostContext)
-        return nullptr;
-    return currentHostContext->propertyCatalog().category(alarmingCategoryName);
-}
 } // namespace
 
 const tesk::DLLWString &AlarmingPage::title()
@@ -192,20 +185,21 @@ void AlarmingPage::store(PropertySet *propertySet, bool include)
 
 bool AlarmingPage::help()
 {
-    if (!currentHostContext)
+    const HostServices *services = hostServices();
+    if (!services)
         return false;
-    const bool mode = currentHostContext->hostServices().modeFlag();
-    return currentHostContext->showHelp(helpTopic, mode ? modeHelpFile : helpFile) == 0;
+    return showHostHelp(helpTopic, services->modeFlag() ? modeHelpFile : helpFile) == 0;
 }
 
 int AlarmingPage::classifyDataType(const DataTypeHandle &handle)
 {
-    if (!currentHostContext)
+    const HostServices *services = hostServices();
+    if (!services)
         return defaultView;
     // A host that fails without writing the code leaves -1: another type.
     std::int32_t code = -1;
     bool treatAsOther = false;
-    currentHostContext->hostServices().decodeDataType(handle, code, &treatAsOther, nullptr);
+    services->decodeDataType(handle, code, &treatAsOther, nullptr);
     if (treatAsOther || code < 0)
         return defaultView;
     if (code <= typeUInt64)

@@ -7,7 +7,6 @@
 #include "ROCAlarm.h"
 
 #include "support/DLLWString.h"
-#include "variable/dialog/HostContext.h"
 #include "variable/dialog/MessageArea.h"
 
 #include <QObject>
@@ -153,11 +152,11 @@ bool AnalogTableModel::levelsInOrder() const
 void AnalogTableModel::checkLevels()
 {
     const bool inOrder = levelsInOrder();
-    if (!currentHostContext)
+    MessageArea *messages = hostMessageArea();
+    if (!messages)
         return;
-    MessageArea &messages = currentHostContext->messageArea();
     if (m_warningId >= 0) {
-        messages.removeMessage(currentPage, m_warningId);
+        messages->removeMessage(currentPage, m_warningId);
         m_warningId = -1;
     }
     if (inOrder)
@@ -168,7 +167,7 @@ void AnalogTableModel::checkLevels()
     const QByteArray text =
         QObject::tr("Alarm levels should be HI_HI > HI > LO > LO_LO.").toLocal8Bit();
     const std::int32_t handle =
-        messages.addMessage(currentPage, tesk::DLLWString(text.constData()));
+        messages->addMessage(currentPage, tesk::DLLWString(text.constData()));
     m_warningId = handle >= 0 ? handle : -1;
 }
 
