@@ -10,7 +10,7 @@
 #include "host/reference/RefHostContext.h"
 #include "host/reference/RefHostPageWidget.h"
 #include "host/reference/RefPropertySet.h"
-#include "support/osdep/Platform.h"
+#include "support/osdep/posix/TaskAllocatorHooks.h"
 #include "variable/dialog/EventListener.h"
 #include "variable/dialog/Page.h"
 #include "variable/dialog/QtPage.h"
