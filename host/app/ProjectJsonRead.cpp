@@ -420,8 +420,11 @@ void Reader::read(Project &project, ReadError &error)
         error.reason = reason;
         error.offset = offset;
     };
+    // A document whose iteration did not start has no location to ask for.
+    bool iterating = false;
     try {
         document = take(parser.iterate(data, size, size + padding));
+        iterating = true;
         if (take(document.type()) != json_type::object) {
             fail(Text::tr("not a project file: expected a JSON object"), -1);
             return;
@@ -520,7 +523,7 @@ void Reader::read(Project &project, ReadError &error)
             offset = firstInvalidUtf8();
         else if (offset < 0 && fault.code == simdjson::UNCLOSED_STRING)
             offset = unclosedQuote();
-        else if (offset < 0 && !document.current_location().get(at))
+        else if (offset < 0 && iterating && !document.current_location().get(at))
             offset = offsetOf(at);
         fail(faultText(fault.code), offset < 0 ? std::int64_t(size) : offset);
     } catch (const Cancelled &) {
