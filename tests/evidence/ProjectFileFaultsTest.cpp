@@ -26,6 +26,12 @@ void ProjectFileFaultsTest::refused_data()
         "{\"format\":\"alarming\0project\",\"version\":1,\"variables\":[]}", 56);
     QTest::newRow("line break in a text")
         << QByteArray("{\"format\":\"alarming\nproject\",\"version\":1,\"variables\":[]}");
+    // A misspelt null where the program expects a value of its own.
+    QTest::newRow("misspelt null as the format")
+        << QByteArray("{\"format\":nul,\"version\":1,\"variables\":[]}");
+    QTest::newRow("misspelt null as a name")
+        << QByteArray("{\"format\":\"alarming-project\",\"version\":1,\"variables\":[{\"name\":nk\"a\","
+                      "\"dataType\":\"Double\",\"properties\":{}}]}");
     QTest::newRow("invalid UTF-8")
         << QByteArray("{\"format\":\"alarming-project\",\"version\":1,\"variables\":[\xc0]}");
 }
