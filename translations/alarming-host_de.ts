@@ -146,14 +146,6 @@
         <source>%1: cannot read the table: %2</source>
         <translation>%1: die Tabelle lässt sich nicht lesen: %2</translation>
     </message>
-    <message>
-        <source>%1: not written: %2</source>
-        <translation>%1: nicht geschrieben: %2</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine reguläre Datei</translation>
-    </message>
 </context>
 <context>
     <name>CommandLineTools</name>

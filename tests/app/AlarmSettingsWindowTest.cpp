@@ -131,7 +131,8 @@ private slots:
     void unwritableExportIsReported()
     {
         QVERIFY(!window->selectionActions()->exportTo(dir.path(), false));
-        QVERIFY(window->lastError().contains(QStringLiteral("not written")));
+        QVERIFY2(window->lastError().contains(QStringLiteral("not saved: it is a folder")),
+                 qPrintable(window->lastError()));
     }
 };
 
