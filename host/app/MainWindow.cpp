@@ -1,5 +1,6 @@
 #include "host/app/MainWindow.h"
 
+#include "host/app/AlarmOverviewWindow.h"
 #include "host/app/BackgroundTask.h"
 #include "host/app/DiskChangeQuestions.h"
 #include "host/app/PluginLibraries.h"
@@ -82,6 +83,7 @@ void MainWindow::createActions()
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     QMenu *variableMenu = menuBar()->addMenu(tr("&Variable"));
+    QMenu *viewMenu = menuBar()->addMenu(tr("V&iew"));
     QToolBar *tools = addToolBar(tr("Project"));
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tools->setMovable(false);
@@ -100,6 +102,13 @@ void MainWindow::createActions()
     add(fileMenu, tools, tr("&Save"), QKeySequence::Save, &MainWindow::save);
     add(fileMenu, nullptr, tr("Save &As..."), QKeySequence::SaveAs, &MainWindow::saveAs);
     fileMenu->addSeparator();
+    add(fileMenu, nullptr, tr("&Export Alarm Settings..."), QKeySequence(),
+        [this] { actions->chooseExport(false); });
+    add(fileMenu, nullptr, tr("Export Alarm Settings of the Se&lection..."), QKeySequence(),
+        [this] { actions->chooseExport(true); });
+    add(fileMenu, nullptr, tr("&Import Alarm Settings..."), QKeySequence(),
+        [this] { actions->chooseImport(); });
+    fileMenu->addSeparator();
     add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
     QAction *undoAction = undo->createUndoAction(this, tr("&Undo"));
     undoAction->setShortcut(QKeySequence::Undo);
@@ -112,6 +121,16 @@ void MainWindow::createActions()
         filterEdit->setFocus();
         filterEdit->selectAll();
     });
+    editMenu->addSeparator();
+    add(editMenu, nullptr, tr("&Copy Alarm Settings"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+        [this] { actions->copyAlarmSettings(); });
+    QAction *paste = add(editMenu, nullptr, tr("&Paste Alarm Settings"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+                         [this] { actions->pasteAlarmSettings(); });
+    paste->setEnabled(false);
+    connect(actions, &VariableActions::copiedChanged, paste, &QAction::setEnabled);
+    add(viewMenu, tools, tr("Alarm &Overview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+        [this] { showAlarmOverview(); });
     tools->addSeparator();
     add(variableMenu, tools, tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_N),
         [this] { actions->addVariable(); });
@@ -234,21 +253,26 @@ VariableDialog *MainWindow::openProperties(int row, const QString &category)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!isWindowModified()) {
-        event->accept();
-        return;
-    }
-    const auto answer = QMessageBox::question(
-        this, tr("Unsaved changes"), tr("Save the changes to the project before closing?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && save()))
+    if (mayDiscardChanges(tr("Save the changes to the project before closing?")))
         event->accept();
     else
         event->ignore();
 }
 
+bool MainWindow::mayDiscardChanges(const QString &question)
+{
+    if (!isWindowModified())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, tr("Unsaved changes"), question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
 void MainWindow::chooseAndOpen()
 {
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
     const QString chosen = QFileDialog::getOpenFileName(
         this, tr("Open project"), QFileInfo(path).absolutePath(), tr("Projects (*.json)"));
     if (!chosen.isEmpty())
@@ -268,6 +292,19 @@ bool MainWindow::saveAs()
     return !chosen.isEmpty() && saveFile(chosen);
 }
 
+AlarmOverviewWindow *MainWindow::showAlarmOverview()
+{
+    if (!overview) {
+        overview = new AlarmOverviewWindow(variables, this);
+        connect(overview, &AlarmOverviewWindow::variableActivated, this,
+                [this](int row) { openProperties(row, QStringLiteral("Alarming")); });
+    }
+    overview->show();
+    overview->raise();
+    overview->activateWindow();
+    return overview;
+}
+
 void MainWindow::showError(const QString &text)
 {
     errorText = text;
@@ -284,6 +321,8 @@ void MainWindow::showError(const QString &text)
 
 void MainWindow::openSample()
 {
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
     QString error;
     const QString sample = SampleProject::userCopy(error);
     if (sample.isEmpty())
@@ -296,11 +335,22 @@ void MainWindow::showPluginProblems()
 {
     if (!setup.plugins || setup.plugins->errors().isEmpty())
         return;
-    // A permanent part of the status bar: "Opened ..." and the like do not
-    // replace it.
-    auto *problems = new QLabel(setup.plugins->errors().join(QLatin1Char('\n')));
+    // A permanent part of the status bar, which "Opened ..." and the like do
+    // not replace; short, so that they still have room. The whole text is in
+    // its tool tip and a click away.
+    const QString all = setup.plugins->errors().join(QLatin1Char('\n'));
+    auto *problems = new QLabel(QStringLiteral("<a href=\"#\">%1</a>")
+                                    .arg(tr("Plug-in problems: %1")
+                                             .arg(setup.plugins->errors().size())
+                                             .toHtmlEscaped()));
     problems->setObjectName(QStringLiteral("pluginProblems"));
-    problems->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    problems->setToolTip(all);
+    connect(problems, &QLabel::linkActivated, this, [this, all] {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Plug-in problems"), all,
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     statusBar()->addPermanentWidget(problems);
 }
 
@@ -323,6 +373,17 @@ bool MainWindow::mayOverwrite(const QString &filePath)
 
 void MainWindow::tellChangedOnDisk()
 {
+    // Reloading under an open properties dialog would leave it editing a
+    // variable that is no longer there: the notice waits until it is closed.
+    for (VariableDialog *dialog : findChildren<VariableDialog *>()) {
+        if (!dialog->isVisible())
+            continue;
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (watched->check() == WatchedFile::DiskState::Changed)
+                tellChangedOnDisk();
+        });
+        return;
+    }
     QMessageBox *notice =
         DiskChangeQuestions::changedNotice(this, watched->path(), isWindowModified());
     // Reload only on the user's word, never on its own: the edits here are theirs.

@@ -15,6 +15,7 @@ namespace orv {
 namespace host {
 namespace app {
 
+class AlarmOverviewWindow;
 class VariableActions;
 class VariableDialog;
 class VariableFilterModel;
@@ -38,6 +39,9 @@ public:
     // When the file changed on disk since it was opened or saved, asks first
     // (overwrite, reload or cancel); false unless the project was written.
     bool saveFile(const QString &path);
+
+    // The window with every alarm of the project, made on first use.
+    AlarmOverviewWindow *showAlarmOverview();
 
     // A window-modal note that leaves the window usable behind it.
     void showError(const QString &text);
@@ -70,6 +74,9 @@ private:
     bool save();
     bool saveAs();
     void updateTitle();
+    // Before the project shown is closed or replaced: asks to save unsaved
+    // changes; false when they stay (the user cancelled, or saving failed).
+    bool mayDiscardChanges(const QString &question);
     bool mayOverwrite(const QString &filePath);
     void tellChangedOnDisk();
     void tellRemovedFromDisk();
@@ -84,6 +91,7 @@ private:
     QLineEdit *filterEdit;
     QUndoStack *undo;
     VariableActions *actions;
+    AlarmOverviewWindow *overview = nullptr;
     WatchedFile *watched;
     QPointer<QMessageBox> diskNotice;
 };

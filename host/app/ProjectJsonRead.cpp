@@ -240,10 +240,14 @@ Scalar Reader::scalar(ondemand::value value)
     case json_type::number: result.number = take(value.get_double()); break;
     case json_type::boolean: result.boolean = take(value.get_bool()); break;
     case json_type::string: result.text = take(value.get_string()); break;
-    case json_type::null:
-        if (!value.is_null())
+    case json_type::null: {
+        // Asked for its error, not converted: a misspelt null ("nul") would
+        // throw the library's own exception past every handler.
+        bool isNull = false;
+        if (value.is_null().get(isNull) || !isNull)
             throw JsonFault{simdjson::N_ATOM_ERROR, offsetOf(value.raw_json_token().data())};
         break;
+    }
     case json_type::array:
     case json_type::object: keep(value); break;
     }

@@ -13,6 +13,7 @@ namespace orv {
 namespace host {
 namespace app {
 
+class ImportDialog;
 class MainWindow;
 class VariableFilterModel;
 class VariableTableModel;
@@ -36,12 +37,32 @@ public:
     void addVariable();
     void deleteSelected();
 
+    // Remembers the current variable's alarm settings.
+    void copyAlarmSettings();
+    bool hasCopiedAlarmSettings() const { return copied.has_value(); }
+    // Gives every selected variable of the same alarm table the remembered
+    // settings, as one undo step; names the others in one message.
+    void pasteAlarmSettings();
+
+    // Asks for a file, then exports or imports.
+    void chooseExport(bool selectionOnly);
+    void chooseImport();
+    // The alarm settings of the selection, or of every variable, to path.
+    bool exportTo(const QString &path, bool selectionOnly);
+    // Checks the table; the dialog shows the faults or the summary, and
+    // Apply there makes it one undo step. Null when the file cannot be read.
+    ImportDialog *importFrom(const QString &path);
+
+signals:
+    void copiedChanged(bool copied);
+
 private:
     MainWindow *window;
     VariableTableModel *model;
     VariableFilterModel *filter;
     QTableView *view;
     QUndoStack *undoStack;
+    std::optional<Variable> copied;
 };
 
 } // namespace app
