@@ -189,6 +189,64 @@
     </message>
 </context>
 <context>
+    <name>DiskChangeQuestions</name>
+    <message>
+        <source>Alarming host</source>
+        <translation>Alarming-Host</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened or saved here.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet oder gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces those changes with this window&apos;s project; Reload discards this window&apos;s unsaved changes and shows the file.</source>
+        <translation>Überschreiben ersetzt diese Änderungen durch das Projekt dieses Fensters; Neu laden verwirft die ungespeicherten Änderungen dieses Fensters und zeigt die Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload and Discard My Changes</source>
+        <translation>&amp;Neu laden und meine Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep This Window&apos;s Version</source>
+        <translation>Die Fassung dieses Fensters &amp;behalten</translation>
+    </message>
+    <message>
+        <source>This window has unsaved changes. If you keep them, saving will ask before it overwrites the other program&apos;s changes.</source>
+        <translation>Dieses Fenster hat ungespeicherte Änderungen. Wenn Sie sie behalten, fragt das Speichern, bevor es die Änderungen des anderen Programms überschreibt.</translation>
+    </message>
+    <message>
+        <source>If you keep this window&apos;s version, saving will ask before it overwrites the other program&apos;s changes.</source>
+        <translation>Wenn Sie die Fassung dieses Fensters behalten, fragt das Speichern, bevor es die Änderungen des anderen Programms überschreibt.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted, moved or renamed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm gelöscht, verschoben oder umbenannt.</translation>
+    </message>
+    <message>
+        <source>The project stays open here and counts as unsaved: save it to write the file again.</source>
+        <translation>Das Projekt bleibt hier offen und gilt als ungespeichert: Speichern Sie es, um die Datei wieder zu schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>FileStamp</name>
+    <message>
+        <source>%1: cannot read the file: %2</source>
+        <translation>%1: die Datei lässt sich nicht lesen: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>The help request for topic &quot;%1&quot; in &quot;%2&quot; is not a plain help name.</source>
@@ -312,12 +370,16 @@
         <translation>%1:%2:%3: kein gültiges JSON: %4</translation>
     </message>
     <message>
-        <source>%1: not a project file: expected a JSON object</source>
-        <translation>%1: keine Projektdatei: ein JSON-Objekt wurde erwartet</translation>
-    </message>
-    <message>
         <source>%1: not saved: %2</source>
         <translation>%1: nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the project: not enough memory</source>
+        <translation>%1: Das Projekt kann nicht geöffnet werden: nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the project: %2</source>
+        <translation>%1: Das Projekt kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -410,6 +472,54 @@
         <source>the name is used twice</source>
         <translation>der Name kommt zweimal vor</translation>
     </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>a text has no closing quote</source>
+        <translation>einem Text fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a text holds a control character or a bad escape</source>
+        <translation>ein Text enthält ein Steuerzeichen oder eine ungültige Escape-Folge</translation>
+    </message>
+    <message>
+        <source>a number is malformed or too large</source>
+        <translation>eine Zahl ist fehlerhaft oder zu groß</translation>
+    </message>
+    <message>
+        <source>a value that is not true, false, null, a number, a text, a list or an object</source>
+        <translation>ein Wert, der weder true, false, null, eine Zahl, ein Text, eine Liste noch ein Objekt ist</translation>
+    </message>
+    <message>
+        <source>lists and objects nested too deeply</source>
+        <translation>Listen und Objekte zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>a comma, colon, bracket or brace is missing or out of place</source>
+        <translation>ein Komma, ein Doppelpunkt oder eine Klammer fehlt oder steht falsch</translation>
+    </message>
+    <message>
+        <source>not a project file: expected a JSON object</source>
+        <translation>keine Projektdatei: ein JSON-Objekt wurde erwartet</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -419,10 +529,49 @@
     </message>
 </context>
 <context>
+    <name>SafeSave</name>
+    <message>
+        <source>%1: not saved: the folder %2 does not exist. Save As can choose another folder.</source>
+        <translation>%1: nicht gespeichert: der Ordner %2 existiert nicht. Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the folder %2 cannot be written (%3). Save As can choose another folder.</source>
+        <translation>%1: nicht gespeichert: in den Ordner %2 kann nicht geschrieben werden (%3). Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the file is read-only. Save As can choose another name.</source>
+        <translation>%1: nicht gespeichert: der Ordner %2 existiert nicht. „Speichern unter“ kann einen anderen Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: %2</source>
+        <translation>%1: nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>%1: not saved: its symbolic links loop or go too deep.</source>
+        <translation>%1: nicht gespeichert: seine symbolischen Verknüpfungen bilden eine Schleife oder sind zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: it is a folder. Save As can choose another name.</source>
+        <translation>%1: nicht gespeichert: das ist ein Ordner. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
+        <translation>%1: nicht gespeichert: es ist ein Ordner. „Speichern unter“ kann einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: %2 is a file, not a folder. Save As can choose another folder.</source>
+        <translation>%1: nicht gespeichert: %2 ist eine Datei, kein Ordner. Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
+    </message>
+</context>
+<context>
     <name>SampleProject</name>
     <message>
-        <source>%1: cannot write the sample project: %2</source>
-        <translation>%1: das Beispielprojekt lässt sich nicht schreiben: %2</translation>
+        <source>%1: cannot create the folder for the sample project.</source>
+        <translation>%1: der Ordner für das Beispielprojekt lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Cannot write the sample project: %1</source>
+        <translation>Das Beispielprojekt lässt sich nicht schreiben: %1</translation>
     </message>
 </context>
 <context>
@@ -738,6 +887,22 @@
     <message>
         <source>Edit %1</source>
         <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Plug-in problems: %1</source>
+        <translation>Plug-in-Probleme: %1</translation>
+    </message>
+    <message>
+        <source>Plug-in problems</source>
+        <translation>Plug-in-Probleme</translation>
+    </message>
+    <message>
+        <source>Save the changes to the project before opening another?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "host/app/AppOptions.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <utility>
 
@@ -25,6 +26,28 @@ const QCommandLineOption screenshotOption(
                    "properties dialog to PNG files in <dir>, then exit."),
     QStringLiteral("dir"));
 
+// The bytes of an argument for a message: valid UTF-8 as it is, every other
+// byte as \xHH, so that the user sees exactly the name they gave.
+QString shownBytes(const QByteArray &bytes)
+{
+    QString shown;
+    for (int at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes.at(at));
+        const int length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+        const QByteArray piece = bytes.mid(at, length);
+        const QString decoded = QString::fromUtf8(piece);
+        if (lead >= 0x20 && lead != 0x7f && piece.size() == length &&
+            !decoded.contains(QChar::ReplacementCharacter) && decoded.toUtf8() == piece) {
+            shown += decoded;
+            at += length;
+        } else {
+            shown += QStringLiteral("\\x") +
+                     QString::number(lead, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            ++at;
+        }
+    }
+    return shown;
+}
 const QCommandLineOption checkOption(
     QStringLiteral("check"),
     QStringLiteral("Without a window: read <project>, report every fault and every alarm-level "
@@ -60,6 +83,26 @@ void setUp(QCommandLineParser &parser)
         QStringLiteral("[csv]"));
 }
 } // namespace
+
+bool AppOptions::decodeArguments(int argc, const char *const argv[], QStringList &arguments,
+                                 QString &error)
+{
+    arguments.clear();
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString decoded = QFile::decodeName(bytes);
+        if (QFile::encodeName(decoded) != bytes) {
+            error = QStringLiteral("The argument \"%1\" is not valid in the system's encoding of "
+                                   "file names (bytes shown as \\xHH), so no file of that name "
+                                   "can be opened or written by this program. Rename the file "
+                                   "and try again.")
+                        .arg(shownBytes(bytes));
+            return false;
+        }
+        arguments.append(decoded);
+    }
+    return true;
+}
 
 bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QString &error)
 {

@@ -23,6 +23,13 @@ struct AppOptions {
     bool showHelp = false;
     bool showVersion = false;
 
+    // The arguments as Qt's file functions take names: decoded as the system
+    // decodes file names (QFile::decodeName). False, with the argument shown
+    // byte for byte, when one does not decode to a text that names the same
+    // file again (bytes that are not valid UTF-8 where names are UTF-8):
+    // decoding it would open another file or none, under an altered name.
+    static bool decodeArguments(int argc, const char *const argv[], QStringList &arguments,
+                                QString &error);
     // False with the reason when the arguments (program name first) are not
     // understood. Works before any application object exists.
     static bool parse(const QStringList &arguments, AppOptions &options, QString &error);

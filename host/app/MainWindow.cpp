@@ -220,21 +220,26 @@ VariableDialog *MainWindow::openProperties(int row, const QString &category)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!isWindowModified()) {
-        event->accept();
-        return;
-    }
-    const auto answer = QMessageBox::question(
-        this, tr("Unsaved changes"), tr("Save the changes to the project before closing?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && save()))
+    if (mayDiscardChanges(tr("Save the changes to the project before closing?")))
         event->accept();
     else
         event->ignore();
 }
 
+bool MainWindow::mayDiscardChanges(const QString &question)
+{
+    if (!isWindowModified())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, tr("Unsaved changes"), question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
 void MainWindow::chooseAndOpen()
 {
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
     const QString chosen = QFileDialog::getOpenFileName(
         this, tr("Open project"), QFileInfo(path).absolutePath(), tr("Projects (*.json)"));
     if (!chosen.isEmpty())
@@ -283,6 +288,8 @@ void MainWindow::showError(const QString &text)
 
 void MainWindow::openSample()
 {
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
     QString error;
     const QString sample = SampleProject::userCopy(error);
     if (sample.isEmpty())
@@ -295,11 +302,22 @@ void MainWindow::showPluginProblems()
 {
     if (!setup.plugins || setup.plugins->errors().isEmpty())
         return;
-    // A permanent part of the status bar: "Opened ..." and the like do not
-    // replace it.
-    auto *problems = new QLabel(setup.plugins->errors().join(QLatin1Char('\n')));
+    // A permanent part of the status bar, which "Opened ..." and the like do
+    // not replace; short, so that they still have room. The whole text is in
+    // its tool tip and a click away.
+    const QString all = setup.plugins->errors().join(QLatin1Char('\n'));
+    auto *problems = new QLabel(QStringLiteral("<a href=\"#\">%1</a>")
+                                    .arg(tr("Plug-in problems: %1")
+                                             .arg(setup.plugins->errors().size())
+                                             .toHtmlEscaped()));
     problems->setObjectName(QStringLiteral("pluginProblems"));
-    problems->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    problems->setToolTip(all);
+    connect(problems, &QLabel::linkActivated, this, [this, all] {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Plug-in problems"), all,
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     statusBar()->addPermanentWidget(problems);
 }
 
@@ -322,6 +340,17 @@ bool MainWindow::mayOverwrite(const QString &filePath)
 
 void MainWindow::tellChangedOnDisk()
 {
+    // Reloading under an open properties dialog would leave it editing a
+    // variable that is no longer there: the notice waits until it is closed.
+    for (VariableDialog *dialog : findChildren<VariableDialog *>()) {
+        if (!dialog->isVisible())
+            continue;
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (watched->check() == WatchedFile::DiskState::Changed)
+                tellChangedOnDisk();
+        });
+        return;
+    }
     QMessageBox *notice =
         DiskChangeQuestions::changedNotice(this, watched->path(), isWindowModified());
     // Reload only on the user's word, never on its own: the edits here are theirs.

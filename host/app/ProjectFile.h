@@ -2,6 +2,7 @@
 
 #include "host/app/FileStamp.h"
 #include "host/app/Project.h"
+#include "host/app/ProjectJson.h"
 
 #include <QString>
 
@@ -16,7 +17,9 @@ namespace ProjectFile {
 // False with a reason when the file cannot be read or is not a valid
 // project; project is then left alone. On success, stamp (when given) is the
 // stamp of the bytes that were read, for telling later changes apart.
-bool load(const QString &path, Project &project, QString &error, FileStamp *stamp = nullptr);
+// progress is told how far the reading is and may cancel it.
+bool load(const QString &path, Project &project, QString &error, FileStamp *stamp = nullptr,
+          const ProjectJson::Progress &progress = ProjectJson::Progress());
 
 // Writes through SafeSave: a failed save leaves the previous file whole, and
 // success means the project is on disk. On success, stamp (when given) is the

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLocale>
 #include <QTextStream>
 
@@ -42,10 +43,12 @@ int main(int argc, char *argv[])
 {
     QTextStream err(stderr);
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     AppOptions options;
     QString error;
+    if (!AppOptions::decodeArguments(argc, argv, arguments, error)) {
+        err << "alarming-host: " << error << "\n";
+        return 2;
+    }
     if (!AppOptions::parse(arguments, options, error)) {
         err << "alarming-host: " << error << "\nTry 'alarming-host --help'.\n";
         return 2;
@@ -70,6 +73,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("alarming-host"));
     QApplication::setApplicationVersion(QStringLiteral(ALARMING_VERSION));
+    // The installed desktop entry and icon: the desktop shows them for the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ALARMING_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ALARMING_ICON_NAME)));
 
     AppPaths paths = AppPaths::forExecutable(QApplication::applicationDirPath());
     if (!options.pluginFolder.isEmpty())

@@ -86,6 +86,13 @@ public:
     // Every key, sorted (byte order).
     std::vector<std::string> keys() const;
     std::size_t size() const { return values.size(); }
+    // Calls visit(key, value) for every key, sorted, without copying them.
+    template <class Visit>
+    void forEach(Visit visit) const
+    {
+        for (const auto &entry : values)
+            visit(entry.first, entry.second);
+    }
 
     // For display: "bool false", "double 0.5", "uint 7", "int -3",
     // "string \"Pump\""; "missing" for a missing key.

@@ -12,7 +12,6 @@
 #include "variable/dialog/HostServices.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 
-#include <QJsonDocument>
 
 using namespace apptest;
 using namespace orv::variable::dialog;
@@ -22,9 +21,8 @@ namespace {
 Project sample()
 {
     Project project;
-    QString error;
-    const bool read = ProjectJson::read(QJsonDocument::fromJson(SampleProject::builtIn()).object(),
-                                        project, error);
+    ProjectJson::ReadError error;
+    const bool read = ProjectJson::read(SampleProject::builtIn(), project, error);
     Q_ASSERT(read);
     return project;
 }

@@ -16,6 +16,8 @@
 #include "variable/dialog/VariablePropertyEnum.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <cstddef>
 
@@ -37,17 +39,41 @@ void AlarmView::initialize()
 
 void AlarmView::setupDelegates()
 {
-    if (!model())
+    // A plain view has no model, and nothing to set up.
+    const auto *table = qobject_cast<const TableModelBase *>(model());
+    if (!table)
         return;
-    // The common columns after the extra ones are counted from the right, so
-    // that they hold for any number of extra columns.
-    setItemDelegateForColumn(0, new EnabledColumnItemDelegate(this));
-    setItemDelegateForColumn(model()->columnCount(QModelIndex()) - 5,
-                             new PriorityItemDelegate(this));
-    setItemDelegateForColumn(model()->columnCount(QModelIndex()) - 4,
-                             new AckTypeItemDelegate(this));
-    setItemDelegateForColumn(model()->columnCount(QModelIndex()) - 1,
+    setItemDelegateForColumn(table->column(TableModelBase::commonEnabled),
                              new EnabledColumnItemDelegate(this));
+    setItemDelegateForColumn(table->column(TableModelBase::commonPriority),
+                             new PriorityItemDelegate(this));
+    setItemDelegateForColumn(table->column(TableModelBase::commonAckType),
+                             new AckTypeItemDelegate(this));
+    setItemDelegateForColumn(table->column(TableModelBase::commonLog),
+                             new EnabledColumnItemDelegate(this));
+}
+
+bool AlarmView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        QAbstractItemDelegate *delegate = itemDelegateForColumn(index.column());
+        if (!delegate)
+            delegate = itemDelegate();
+        if (!text.isEmpty()) {
+            QStyleOptionViewItem option;
+            option.initFrom(viewport());
+            option.font = font();
+            option.rect = visualRect(index);
+            if (delegate->sizeHint(option, index).width() > option.rect.width()) {
+                QToolTip::showText(help->globalPos(), text, viewport(), option.rect);
+                return true;
+            }
+        }
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void AlarmView::initializeWith(TableModelBase *model)

@@ -27,6 +27,9 @@ public:
     virtual void setupDelegates();
 
 protected:
+    // A text cut off by its column shows in full as a tool tip.
+    bool viewportEvent(QEvent *event) override;
+
     // Shows model (a child of this view), installs the delegates and sizes the
     // columns once to the default rows; later loads keep those widths.
     void initializeWith(TableModelBase *model);

@@ -88,12 +88,16 @@ void AlarmingPage::createWidget(QWidget *parent)
     // The host calls this once; a second call must not build a second tree.
     if (!parent || stack)
         return;
-    // The views ask the host while they are built, so record it first.
-    auto *hostWidget = dynamic_cast<HostPageWidget *>(parent);
-    currentHostContext = hostWidget ? hostWidget->hostContext() : nullptr;
-    currentPage = this;
-    if (currentHostContext)
-        currentHostContext->eventSource().addListener(this);
+    // The views ask the host while they are built, so record it first. A
+    // parent that is no host's page widget has no context to give: the
+    // earlier pages keep reaching their host.
+    if (auto *hostWidget = dynamic_cast<HostPageWidget *>(parent)) {
+        if (HostContext *context = hostWidget->hostContext()) {
+            currentHostContext = context;
+            currentPage = this;
+            context->eventSource().addListener(this);
+        }
+    }
 
     auto *outer = new QVBoxLayout;
     outer->setAlignment(Qt::AlignTop);
@@ -152,9 +156,8 @@ void AlarmingPage::store(PropertySet *propertySet, bool include)
 {
     if (!propertySet || !stack)
         return;
-    const PropertyCategory *category = alarmingCategory();
     if (!include) {
-        if (category)
+        if (const PropertyCategory *category = alarmingCategory())
             propertySet->removeCategory(*category);
         return;
     }
@@ -164,7 +167,8 @@ void AlarmingPage::store(PropertySet *propertySet, bool include)
         propertySet->setBool(prefix + enabledSuffix, false);
     if (model)
         model->store(*propertySet);
-    if (category)
+    // Asked only now: a catalog that fails finds the alarms written.
+    if (const PropertyCategory *category = alarmingCategory())
         propertySet->addCategory(*category);
     propertySet->setBool(tesk::DLLString(eventOnDataChangeKey),
                          eventOnChangeBox->checkState() == Qt::Checked);

@@ -23,8 +23,9 @@ namespace plugins {
 
 namespace {
 
-// The extra columns are "Level/Change", then "Deadband/Time".
-constexpr int levelColumn = 3;
+static_assert(int(AnalogTableModel::levelColumn) == int(TableModelBase::firstExtraColumn) &&
+                  int(AnalogTableModel::logColumn) == int(TableModelBase::commonColumnCount) + 1,
+              "two extra columns after \"Name\"");
 
 // Rows 0 to 3 hold the level alarms from HI_HI down to LO_LO.
 constexpr int levelRowCount = 4;

@@ -13,8 +13,9 @@ namespace plugins {
 
 namespace {
 
-constexpr int alarmOnColumn = 3;
-constexpr int invertColumn = 4; // then "Mask"
+static_assert(int(BitArrayTableModel::alarmOnColumn) == int(TableModelBase::firstExtraColumn) &&
+                  int(BitArrayTableModel::logColumn) == int(TableModelBase::commonColumnCount) + 2,
+              "three extra columns after \"Name\"");
 
 BitArrayAlarm *asBitArrayAlarm(Alarm *alarm)
 {

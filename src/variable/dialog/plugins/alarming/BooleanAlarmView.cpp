@@ -21,7 +21,7 @@ void BooleanAlarmView::setupDelegates()
 {
     // Asked once: the host's choices are fixed while the page lives.
     setItemDelegateForColumn(
-        3, new EnumItemDelegate(enumeratedChoices("Alarming:Boolean:AlarmOn"), this));
+        BooleanTableModel::alarmOnColumn, new EnumItemDelegate(enumeratedChoices("Alarming:Boolean:AlarmOn"), this));
     AlarmView::setupDelegates();
 }
 

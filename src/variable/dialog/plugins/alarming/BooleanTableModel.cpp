@@ -13,7 +13,9 @@ namespace plugins {
 
 namespace {
 
-constexpr int alarmOnColumn = 3;
+static_assert(int(BooleanTableModel::alarmOnColumn) == int(TableModelBase::firstExtraColumn) &&
+                  int(BooleanTableModel::logColumn) == int(TableModelBase::commonColumnCount),
+              "one extra column after \"Name\"");
 
 BooleanAlarm *asBooleanAlarm(Alarm *alarm)
 {

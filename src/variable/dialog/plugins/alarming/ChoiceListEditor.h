@@ -16,10 +16,12 @@ namespace plugins {
 // fixed, non-editable list of texts, and the cell's text matched exactly.
 
 QComboBox *createChoiceEditor(QWidget *parent, const QStringList &choices);
-// Selects the item spelling the cell's text, case included; none when the
-// text is not among the choices.
+// Selects the item spelling the cell's text, case included. A text that is
+// not among the choices is shown as a first entry of its own that cannot be
+// chosen again; an empty one selects nothing.
 void setChoiceEditorData(QWidget *editor, const QModelIndex &index);
-// Writes the current item's text, or the empty text when none is current.
+// Writes the chosen item's text; writes nothing while no choice is current
+// or the cell's own text is still shown, so opening a cell changes nothing.
 void setChoiceModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index);
 
 } // namespace plugins

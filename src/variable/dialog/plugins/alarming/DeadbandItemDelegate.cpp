@@ -1,9 +1,12 @@
 #include "DeadbandItemDelegate.h"
 
 #include "Alarm.h"
+#include "EditorChange.h"
 #include "RowAlarm.h"
 
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QSpinBox>
 
 #include <limits>
@@ -14,6 +17,8 @@ namespace dialog {
 namespace plugins {
 
 namespace {
+
+const QString percentSuffix = QStringLiteral(" %");
 
 std::int32_t rowKind(const QModelIndex &index)
 {
@@ -34,7 +39,7 @@ QWidget *DeadbandItemDelegate::createEditor(QWidget *parent, const QStyleOptionV
     case kindLevel: {
         auto *spinBox = new QDoubleSpinBox(parent);
         spinBox->setRange(0.0, 100.0);
-        spinBox->setSuffix(QStringLiteral(" %"));
+        spinBox->setSuffix(percentSuffix);
         return spinBox;
     }
     case kindRateOfChange: {
@@ -52,8 +57,10 @@ void DeadbandItemDelegate::setEditorData(QWidget *editor, const QModelIndex &ind
     const QVariant value = index.data(Qt::DisplayRole);
     switch (rowKind(index)) {
     case kindLevel:
-        if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+        if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor)) {
             spinBox->setValue(value.toDouble());
+            markOpened(spinBox);
+        }
         break;
     case kindRateOfChange:
         if (auto *spinBox = qobject_cast<QSpinBox *>(editor)) {
@@ -62,6 +69,7 @@ void DeadbandItemDelegate::setEditorData(QWidget *editor, const QModelIndex &ind
             const quint32 time = value.toUInt();
             spinBox->setValue(static_cast<int>(
                 qMin<quint32>(time, static_cast<quint32>(spinBox->maximum()))));
+            markOpened(spinBox);
         }
         break;
     default:
@@ -72,6 +80,9 @@ void DeadbandItemDelegate::setEditorData(QWidget *editor, const QModelIndex &ind
 void DeadbandItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                         const QModelIndex &index) const
 {
+    auto *box = qobject_cast<QAbstractSpinBox *>(editor);
+    if (!box || !changedByUser(box))
+        return;
     switch (rowKind(index)) {
     case kindLevel:
         if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
@@ -84,6 +95,40 @@ void DeadbandItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *mod
     default:
         break;
     }
+}
+
+QString DeadbandItemDelegate::deadbandText(const QModelIndex &index, const QLocale &locale) const
+{
+    const QVariant value = index.data(Qt::DisplayRole);
+    if (rowKind(index) != kindLevel || !value.isValid())
+        return QString();
+    return locale.toString(value.toDouble(), 'g', QLocale::FloatingPointShortest) + percentSuffix;
+}
+
+void DeadbandItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    const QString text = deadbandText(index, option.locale);
+    if (text.isEmpty()) {
+        QItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // QItemDelegate::paint for a cell with text only (no box, no icon).
+    const QStyleOptionViewItem cellOption = setOptions(index, option);
+    painter->save();
+    drawBackground(painter, cellOption, index);
+    drawDisplay(painter, cellOption, cellOption.rect, text);
+    drawFocus(painter, cellOption, cellOption.rect);
+    painter->restore();
+}
+
+QSize DeadbandItemDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    QSize size = QItemDelegate::sizeHint(option, index);
+    if (!deadbandText(index, option.locale).isEmpty())
+        size.rwidth() += QFontMetrics(option.font).horizontalAdvance(percentSuffix);
+    return size;
 }
 
 } // namespace plugins

@@ -7,6 +7,10 @@ namespace variable {
 namespace dialog {
 namespace plugins {
 
+static_assert(int(DefaultTableModel::priorityColumn) == int(TableModelBase::commonPriority) &&
+                  int(DefaultTableModel::logColumn) == int(TableModelBase::commonLog),
+              "the common columns only");
+
 DefaultTableModel::DefaultTableModel(QObject *parent) : TableModelBase(nullptr, 0, parent)
 {
     Alarm *const rows[] = {

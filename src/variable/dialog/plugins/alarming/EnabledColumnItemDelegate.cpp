@@ -34,10 +34,14 @@ bool EnabledColumnItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *m
         return false;
 
     switch (event->type()) {
-    case QEvent::MouseButtonRelease:
-        if (!checkRect(option).contains(mousePosition(static_cast<QMouseEvent *>(event))))
+    case QEvent::MouseButtonRelease: {
+        // Only the left button toggles, as with any check box: a right click
+        // out of context-menu habit must not switch an alarm.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !checkRect(option).contains(mousePosition(mouse)))
             return false;
         break;
+    }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key != Qt::Key_Space && key != Qt::Key_Select)
@@ -58,6 +62,17 @@ void EnabledColumnItemDelegate::drawFocus(QPainter *painter, const QStyleOptionV
                                           const QRect &) const
 {
     QItemDelegate::drawFocus(painter, option, option.rect);
+}
+
+void EnabledColumnItemDelegate::drawDisplay(QPainter *painter, const QStyleOptionViewItem &option,
+                                            const QRect &rect, const QString &text) const
+{
+    // The cells have no text, and the empty text area overlaps the centred
+    // box: filling it for a selected cell would paint over the box. The table
+    // view highlights the whole selected cell behind the box already.
+    if (text.isEmpty())
+        return;
+    QItemDelegate::drawDisplay(painter, option, rect, text);
 }
 
 void EnabledColumnItemDelegate::drawCheck(QPainter *painter, const QStyleOptionViewItem &option,

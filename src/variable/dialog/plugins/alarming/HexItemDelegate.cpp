@@ -1,5 +1,6 @@
 #include "HexItemDelegate.h"
 
+#include "EditorChange.h"
 #include "HexSpinBox.h"
 
 namespace orv {
@@ -19,14 +20,17 @@ QWidget *HexItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
 
 void HexItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (auto *spinBox = qobject_cast<HexSpinBox *>(editor))
+    if (auto *spinBox = qobject_cast<HexSpinBox *>(editor)) {
         spinBox->setValue(index.data(Qt::EditRole).toUInt());
+        markOpened(spinBox);
+    }
 }
 
 void HexItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                    const QModelIndex &index) const
 {
-    if (auto *spinBox = qobject_cast<HexSpinBox *>(editor))
+    auto *spinBox = qobject_cast<HexSpinBox *>(editor);
+    if (spinBox && changedByUser(spinBox))
         model->setData(index, QVariant(spinBox->value()), Qt::EditRole);
 }
 

@@ -28,6 +28,9 @@ HexSpinBox::HexSpinBox(QWidget *parent) : QAbstractSpinBox(parent)
 void HexSpinBox::setValue(quint32 v)
 {
     lineEdit()->setText(prefix + QStringLiteral("%1").arg(v, 8, 16, QChar('0')));
+    // Typing then replaces the digits and keeps the prefix the validator
+    // asks for; with the cursor at the end every digit would be refused.
+    lineEdit()->setSelection(prefix.size(), maximumLength - prefix.size());
 }
 
 quint32 HexSpinBox::value() const

@@ -17,7 +17,7 @@ class HexSpinBox : public QAbstractSpinBox {
 public:
     explicit HexSpinBox(QWidget *parent = nullptr);
 
-    // Shows v as "0x" and eight lowercase digits.
+    // Shows v as "0x" and eight lowercase digits, the digits selected.
     void setValue(quint32 v);
     // The mask the text spells; 0 for the bare prefix or a text that does not parse.
     quint32 value() const;

@@ -1,6 +1,7 @@
 #include "LevelItemDelegate.h"
 
 #include "AnalogAlarm.h"
+#include "EditorChange.h"
 #include "RowAlarm.h"
 
 #include <QDoubleSpinBox>
@@ -50,14 +51,17 @@ QWidget *LevelItemDelegate::createEditor(QWidget *parent, const QStyleOptionView
 
 void LevelItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+    if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor)) {
         spinBox->setValue(index.data(Qt::DisplayRole).toDouble());
+        markOpened(spinBox);
+    }
 }
 
 void LevelItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                      const QModelIndex &index) const
 {
-    if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+    auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor);
+    if (spinBox && changedByUser(spinBox))
         model->setData(index, QVariant(spinBox->value()), Qt::EditRole);
 }
 

@@ -1,6 +1,7 @@
 #include "PriorityItemDelegate.h"
 
 #include "Alarm.h"
+#include "EditorChange.h"
 
 #include <QSpinBox>
 
@@ -23,14 +24,17 @@ QWidget *PriorityItemDelegate::createEditor(QWidget *parent, const QStyleOptionV
 
 void PriorityItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (auto *spinBox = qobject_cast<QSpinBox *>(editor))
+    if (auto *spinBox = qobject_cast<QSpinBox *>(editor)) {
         spinBox->setValue(index.data(Qt::DisplayRole).toInt());
+        markOpened(spinBox);
+    }
 }
 
 void PriorityItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                         const QModelIndex &index) const
 {
-    if (auto *spinBox = qobject_cast<QSpinBox *>(editor))
+    auto *spinBox = qobject_cast<QSpinBox *>(editor);
+    if (spinBox && changedByUser(spinBox))
         model->setData(index, QVariant(spinBox->value()), Qt::EditRole);
 }
 

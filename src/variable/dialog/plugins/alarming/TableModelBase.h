@@ -23,7 +23,26 @@ class TableModelBase : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // The common settings, in the order of their columns; a table's own
+    // column of one is column().
+    enum CommonColumn {
+        commonEnabled,
+        commonType,
+        commonName,
+        commonPriority,
+        commonAckType,
+        commonArea,
+        commonDescription,
+        commonLog,
+        commonColumnCount
+    };
+    // A subclass's extra columns start here, right after "Name".
+    static constexpr int firstExtraColumn = commonPriority;
+
     ~TableModelBase() override;
+
+    // The table column of a common setting.
+    int column(CommonColumn common) const;
 
     // The alarm of each row, in row order (null before the rows are set), and
     // their number. The page and the delegates reach a row's alarm through these.

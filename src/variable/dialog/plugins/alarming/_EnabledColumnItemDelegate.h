@@ -20,6 +20,9 @@ public:
                      const QModelIndex &index) override;
 
 protected:
+    // A selected cell is highlighted behind its box, never over it.
+    void drawDisplay(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect,
+                     const QString &text) const override;
     // The cell has no text, so the frame goes around the whole cell.
     void drawFocus(QPainter *painter, const QStyleOptionViewItem &option,
                    const QRect &rect) const override;

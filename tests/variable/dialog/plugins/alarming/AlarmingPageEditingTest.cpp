@@ -2,6 +2,8 @@
 // editors, the level-order warning coming and going, then the host applying.
 // Real widgets on the offscreen platform, driven by mouse and keyboard.
 
+#include "AlarmTestSupport.h"
+
 #include "host/reference/RefHostContext.h"
 #include "host/reference/RefHostPageWidget.h"
 #include "host/reference/RefMessageArea.h"
@@ -23,7 +25,26 @@ using orv::variable::dialog::plugins::AlarmView;
 
 namespace {
 const QString levelWarning = "Alarm levels should be HI_HI > HI > LO > LO_LO.";
+
+// Every property of a set as "key=value", in key order.
+QStringList contents(const RefPropertySet &set)
+{
+    QStringList entries;
+    for (const std::string &key : set.keys())
+        entries << QString::fromStdString(key) + "=" + RefPropertySet::valueText(*set.value(key));
+    return entries;
 }
+
+// An enabled alarm as the host holds it, with what its table shows.
+void putAlarm(RefPropertySet &set, const QString &prefix, const QString &ackType = "Auto")
+{
+    alarmtest::putCommon(set, prefix, {true, 7, "Tank", ackType, "Hall", "Note", true});
+}
+
+enum EndOfEdit { pressEnter, pressTab, clickElsewhere };
+} // namespace
+
+Q_DECLARE_METATYPE(RefPropertySet)
 
 class AlarmingPageEditingTest : public QObject {
     Q_OBJECT
@@ -35,6 +56,11 @@ private slots:
     void booleanView();
     void bitArrayView();
     void escapeKeepsTheValue();
+    void openingACellChangesNothing_data();
+    void openingACellChangesNothing();
+    void onlyTheLeftButtonToggles_data();
+    void onlyTheLeftButtonToggles();
+    void maskTypedAsTheEditorOpens();
 
 private:
     // Shows the view the page picks for a variable of type code.
@@ -235,6 +261,142 @@ void AlarmingPageEditingTest::escapeKeepsTheValue()
     QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_VERIFY(!view->indexWidget(name));
     QCOMPARE(name.data().toString(), QString("Lo"));
+}
+
+void AlarmingPageEditingTest::openingACellChangesNothing_data()
+{
+    QTest::addColumn<int>("typeCode");
+    QTest::addColumn<RefPropertySet>("stored");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+
+    RefPropertySet analog;
+    for (const char *prefix : {"Alarming:HiHi", "Alarming:Hi"}) {
+        putAlarm(analog, prefix);
+        analog.putDouble(std::string(prefix) + ":Limit", qQNaN());
+        analog.putDouble(std::string(prefix) + ":Deadband", qQNaN());
+    }
+    putAlarm(analog, "Alarming:Lo", "auto"); // not among the host's choices
+    analog.putDouble("Alarming:Lo:Limit", 25.0);
+    analog.putDouble("Alarming:Lo:Deadband", 0.01);
+    putAlarm(analog, "Alarming:ROC");
+    analog.putDouble("Alarming:ROC:ROCChange", qQNaN());
+    analog.putUInt("Alarming:ROC:ROCTime", 4000000000u); // beyond the editor's range
+    RefPropertySet boolean;
+    putAlarm(boolean, "Alarming:Boolean");
+    boolean.putString("Alarming:Boolean:AlarmOn", "Sideways");
+    RefPropertySet bitArray;
+    putAlarm(bitArray, "Alarming:BitArray");
+    bitArray.putString("Alarming:BitArray:AlarmOn", "Some");
+    bitArray.putUInt("Alarming:BitArray:InvertMask", 0x1fu);
+    bitArray.putUInt("Alarming:BitArray:SelectMask", 0xffu);
+
+    const struct {
+        const char *name;
+        int typeCode;
+        const RefPropertySet &stored;
+        int row;
+        int column;
+    } cells[] = {
+        {"limit no number", 1, analog, 1, 3},   {"deadband no number", 1, analog, 1, 4},
+        {"change no number", 1, analog, 5, 3},  {"time beyond range", 1, analog, 5, 4},
+        {"priority", 1, analog, 1, 5},          {"unlisted ack type", 1, analog, 2, 6},
+        {"unlisted Boolean state", 10, boolean, 0, 3},
+        {"unlisted bit state", 13, bitArray, 0, 3}, {"mask", 13, bitArray, 0, 4},
+    };
+    for (const auto &c : cells) {
+        QTest::addRow("%s, Enter", c.name) << c.typeCode << c.stored << c.row << c.column;
+        QTest::addRow("%s, Tab", c.name) << c.typeCode << c.stored << c.row << c.column;
+        QTest::addRow("%s, click elsewhere", c.name)
+            << c.typeCode << c.stored << c.row << c.column;
+    }
+}
+
+// A cell opened and left without an edit leaves every property as it was,
+// however its editor shows the value.
+void AlarmingPageEditingTest::openingACellChangesNothing()
+{
+    QFETCH(int, typeCode);
+    QFETCH(RefPropertySet, stored);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    const QString tag = QTest::currentDataTag();
+    const EndOfEdit end = tag.endsWith("Enter") ? pressEnter
+                          : tag.endsWith("Tab") ? pressTab : clickElsewhere;
+
+    set = stored;
+    loadVariable(typeCode);
+    // What the page writes of these properties without any edit.
+    page->store(&set, true);
+    const QStringList before = contents(set);
+
+    QVERIFY(QTest::qWaitForWindowActive(widget));
+    view->setCurrentIndex(cell(row, column));
+    view->edit(cell(row, column));
+    QWidget *editor = view->indexWidget(cell(row, column));
+    QVERIFY2(editor, "no editor opened");
+    if (end == pressEnter)
+        QTest::keyClick(editor, Qt::Key_Return);
+    else if (end == pressTab)
+        QTest::keyClick(editor, Qt::Key_Tab);
+    else
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(cell(row, 1)).center());
+    QTRY_VERIFY(!view->indexWidget(cell(row, column)));
+
+    page->store(&set, true);
+    QCOMPARE(contents(set), before);
+    QVERIFY(context->messages().messages().isEmpty());
+}
+
+void AlarmingPageEditingTest::onlyTheLeftButtonToggles_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("toggled");
+
+    QTest::newRow("left, Enabled") << int(Qt::LeftButton) << 0 << true;
+    QTest::newRow("left, Log?") << int(Qt::LeftButton) << 9 << true;
+    QTest::newRow("right, Enabled") << int(Qt::RightButton) << 0 << false;
+    QTest::newRow("right, Log?") << int(Qt::RightButton) << 9 << false;
+    QTest::newRow("middle, Enabled") << int(Qt::MiddleButton) << 0 << false;
+    QTest::newRow("middle, Log?") << int(Qt::MiddleButton) << 9 << false;
+}
+
+void AlarmingPageEditingTest::onlyTheLeftButtonToggles()
+{
+    QFETCH(int, button);
+    QFETCH(int, column);
+    QFETCH(bool, toggled);
+    putAlarm(set, "Alarming:Hi");
+    set.putDouble("Alarming:Hi:Limit", 75.0);
+    set.putDouble("Alarming:Hi:Deadband", 0.01);
+    loadVariable(1);
+
+    QTest::mouseClick(view->viewport(), Qt::MouseButton(button), {},
+                      view->visualRect(cell(1, column)).center());
+    page->store(&set, true);
+    const char *key = column == 0 ? "Alarming:Hi:Enabled" : "Alarming:Hi:AllowLog";
+    QCOMPARE(set.boolValue(key), std::optional<bool>(!toggled));
+}
+
+// Digits typed into a mask editor that has just opened replace the digits
+// shown, behind the "0x" that stays.
+void AlarmingPageEditingTest::maskTypedAsTheEditorOpens()
+{
+    loadVariable(13);
+    clickBox(0, 0);
+    for (int column : {4, 5}) {
+        view->edit(cell(0, column));
+        QWidget *editor = view->indexWidget(cell(0, column));
+        QVERIFY2(editor, "no editor opened");
+        QTest::keyClicks(editor, "1f");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!view->indexWidget(cell(0, column)));
+    }
+    page->store(&set, true);
+    QCOMPARE(set.uintValue("Alarming:BitArray:InvertMask"), std::optional<std::uint32_t>(0x1fu));
+    QCOMPARE(set.uintValue("Alarming:BitArray:SelectMask"), std::optional<std::uint32_t>(0x1fu));
 }
 
 QTEST_MAIN(AlarmingPageEditingTest)

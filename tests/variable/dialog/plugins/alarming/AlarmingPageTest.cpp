@@ -18,6 +18,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <memory>
+#include <stdexcept>
+
 using orv::host::JournalEntry;
 using orv::host::RefDialogEvent;
 using orv::host::RefHostContext;
@@ -31,25 +34,39 @@ using Journal = QList<JournalEntry>;
 
 namespace {
 
+// A reference host whose catalog fails when told to, after the page is built.
+class FailingCatalogContext : public RefHostContext {
+public:
+    using RefHostContext::RefHostContext;
+    const orv::variable::dialog::PropertyCatalog &propertyCatalog() const override
+    {
+        if (failing)
+            throw std::runtime_error("catalog unavailable");
+        return RefHostContext::propertyCatalog();
+    }
+    bool failing = false;
+};
+
 // A page built the way a host builds it: referenced, then its widgets made
 // inside the host's page widget. The widgets outlive the page object, as in
 // a host, and go with the page widget.
-struct HostedPage {
-    explicit HostedPage(RefHostContext::Catalog catalog = RefHostContext::Catalog::Alarming)
+template <class Context>
+struct Hosted {
+    explicit Hosted(RefHostContext::Catalog catalog = RefHostContext::Catalog::Alarming)
         : context(catalog), widget(&context)
     {
         page = new AlarmingPage;
         page->addRef();
         page->createWidget(&widget);
     }
-    ~HostedPage()
+    ~Hosted()
     {
         page->release();
         orv::variable::dialog::plugins::currentHostContext = nullptr;
         orv::variable::dialog::plugins::currentPage = nullptr;
     }
-    HostedPage(const HostedPage &) = delete;
-    HostedPage &operator=(const HostedPage &) = delete;
+    Hosted(const Hosted &) = delete;
+    Hosted &operator=(const Hosted &) = delete;
 
     QStackedWidget *stack() const { return widget.findChild<QStackedWidget *>(); }
     QCheckBox *eventOnChangeBox() const { return widget.findChild<QCheckBox *>(); }
@@ -60,10 +77,11 @@ struct HostedPage {
     }
     DataTypeHandle type(std::int32_t code) { return context.services().typeHandle(code); }
 
-    RefHostContext context;
+    Context context;
     RefHostPageWidget widget;
     AlarmingPage *page = nullptr;
 };
+using HostedPage = Hosted<RefHostContext>;
 
 // The properties of an enabled Boolean alarm as the host stores them.
 void putBooleanAlarm(RefPropertySet &set)
@@ -107,6 +125,9 @@ private slots:
     void storeOfTheBooleanView();
     void storeWithoutIncludeOnlyDropsTheCategory();
     void storeWithoutCategoryInCatalog();
+    void storeWritesBeforeAskingTheCatalog();
+    void parentWithoutHostKeepsTheHost_data();
+    void parentWithoutHostKeepsTheHost();
     void help_data();
     void help();
     void eventsThatChangeNothing_data();
@@ -322,6 +343,58 @@ void AlarmingPageTest::storeWithoutCategoryInCatalog()
     set.clearJournal();
     hosted.page->store(&set, false);
     QVERIFY(set.journal().isEmpty());
+}
+
+// The alarms are written before the catalog is asked for the category, so a
+// host whose catalog fails there has every alarm write already.
+void AlarmingPageTest::storeWritesBeforeAskingTheCatalog()
+{
+    Hosted<FailingCatalogContext> hosted;
+    RefPropertySet set;
+    set.setDataType(hosted.type(10));
+    putBooleanAlarm(set);
+    hosted.page->load(&set);
+
+    set.setJournaling(true);
+    hosted.context.failing = true;
+    QVERIFY_EXCEPTION_THROWN(hosted.page->store(&set, true), std::runtime_error);
+    Journal expected = allAlarmsSwitchedOff();
+    expected << JournalEntry{"setBool", "Alarming:Boolean:Enabled", "true"}
+             << JournalEntry{"setString", "Alarming:Boolean:Name", "Pumpe läuft"}
+             << JournalEntry{"setInt", "Alarming:Boolean:Priority", "7"}
+             << JournalEntry{"setString", "Alarming:Boolean:AckType", "Manual"}
+             << JournalEntry{"setString", "Alarming:Boolean:Area", "Hall"}
+             << JournalEntry{"setString", "Alarming:Boolean:Description", "Pump failed"}
+             << JournalEntry{"setBool", "Alarming:Boolean:AllowLog", "false"}
+             << JournalEntry{"setString", "Alarming:Boolean:AlarmOn", "Low"}
+             << JournalEntry{"setBool", "Alarming:Status:Enabled", "false"};
+    QCOMPARE(set.journal(), expected);
+}
+
+void AlarmingPageTest::parentWithoutHostKeepsTheHost_data()
+{
+    QTest::addColumn<bool>("hostWidget");
+    QTest::newRow("plain widget") << false;
+    QTest::newRow("host widget without context") << true;
+}
+
+// A page made inside a parent that yields no host context leaves the earlier
+// page's host in place and listens to nobody; it still builds its tables.
+void AlarmingPageTest::parentWithoutHostKeepsTheHost()
+{
+    QFETCH(bool, hostWidget);
+    HostedPage hosted;
+    std::unique_ptr<QWidget> parent(hostWidget ? new RefHostPageWidget(nullptr) : new QWidget);
+    auto *second = new AlarmingPage;
+    second->addRef();
+    second->createWidget(parent.get());
+
+    QCOMPARE(orv::variable::dialog::plugins::currentHostContext, &hosted.context);
+    QCOMPARE(orv::variable::dialog::plugins::currentPage,
+             static_cast<orv::variable::dialog::Page *>(hosted.page));
+    QCOMPARE(hosted.context.events().listenerCount(), 1);
+    QCOMPARE(parent->findChild<QStackedWidget *>()->count(), 4);
+    second->release();
 }
 
 void AlarmingPageTest::help_data()

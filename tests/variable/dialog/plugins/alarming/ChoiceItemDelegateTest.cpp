@@ -84,10 +84,21 @@ void ChoiceItemDelegateTest::choose_data()
     const int enter = Qt::Key_Return;
     QTest::newRow("ack type listed") << true << int(analog) << 6 << "Auto" << ackTypes << 0 << 0
                                      << enter << "Auto";
-    QTest::newRow("ack type in another case")
-        << true << int(analog) << 6 << "auto" << ackTypes << -1 << 0 << enter << "";
+    // A stored text the host does not list is shown first and kept.
+    QTest::newRow("ack type in another case") << true << int(analog) << 6 << "auto"
+                                              << QStringList("auto") + ackTypes << 0 << 0
+                                              << enter << "auto";
     QTest::newRow("ack type the host does not list")
-        << true << int(fallback) << 4 << "Timed" << ackTypes << -1 << 0 << enter << "";
+        << true << int(fallback) << 4 << "Timed" << QStringList("Timed") + ackTypes << 0 << 0
+        << enter << "Timed";
+    QTest::newRow("unlisted ack type replaced by a choice")
+        << true << int(fallback) << 4 << "Timed" << QStringList("Timed") + ackTypes << 0 << 1
+        << enter << "Auto";
+    QTest::newRow("unlisted Boolean state") << true << int(boolean) << 3 << "Sideways"
+                                            << QStringList("Sideways") + booleanStates << 0 << 0
+                                            << enter << "Sideways";
+    QTest::newRow("empty text, none chosen")
+        << true << int(analog) << 6 << "" << ackTypes << -1 << 0 << enter << "";
     QTest::newRow("another ack type chosen")
         << true << int(bitArray) << 7 << "Auto" << ackTypes << 0 << 2 << enter << "None";
     QTest::newRow("escape keeps the ack type")
@@ -99,12 +110,13 @@ void ChoiceItemDelegateTest::choose_data()
         << true << int(boolean) << 3 << "High" << booleanStates << 0 << 1 << enter << "Low";
     QTest::newRow("bit state chosen") << true << int(bitArray) << 3 << "All" << bitStates << 1 << 1
                                       << enter << "None";
-    QTest::newRow("no Boolean states described")
-        << false << int(boolean) << 3 << "High" << QStringList() << -1 << 1 << enter << "";
+    QTest::newRow("no Boolean states described") << false << int(boolean) << 3 << "High"
+                                                 << QStringList("High") << 0 << 1 << enter
+                                                 << "High";
     QTest::newRow("no bit states described")
-        << false << int(bitArray) << 3 << "Any" << QStringList() << -1 << 0 << enter << "";
-    QTest::newRow("no ack types described")
-        << false << int(analog) << 6 << "Auto" << QStringList() << -1 << 0 << enter << "";
+        << false << int(bitArray) << 3 << "Any" << QStringList("Any") << 0 << 0 << enter << "Any";
+    QTest::newRow("no ack types described") << false << int(analog) << 6 << "Auto"
+                                            << QStringList("Auto") << 0 << 0 << enter << "Auto";
 }
 
 void ChoiceItemDelegateTest::choose()

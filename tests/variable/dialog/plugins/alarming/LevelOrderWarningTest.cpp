@@ -4,6 +4,7 @@
 #include "TableModelTesting.h"
 
 #include "host/reference/RefMessageArea.h"
+#include "variable/dialog/WideText.h"
 #include "variable/dialog/plugins/alarming/AnalogTableModel.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,32 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// A host whose message area hands out handles from 0 on: 0 is a posted
+// message like any other.
+class ZeroBasedContext : public orv::host::RefHostContext {
+public:
+    class Messages : public orv::variable::dialog::MessageArea {
+    public:
+        std::int32_t addMessage(orv::variable::dialog::Page *,
+                                const orv::tesk::DLLWString &text) override
+        {
+            posted.insert(next, orv::variable::dialog::fromWide(text));
+            return next++;
+        }
+        void removeMessage(orv::variable::dialog::Page *, std::int32_t handle) override
+        {
+            removed << handle;
+            posted.remove(handle);
+        }
+        std::int32_t next = 0;
+        QMap<int, QString> posted;
+        QList<int> removed;
+    };
+
+    orv::variable::dialog::MessageArea &messageArea() override { return zeroBased; }
+    Messages zeroBased;
+};
+
 } // namespace
 
 class LevelOrderWarningTest : public QObject {
@@ -84,6 +111,7 @@ private slots:
     void levelOrder_data();
     void levelOrder();
     void oneWarningAtATime();
+    void warningWithHandleZero();
     void whatRunsTheCheck_data();
     void whatRunsTheCheck();
     void storeWritesLevelsOutOfOrder();
@@ -180,6 +208,27 @@ void LevelOrderWarningTest::oneWarningAtATime()
     const QList<MessageCall> expected{f.call("addMessage", 1), f.call("removeMessage", 1),
                                       f.call("addMessage", 2), f.call("removeMessage", 2)};
     QCOMPARE(f.messages().history(), expected);
+    QCOMPARE(f.model.warningId(), -1);
+}
+
+void LevelOrderWarningTest::warningWithHandleZero()
+{
+    Fixture f;
+    ZeroBasedContext host;
+    currentHostContext = &host;
+    f.enable(0);
+    f.enable(1);
+    QVERIFY(f.setLimit(1, 95.0));
+    QCOMPARE(f.model.warningId(), 0);
+    QCOMPARE(host.zeroBased.posted.keys(), QList<int>{0});
+
+    // The next check withdraws handle 0 before it posts again.
+    QVERIFY(f.setLimit(1, 96.0));
+    QCOMPARE(host.zeroBased.removed, QList<int>{0});
+    QCOMPARE(f.model.warningId(), 1);
+    QVERIFY(f.setLimit(1, 75.0));
+    QCOMPARE(host.zeroBased.removed, (QList<int>{0, 1}));
+    QVERIFY(host.zeroBased.posted.isEmpty());
     QCOMPARE(f.model.warningId(), -1);
 }
 

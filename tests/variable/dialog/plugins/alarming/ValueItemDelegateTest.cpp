@@ -177,8 +177,14 @@ void ValueItemDelegateTest::commit_data()
 
     const int enter = Qt::Key_Return;
     const int escape = Qt::Key_Escape;
-    QTest::newRow("limit rounded to the shown decimals")
-        << doubleType << hiHiRow << levelColumn << QVariant(0.004) << "" << enter << 0.0;
+    // Opening and leaving a cell writes nothing: the value stays what it was,
+    // even where the editor shows it rounded or brought into its range.
+    QTest::newRow("limit with more decimals than shown")
+        << doubleType << hiHiRow << levelColumn << QVariant(0.004) << "" << enter << 0.004;
+    QTest::newRow("limit that is no number") << doubleType << hiHiRow << levelColumn
+                                             << QVariant(qQNaN()) << "" << enter << qQNaN();
+    QTest::newRow("limit typed over") << doubleType << hiHiRow << levelColumn
+                                      << QVariant(0.004) << "0" << enter << 0.0;
     QTest::newRow("negative limit") << doubleType << hiRow << levelColumn << QVariant(75.0)
                                     << "-12.5" << enter << -12.5;
     QTest::newRow("whole limit of an integer variable")
@@ -189,13 +195,19 @@ void ValueItemDelegateTest::commit_data()
                             << "2.5" << enter << 2.5;
     QTest::newRow("deadband in percent") << doubleType << hiRow << deadbandColumn
                                          << QVariant(1.0) << "50" << enter << 50.0;
-    QTest::newRow("deadband above 100 comes back at 100")
-        << doubleType << hiRow << deadbandColumn << QVariant(120.0) << "" << enter << 100.0;
+    QTest::newRow("deadband above 100 kept") << doubleType << hiRow << deadbandColumn
+                                             << QVariant(120.0) << "" << enter << 120.0;
+    QTest::newRow("deadband that is no number kept")
+        << doubleType << hiRow << deadbandColumn << QVariant(qQNaN()) << "" << enter << qQNaN();
     QTest::newRow("time") << doubleType << rocRow << deadbandColumn << QVariant(1u)
                           << "3600" << enter << 3600.0;
-    QTest::newRow("time beyond the editor comes back at its top")
-        << doubleType << rocRow << deadbandColumn << QVariant(4000000000u) << "" << enter
-        << 2147483647.0;
+    QTest::newRow("time beyond the editor kept") << doubleType << rocRow << deadbandColumn
+                                                 << QVariant(4000000000u) << "" << enter
+                                                 << 4000000000.0;
+    QTest::newRow("change that is no number kept")
+        << doubleType << rocRow << levelColumn << QVariant(qQNaN()) << "" << enter << qQNaN();
+    QTest::newRow("priority kept") << doubleType << hiRow << priorityColumn << QVariant(7) << ""
+                                   << enter << 7.0;
     QTest::newRow("priority") << doubleType << hiRow << priorityColumn << QVariant(1) << "1000"
                               << enter << 1000.0;
     QTest::newRow("priority cannot exceed 1000") << doubleType << hiRow << priorityColumn
@@ -224,7 +236,8 @@ void ValueItemDelegateTest::commit()
     QTest::keyClicks(editor, typed);
     QTest::keyClick(editor, Qt::Key(endKey));
     QTRY_VERIFY(!table.view->indexWidget(cell));
-    QCOMPARE(cell.data(Qt::EditRole).toDouble(), after);
+    // exact() also tells NaN and the infinities apart.
+    QCOMPARE(exact(cell.data(Qt::EditRole).toDouble()), exact(after));
 }
 
 QTEST_MAIN(ValueItemDelegateTest)
