@@ -129,8 +129,6 @@ void MainWindow::createActions()
                          [this] { actions->pasteAlarmSettings(); });
     paste->setEnabled(false);
     connect(actions, &VariableActions::copiedChanged, paste, &QAction::setEnabled);
-    add(viewMenu, tools, tr("Alarm &Overview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
-        [this] { showAlarmOverview(); });
     tools->addSeparator();
     add(variableMenu, tools, tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_N),
         [this] { actions->addVariable(); });
@@ -144,6 +142,9 @@ void MainWindow::createActions()
             if (view->currentIndex().isValid())
                 openProperties(filter->mapToSource(view->currentIndex()).row());
         });
+    tools->addSeparator();
+    add(viewMenu, tools, tr("Alarm &Overview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+        [this] { showAlarmOverview(); });
 }
 
 bool MainWindow::openFile(const QString &filePath)
