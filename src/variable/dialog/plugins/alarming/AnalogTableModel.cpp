@@ -1,7 +1,6 @@
 #include "AnalogTableModel.h"
 
 #include "AnalogAlarm.h"
-#include "BadStatusAlarm.h"
 #include "ExtraColumnTitles.h"
 #include "HostAccess.h"
 #include "ROCAlarm.h"
@@ -29,15 +28,10 @@ static_assert(int(AnalogTableModel::levelColumn) == int(TableModelBase::firstExt
 // Rows 0 to 3 hold the level alarms from HI_HI down to LO_LO.
 constexpr int levelRowCount = 4;
 
-constexpr std::int32_t defaultPriority = 1;
-constexpr bool defaultAllowLog = true;
-
-Alarm *levelAlarm(const char *typeName, const char *key, double limit)
-{
-    return new AnalogAlarm(false, QString::fromLatin1(typeName), QString::fromLatin1(key),
-                           QString::fromLatin1(key), defaultPriority, QStringLiteral("Auto"),
-                           QString(), QString(), defaultAllowLog, limit, 1.0);
-}
+// The level rows' own default deadband, and the rate-of-change row's change and time.
+constexpr double defaultDeadband = 1.0;
+constexpr double defaultChange = 1.0;
+constexpr std::uint32_t defaultTime = 1;
 
 bool isValueRole(int role)
 {
@@ -49,15 +43,20 @@ bool isValueRole(int role)
 AnalogTableModel::AnalogTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.analog, parent)
 {
+    const auto levelAlarm = [](const char *typeName, const char *key, double limit) {
+        return new AnalogAlarm(defaultEnabled, QString::fromLatin1(typeName),
+                               QString::fromLatin1(key), QString::fromLatin1(key), defaultPriority,
+                               defaultAckType(), QString(), QString(), defaultAllowLog, limit,
+                               defaultDeadband);
+    };
     Alarm *const rows[] = {
         levelAlarm("HI_HI", "HiHi", 90.0),
         levelAlarm("HI", "Hi", 75.0),
         levelAlarm("LO", "Lo", 25.0),
         levelAlarm("LO_LO", "LoLo", 10.0),
-        new BadStatusAlarm(false, QStringLiteral("Status"), defaultPriority,
-                           QStringLiteral("Auto"), QString(), QString(), defaultAllowLog),
-        new ROCAlarm(false, QStringLiteral("ROC"), 1, defaultPriority, QStringLiteral("Auto"),
-                     QString(), QString(), defaultAllowLog, 1.0),
+        newBadStatusRow(),
+        new ROCAlarm(defaultEnabled, QStringLiteral("ROC"), defaultTime, defaultPriority,
+                     defaultAckType(), QString(), QString(), defaultAllowLog, defaultChange),
     };
     setAlarms(static_cast<int>(std::size(rows)), rows);
     connect(this, &TableModelBase::alarmEnabled, this, &AnalogTableModel::onAlarmEnabled,

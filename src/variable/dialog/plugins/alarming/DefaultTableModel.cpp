@@ -1,6 +1,5 @@
 #include "DefaultTableModel.h"
 
-#include "BadStatusAlarm.h"
 
 namespace orv {
 namespace variable {
@@ -14,8 +13,7 @@ static_assert(int(DefaultTableModel::priorityColumn) == int(TableModelBase::comm
 DefaultTableModel::DefaultTableModel(QObject *parent) : TableModelBase(nullptr, 0, parent)
 {
     Alarm *const rows[] = {
-        new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(),
-                           QString(), true),
+        newBadStatusRow(),
     };
     setAlarms(1, rows);
 }
