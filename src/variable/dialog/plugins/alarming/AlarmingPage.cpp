@@ -5,6 +5,7 @@
 #include "BitArrayAlarmView.h"
 #include "BooleanAlarmView.h"
 #include "BoundaryText.h"
+#include "Check.h"
 #include "DefaultAlarmView.h"
 #include "TableModelBase.h"
 #include "HostAccess.h"
@@ -78,8 +79,9 @@ bool AlarmingPage::queryB()
 
 void AlarmingPage::createWidget(QWidget *parent)
 {
+    ALARMING_CHECK(parent, return);
     // The host calls this once; a second call must not build a second tree.
-    if (!parent || stack)
+    if (m_stack)
         return;
     // The views ask the host while they are built, so record it first. A
     // parent that is no host's page widget has no context to give: the
@@ -96,45 +98,44 @@ void AlarmingPage::createWidget(QWidget *parent)
     outer->setAlignment(Qt::AlignTop);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    stack = new QStackedWidget;
+    m_stack = new QStackedWidget;
     // In the order of ViewIndex.
     for (AlarmView *view : {static_cast<AlarmView *>(new AnalogAlarmView),
                             static_cast<AlarmView *>(new BooleanAlarmView),
                             static_cast<AlarmView *>(new BitArrayAlarmView),
                             static_cast<AlarmView *>(new DefaultAlarmView)}) {
         view->initialize();
-        stack->addWidget(view);
+        m_stack->addWidget(view);
     }
 
     auto *group = new QGroupBox(QObject::tr("Alarms"));
     auto *inner = new QVBoxLayout;
-    inner->addWidget(stack, 1);
+    inner->addWidget(m_stack, 1);
     group->setLayout(inner);
     outer->addWidget(group, 1);
 
     auto *checkLayout = new QVBoxLayout;
     checkLayout->setSpacing(0);
-    eventOnChangeBox = new QCheckBox(QObject::tr("Generate event on value change"));
-    checkLayout->addWidget(eventOnChangeBox, 0);
+    m_eventOnChangeBox = new QCheckBox(QObject::tr("Generate event on value change"));
+    checkLayout->addWidget(m_eventOnChangeBox, 0);
     outer->addLayout(checkLayout, 0);
 
     parent->setLayout(outer);
 
     // The bad-status alarms of all views share one prefix; the set keeps it once.
-    for (int index = 0; index < stack->count(); ++index)
-        if (const TableModelBase *model = modelOf(stack->widget(index)))
+    for (int index = 0; index < m_stack->count(); ++index)
+        if (const TableModelBase *model = modelOf(m_stack->widget(index)))
             for (int row = 0; row < model->alarmCount(); ++row)
-                keyPrefixes.insert(model->alarms()[row]->keyPrefix());
+                m_keyPrefixes.insert(model->alarms()[row]->keyPrefix());
 }
 
 void AlarmingPage::load(PropertySet *propertySet)
 {
-    if (!propertySet || !stack)
-        return;
+    ALARMING_CHECK(propertySet && m_stack, return);
     const int index = classifyDataType(propertySet->dataType());
-    if (TableModelBase *model = modelOf(stack->widget(index)))
+    if (TableModelBase *model = modelOf(m_stack->widget(index)))
         model->load(*propertySet);
-    stack->setCurrentIndex(index);
+    m_stack->setCurrentIndex(index);
 
     bool eventOnDataChange = false;
     try {
@@ -142,21 +143,20 @@ void AlarmingPage::load(PropertySet *propertySet)
     } catch (const tesk::exception::NotFound &) {
         eventOnDataChange = false;
     }
-    eventOnChangeBox->setChecked(eventOnDataChange);
+    m_eventOnChangeBox->setChecked(eventOnDataChange);
 }
 
 void AlarmingPage::store(PropertySet *propertySet, bool include)
 {
-    if (!propertySet || !stack)
-        return;
+    ALARMING_CHECK(propertySet && m_stack, return);
     if (!include) {
         if (const PropertyCategory *category = alarmingCategory())
             propertySet->removeCategory(*category);
         return;
     }
-    TableModelBase *model = modelOf(stack->currentWidget());
+    TableModelBase *model = modelOf(m_stack->currentWidget());
     // Switch off the alarms of every view; the shown one's then write their own.
-    for (const tesk::DLLString &prefix : keyPrefixes)
+    for (const tesk::DLLString &prefix : m_keyPrefixes)
         propertySet->setBool(prefix + enabledSuffix, false);
     if (model)
         model->store(*propertySet);
@@ -164,7 +164,7 @@ void AlarmingPage::store(PropertySet *propertySet, bool include)
     if (const PropertyCategory *category = alarmingCategory())
         propertySet->addCategory(*category);
     propertySet->setBool(tesk::DLLString(eventOnDataChangeKey),
-                         eventOnChangeBox->checkState() == Qt::Checked);
+                         m_eventOnChangeBox->checkState() == Qt::Checked);
 }
 
 bool AlarmingPage::help()
@@ -197,12 +197,13 @@ int AlarmingPage::classifyDataType(const DataTypeHandle &handle)
 
 void AlarmingPage::handleEvent(DialogEvent *event)
 {
-    if (!event || event->eventKind() != dataTypeChangedEvent)
+    ALARMING_CHECK(event && m_stack, return);
+    if (event->eventKind() != dataTypeChangedEvent)
         return;
     PropertySet *propertySet = event->propertySet();
-    if (!propertySet || !stack || !propertySet->hasCategory(tesk::DLLString(pageId)))
+    if (!propertySet || !propertySet->hasCategory(tesk::DLLString(pageId)))
         return;
-    if (classifyDataType(propertySet->dataType()) == stack->currentIndex())
+    if (classifyDataType(propertySet->dataType()) == m_stack->currentIndex())
         return;
     Page *page = this;
     page->load(propertySet);
