@@ -4,8 +4,10 @@
 #   ./run.sh test        build and run every test
 #   ./run.sh wine        cross-build the support library for Windows, run its tests under Wine
 #   ./run.sh asan        build and run every test with AddressSanitizer and UBSan (leaks fail)
-#   ./run.sh fuzz        build the libFuzzer targets (clang), run each FUZZ_SECONDS (20) seconds
+#   ./run.sh fuzz        build the libFuzzer targets (clang), run them side by side FUZZ_SECONDS (20) s each
 #   ./run.sh bench       build and run the benchmarks (arguments go to Google Benchmark)
+#   ./run.sh package     build the Debian packages, check them with lintian and appstreamcli
+#   ./run.sh format      check that the C++ sources follow .clang-format (changes nothing)
 # QT=6 picks the Qt 6 build (default 5); BUILD_DIR overrides build/qt$QT.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,10 +16,11 @@ mode=${1:-app}
 qt=${QT:-5}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev"
-qt5_packages="qtbase5-dev qttools5-dev qttools5-dev-tools"
-qt6_packages="qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev"
+common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev libsimdjson-dev"
+qt5_packages="qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n"
+qt6_packages="qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev"
 wine_packages="wine wine64 g++-mingw-w64-x86-64"
+package_packages="dpkg-dev lintian appstream"
 
 install_missing() {
   local missing=()
@@ -97,16 +100,51 @@ fuzz)
     -DALARMING_QT_MAJOR="$qt" -DALARMING_WERROR=ON -DALARMING_BUILD_TESTS=OFF \
     -DALARMING_BUILD_FUZZERS=ON -DALARMING_SANITIZE=address,undefined
   cmake --build "$build" -j "$jobs" --target fuzzers
-  sanitizer_environment
-  # New inputs go to a scratch folder; the committed seed corpus stays as it is.
+  # Fast unwinding: a slow unwind on every allocation costs the fuzzers most of
+  # their speed, and they need no suppression (they ignore Qt's start-up leak
+  # themselves).
+  export ASAN_OPTIONS=detect_leaks=1
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  # Every target side by side, each FUZZ_SECONDS from its seed corpus. New
+  # inputs go to a scratch folder, the committed corpus stays as it is; an
+  # input that fails a target is saved under $build/fuzz-findings/<target>/.
+  seconds=${FUZZ_SECONDS:-20}
+  findings="$build/fuzz-findings"
+  rm -rf "$findings"
+  names=()
+  pids=()
   for corpus in fuzz/corpus/*/; do
     name=$(basename "$corpus")
-    scratch=$(mktemp -d)
-    echo "== $name, ${FUZZ_SECONDS:-20} s =="
-    "$build/fuzz/$name" -max_total_time="${FUZZ_SECONDS:-20}" -timeout=10 -max_len=1024 \
-      -print_final_stats=1 "$scratch" "$corpus"
-    rm -rf "$scratch"
+    mkdir -p "$findings/$name/new"
+    options=()
+    [ -f "fuzz/$name.options" ] && read -r -a options <"fuzz/$name.options"
+    "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -max_len=1024 "${options[@]}" \
+      -print_final_stats=1 -artifact_prefix="$findings/$name/" \
+      "$findings/$name/new" "$corpus" >"$findings/$name/log" 2>&1 &
+    names+=("$name")
+    pids+=($!)
   done
+  echo "== ${#names[@]} fuzzers side by side, $seconds s each (logs in $findings) =="
+  failed=()
+  for i in "${!names[@]}"; do
+    name=${names[$i]}
+    if wait "${pids[$i]}"; then
+      result=passed
+    else
+      result=FAILED
+      failed+=("$name")
+    fi
+    stats=$(grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$findings/$name/log" |
+      sed 's/^stat:://; s/: */ /' | tr '\n' ' ')
+    coverage=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$findings/$name/log" | tail -n 1)
+    echo "$name: $result; $stats$coverage"
+  done
+  for name in "${failed[@]}"; do
+    echo "FAILED: $name; input: $(ls "$findings/$name/"{crash,leak,timeout,oom,slow-unit}-* 2>/dev/null |
+      tr '\n' ' ')log: $findings/$name/log" >&2
+    grep -E '^(==[0-9]+==ERROR|SUMMARY)' "$findings/$name/log" | head -n 3 >&2 || true
+  done
+  [ ${#failed[@]} -eq 0 ]
   ;;
 bench)
   # shellcheck disable=SC2046
@@ -117,8 +155,41 @@ bench)
   cmake --build "$build" -j "$jobs" --target benchmarks
   QT_QPA_PLATFORM=offscreen "$build/bench/alarming_benchmarks" "${@:2}"
   ;;
+package)
+  # shellcheck disable=SC2046
+  install_missing $common_packages $(qt_packages) $package_packages
+  build=${BUILD_DIR:-build/package-qt$qt}
+  # Debian's own compiler and linker flags (hardening included), as a
+  # package build of the distribution gets them.
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+    -DALARMING_QT_MAJOR="$qt" -DALARMING_WERROR=ON -DALARMING_BUILD_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+  cmake --build "$build" -j "$jobs"
+  rm -rf "$build/packages"
+  (cd "$build" && cpack -G DEB -B "$PWD/packages")
+  packages=("$build"/packages/*.deb)
+  for deb in "${packages[@]}"; do
+    echo "== $(basename "$deb") =="
+    dpkg-deb --info "$deb"
+  done
+  # Every warning is fixed or explained in the packages' lintian overrides.
+  lintian --fail-on error,warning --display-info "${packages[@]}"
+  metainfo=$(mktemp -d)
+  dpkg-deb -x "$build"/packages/alarming_*.deb "$metainfo"
+  appstreamcli validate --no-net "$metainfo"/usr/share/metainfo/*.metainfo.xml
+  rm -rf "$metainfo"
+  ;;
+format)
+  # clang-format 14 exactly: other versions read the same style a little differently.
+  install_missing clang-format-14
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror
+  ;;
 *)
-  echo "usage: $0 [app|test|wine|asan|fuzz|bench] [arguments for the host]" >&2
+  echo "usage: $0 [app|test|wine|asan|fuzz|bench|package|format] [arguments for the host]" >&2
   exit 2
   ;;
 esac

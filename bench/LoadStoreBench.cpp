@@ -2,7 +2,9 @@
 // against replaying the property-set calls the page makes (taken from the
 // reference host's journal) without the page: the host's share of the time.
 
+#include "BenchCase.h"
 #include "BenchHost.h"
+#include "RatioReporter.h"
 
 #include "host/reference/JournalEntry.h"
 #include "support/exception/NotFound.h"
@@ -78,22 +80,24 @@ Call replayOf(const orv::host::JournalEntry &entry,
     };
 }
 
-void pageLoadStore(benchmark::State &state)
-{
-    RefHostContext context;
-    RefPropertySet set = bench::configuredAnalogVariable(context);
-    bench::HostedPage hosted(context);
-    for (auto _ : state) {
+class PageLoadStore : public bench::Case {
+public:
+    PageLoadStore() : set(bench::configuredAnalogVariable(context)), hosted(context) {}
+    void once() override
+    {
         hosted.page->load(&set);
         hosted.page->store(&set, true);
     }
-}
 
-void journalReplay(benchmark::State &state)
-{
+private:
     RefHostContext context;
-    RefPropertySet set = bench::configuredAnalogVariable(context);
-    std::vector<Call> calls;
+    RefPropertySet set;
+    bench::HostedPage hosted;
+};
+
+class JournalReplay : public bench::Case {
+public:
+    JournalReplay() : set(bench::configuredAnalogVariable(context))
     {
         bench::HostedPage hosted(context);
         set.setJournaling(true);
@@ -106,13 +110,44 @@ void journalReplay(benchmark::State &state)
             calls.push_back(replayOf(entry, category));
         set.clearJournal();
     }
-    state.counters["calls"] = static_cast<double>(calls.size());
-    for (auto _ : state)
+    void once() override
+    {
         for (const Call &call : calls)
             call(set);
+    }
+    std::size_t size() const { return calls.size(); }
+
+private:
+    RefHostContext context;
+    RefPropertySet set;
+    std::vector<Call> calls;
+};
+
+void pageLoadStore(benchmark::State &state)
+{
+    PageLoadStore measured;
+    for (auto _ : state)
+        measured.once();
+}
+
+void journalReplay(benchmark::State &state)
+{
+    JournalReplay measured;
+    state.counters["calls"] = static_cast<double>(measured.size());
+    for (auto _ : state)
+        measured.once();
 }
 
 } // namespace
 
-BENCHMARK(pageLoadStore)->Name("LoadStore/Page")->Unit(benchmark::kMicrosecond);
-BENCHMARK(journalReplay)->Name("LoadStore/Baseline")->Unit(benchmark::kMicrosecond);
+namespace bench {
+std::unique_ptr<Case> loadStoreCase(bool baseline)
+{
+    if (baseline)
+        return std::make_unique<JournalReplay>();
+    return std::make_unique<PageLoadStore>();
+}
+} // namespace bench
+
+BENCHMARK(pageLoadStore)->Name("LoadStore/Page")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(journalReplay)->Name("LoadStore/Baseline")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,9 @@
 // column sizing), the first load and the first show, against the same widget
 // tree built from stock Qt classes with the same rows, columns and texts.
 
+#include "BenchCase.h"
 #include "BenchHost.h"
+#include "RatioReporter.h"
 
 #include "variable/dialog/plugins/alarming/AlarmView.h"
 
@@ -57,51 +59,84 @@ void showAndPaint(QWidget &widget)
     QCoreApplication::processEvents();
 }
 
-void pageCreation(benchmark::State &state)
-{
-    RefHostContext context;
-    orv::host::RefPropertySet set = bench::configuredAnalogVariable(context);
-    for (auto _ : state) {
+class PageCreation : public bench::Case {
+public:
+    PageCreation() : set(bench::configuredAnalogVariable(context)) {}
+    void once() override
+    {
         bench::HostedPage hosted(context);
         hosted.page->load(&set);
         showAndPaint(*hosted.widget);
     }
+
+private:
+    RefHostContext context;
+    orv::host::RefPropertySet set;
+};
+
+class StockWidgetTree : public bench::Case {
+public:
+    StockWidgetTree() : tables(pageTables(context)) {}
+    void once() override;
+
+private:
+    RefHostContext context;
+    std::vector<TableTexts> tables;
+};
+
+void StockWidgetTree::once()
+{
+    QWidget parent;
+    auto *outer = new QVBoxLayout;
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *stack = new QStackedWidget;
+    for (const TableTexts &texts : tables) {
+        auto *view = new QTableView;
+        auto *model = new QStandardItemModel(static_cast<int>(texts.rows.size()),
+                                             texts.headers.size(), view);
+        model->setHorizontalHeaderLabels(texts.headers);
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                model->setItem(r, c, new QStandardItem(texts.rows[static_cast<std::size_t>(r)].at(c)));
+        view->setModel(model);
+        view->verticalHeader()->hide();
+        view->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+        stack->addWidget(view);
+    }
+    auto *group = new QGroupBox(QStringLiteral("Alarms"));
+    auto *inner = new QVBoxLayout;
+    inner->addWidget(stack, 1);
+    group->setLayout(inner);
+    outer->addWidget(group, 1);
+    outer->addWidget(new QCheckBox(QStringLiteral("Generate event on value change")));
+    parent.setLayout(outer);
+    showAndPaint(parent);
+}
+
+void pageCreation(benchmark::State &state)
+{
+    PageCreation measured;
+    for (auto _ : state)
+        measured.once();
 }
 
 void stockWidgetTree(benchmark::State &state)
 {
-    RefHostContext context;
-    const std::vector<TableTexts> tables = pageTables(context);
-    for (auto _ : state) {
-        QWidget parent;
-        auto *outer = new QVBoxLayout;
-        outer->setContentsMargins(0, 0, 0, 0);
-        auto *stack = new QStackedWidget;
-        for (const TableTexts &texts : tables) {
-            auto *view = new QTableView;
-            auto *model = new QStandardItemModel(static_cast<int>(texts.rows.size()),
-                                                 texts.headers.size(), view);
-            model->setHorizontalHeaderLabels(texts.headers);
-            for (int r = 0; r < model->rowCount(); ++r)
-                for (int c = 0; c < model->columnCount(); ++c)
-                    model->setItem(r, c, new QStandardItem(texts.rows[static_cast<std::size_t>(r)].at(c)));
-            view->setModel(model);
-            view->verticalHeader()->hide();
-            view->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
-            stack->addWidget(view);
-        }
-        auto *group = new QGroupBox(QStringLiteral("Alarms"));
-        auto *inner = new QVBoxLayout;
-        inner->addWidget(stack, 1);
-        group->setLayout(inner);
-        outer->addWidget(group, 1);
-        outer->addWidget(new QCheckBox(QStringLiteral("Generate event on value change")));
-        parent.setLayout(outer);
-        showAndPaint(parent);
-    }
+    StockWidgetTree measured;
+    for (auto _ : state)
+        measured.once();
 }
 
 } // namespace
 
-BENCHMARK(pageCreation)->Name("PageCreation/Page")->Unit(benchmark::kMicrosecond);
-BENCHMARK(stockWidgetTree)->Name("PageCreation/Baseline")->Unit(benchmark::kMicrosecond);
+namespace bench {
+std::unique_ptr<Case> pageCreationCase(bool baseline)
+{
+    if (baseline)
+        return std::make_unique<StockWidgetTree>();
+    return std::make_unique<PageCreation>();
+}
+} // namespace bench
+
+BENCHMARK(pageCreation)->Name("PageCreation/Page")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stockWidgetTree)->Name("PageCreation/Baseline")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);

@@ -1,15 +1,31 @@
 #include "RatioReporter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace bench {
 
+Spread spreadOf(std::vector<double> times)
+{
+    Spread spread;
+    if (times.empty())
+        return spread;
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    spread.median = times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    spread.lowest = times.front();
+    spread.highest = times.back();
+    return spread;
+}
+
 void RatioReporter::ReportRuns(const std::vector<Run> &runs)
 {
     ConsoleReporter::ReportRuns(runs);
+    // One entry per repetition; the aggregates Google Benchmark adds are
+    // computed again below from the repetitions themselves.
     for (const Run &run : runs)
         if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-            realTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
+            realTimes[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
 }
 
 void RatioReporter::Finalize()
@@ -24,14 +40,26 @@ void RatioReporter::Finalize()
         const std::string group = goal.group;
         const auto page = realTimes.find(group + "/Page");
         const auto baseline = realTimes.find(group + "/Baseline");
-        if (page == realTimes.end() || baseline == realTimes.end() || baseline->second <= 0)
+        if (page == realTimes.end() || baseline == realTimes.end())
             continue;
-        const double ratio = page->second / baseline->second;
-        if (goal.ratio > 0)
-            std::printf("%-14s page / baseline = %.2f (goal at most %.1f): %s\n", goal.group,
-                        ratio, goal.ratio, ratio <= goal.ratio ? "met" : "MISSED");
+        const Spread p = spreadOf(page->second);
+        const Spread b = spreadOf(baseline->second);
+        if (b.median <= 0 || b.lowest <= 0)
+            continue;
+        const double ratio = p.median / b.median;
+        const int repetitions =
+            static_cast<int>(std::min(page->second.size(), baseline->second.size()));
+        std::printf("%-14s page / baseline = %.2f (medians of %d repetitions; page %.4g [%.4g, "
+                    "%.4g], baseline %.4g [%.4g, %.4g]; ratio range %.2f to %.2f)",
+                    goal.group, ratio, repetitions, p.median, p.lowest, p.highest, b.median,
+                    b.lowest, b.highest, p.lowest / b.highest, p.highest / b.lowest);
+        if (goal.ratio <= 0)
+            std::printf("\n");
+        else if (repetitions < minimumRepetitions)
+            std::printf(": no verdict, run at least %d repetitions\n", minimumRepetitions);
         else
-            std::printf("%-14s page / baseline = %.2f\n", goal.group, ratio);
+            std::printf(" (goal at most %.2f): %s\n", goal.ratio,
+                        ratio <= goal.ratio ? "met" : "MISSED");
     }
 }
 

@@ -2,13 +2,27 @@
 
 // The console report, followed by the ratio of each benchmark to its
 // baseline from the same run: "<group>/Page" against "<group>/Baseline".
+// Every repetition's time is kept; the verdict comes from the medians, and
+// the spread (lowest and highest repetition) is shown beside them.
 
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace bench {
+
+// A verdict needs at least this many repetitions of both sides.
+constexpr int minimumRepetitions = 5;
+
+// The median and the spread of a series of times.
+struct Spread {
+    double median = 0;
+    double lowest = 0;
+    double highest = 0;
+};
+Spread spreadOf(std::vector<double> times);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -16,7 +30,7 @@ public:
     void Finalize() override;
 
 private:
-    std::map<std::string, double> realTimes;
+    std::map<std::string, std::vector<double>> realTimes;
 };
 
 } // namespace bench

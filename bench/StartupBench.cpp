@@ -1,45 +1,53 @@
-// Start-up as a whole process: loading the plug-in library and asking
-// GetInterface, title and ids, against a process that only starts Qt's
-// widget application.
+// Start-up: inside one fresh process per iteration, the plug-in's load,
+// GetInterface, title and ids, against the construction of the widget
+// application in the same process. Timing inside the process leaves out the
+// process start and exit, which are far larger and far noisier than either.
+
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char **environ;
+#include <cstdio>
+#include <string>
 
 namespace {
 
-void runProcess(benchmark::State &state, const char *program, const char *argument)
+// The two durations of one start, in seconds; false when the program failed.
+bool startOnce(double &qtSeconds, double &pluginSeconds)
 {
-    char *const argv[] = {const_cast<char *>(program), const_cast<char *>(argument), nullptr};
+    const std::string command = std::string("'") + START_PLUGIN_PROGRAM + "' '" +
+                                ALARMING_PLUGIN_FILE + "'";
+    FILE *output = popen(command.c_str(), "r");
+    if (!output)
+        return false;
+    long long qtNs = 0;
+    long long pluginNs = 0;
+    const bool read = std::fscanf(output, "%lld %lld", &qtNs, &pluginNs) == 2;
+    const bool exited = pclose(output) == 0;
+    qtSeconds = static_cast<double>(qtNs) * 1e-9;
+    pluginSeconds = static_cast<double>(pluginNs) * 1e-9;
+    return read && exited;
+}
+
+void measure(benchmark::State &state, bool plugin)
+{
     for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-            state.SkipWithError("cannot start the program");
+        double qt = 0;
+        double page = 0;
+        if (!startOnce(qt, page)) {
+            state.SkipWithError("the start program failed");
             return;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the program failed");
-            return;
-        }
+        state.SetIterationTime(plugin ? page : qt);
     }
 }
 
-void startWithPlugin(benchmark::State &state)
-{
-    runProcess(state, START_PLUGIN_PROGRAM, ALARMING_PLUGIN_FILE);
-}
-
-void startQtOnly(benchmark::State &state)
-{
-    runProcess(state, START_QT_PROGRAM, nullptr);
-}
+void startPlugin(benchmark::State &state) { measure(state, true); }
+void startQt(benchmark::State &state) { measure(state, false); }
 
 } // namespace
 
-BENCHMARK(startWithPlugin)->Name("Startup/Page")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(startQtOnly)->Name("Startup/Baseline")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(startPlugin)->Name("Startup/Page")->UseManualTime()->Iterations(20)
+    ->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(startQt)->Name("Startup/Baseline")->UseManualTime()->Iterations(20)
+    ->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <sanitizer/lsan_interface.h>
+
 #include <cstdlib>
 
 namespace fuzzing {
@@ -15,7 +17,11 @@ inline void startOffscreenApplication()
     static int argc = 1;
     static char name[] = "fuzzer";
     static char *argv[] = {name, nullptr};
+    // The offscreen platform never deletes the screen it adds at start-up;
+    // that is Qt's, not ours, and would fail every run at exit.
+    __lsan_disable();
     static QApplication application(argc, argv);
+    __lsan_enable();
 }
 
 } // namespace fuzzing

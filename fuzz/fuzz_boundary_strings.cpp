@@ -6,7 +6,7 @@
 #include "support/DLLString.h"
 #include "support/DLLWString.h"
 #include "support/DLLWStringVector.h"
-#include "support/osdep/Platform.h"
+#include "support/osdep/posix/TaskAllocatorHooks.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -22,6 +22,8 @@ namespace platform = osdep::platform;
 namespace {
 
 constexpr std::size_t slots = 4;
+// Longer than any 16-bit size, short enough for millions of inputs.
+constexpr std::size_t maximumKept = 1 << 17;
 
 void require(bool condition)
 {
@@ -113,8 +115,12 @@ void step(Model &m, FuzzedDataProvider &input)
         const std::string expected =
             m.stringTexts[a] + (withString ? m.stringTexts[b] : cString(tail));
         require(text(joined) == expected);
-        *m.strings[b] = joined;
-        m.stringTexts[b] = expected;
+        // Kept only up to a bound: with a equal to b the text doubles on
+        // every step, 64 times at most.
+        if (expected.size() <= maximumKept) {
+            *m.strings[b] = joined;
+            m.stringTexts[b] = expected;
+        }
         break;
     }
     case 4: {

@@ -1,6 +1,9 @@
 #include "host/app/AppOptions.h"
 
 #include <QCommandLineParser>
+#include <QFile>
+
+#include <utility>
 
 namespace orv {
 namespace host {
@@ -23,19 +26,83 @@ const QCommandLineOption screenshotOption(
                    "properties dialog to PNG files in <dir>, then exit."),
     QStringLiteral("dir"));
 
+// The bytes of an argument for a message: valid UTF-8 as it is, every other
+// byte as \xHH, so that the user sees exactly the name they gave.
+QString shownBytes(const QByteArray &bytes)
+{
+    QString shown;
+    for (int at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes.at(at));
+        const int length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+        const QByteArray piece = bytes.mid(at, length);
+        const QString decoded = QString::fromUtf8(piece);
+        if (lead >= 0x20 && lead != 0x7f && piece.size() == length &&
+            !decoded.contains(QChar::ReplacementCharacter) && decoded.toUtf8() == piece) {
+            shown += decoded;
+            at += length;
+        } else {
+            shown += QStringLiteral("\\x") +
+                     QString::number(lead, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            ++at;
+        }
+    }
+    return shown;
+}
+const QCommandLineOption checkOption(
+    QStringLiteral("check"),
+    QStringLiteral("Without a window: read <project>, report every fault and every alarm-level "
+                   "order problem; exit status 0 clean, 1 problems, 2 unreadable."));
+const QCommandLineOption exportOption(
+    QStringLiteral("export-alarms"),
+    QStringLiteral("Without a window: write the alarm settings of <project> to the CSV file "
+                   "<csv>; exit status 0 written, 2 not."));
+const QCommandLineOption importOption(
+    QStringLiteral("import-alarms"),
+    QStringLiteral("Without a window: check the CSV file <csv> against <project>, print what "
+                   "changes and save the project when the file is clean; exit status 0 clean, "
+                   "1 faults (nothing changed), 2 not read or not saved."));
+const QCommandLineOption dryRunOption(
+    QStringLiteral("dry-run"),
+    QStringLiteral("With --import-alarms: check and print what would change, save nothing."));
+
 void setUp(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Configures the alarms of a project's variables."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({pluginsOption, langOption, modeOption, screenshotOption});
+    parser.addOptions({pluginsOption, langOption, modeOption, screenshotOption, checkOption,
+                       exportOption, importOption, dryRunOption});
     parser.addPositionalArgument(
         QStringLiteral("project"),
         QStringLiteral("The project file to open (default: your copy of the sample project)."),
         QStringLiteral("[project]"));
+    parser.addPositionalArgument(
+        QStringLiteral("csv"),
+        QStringLiteral("With --export-alarms and --import-alarms: the CSV file."),
+        QStringLiteral("[csv]"));
 }
 } // namespace
+
+bool AppOptions::decodeArguments(int argc, const char *const argv[], QStringList &arguments,
+                                 QString &error)
+{
+    arguments.clear();
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString decoded = QFile::decodeName(bytes);
+        if (QFile::encodeName(decoded) != bytes) {
+            error = QStringLiteral("The argument \"%1\" is not valid in the system's encoding of "
+                                   "file names (bytes shown as \\xHH), so no file of that name "
+                                   "can be opened or written by this program. Rename the file "
+                                   "and try again.")
+                        .arg(shownBytes(bytes));
+            return false;
+        }
+        arguments.append(decoded);
+    }
+    return true;
+}
 
 bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QString &error)
 {
@@ -46,11 +113,49 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
         return false;
     }
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1) {
-        error = QStringLiteral("Only one project file can be opened; got %1.")
-                    .arg(positional.size());
+    int tools = 0;
+    for (const auto &[option, tool] : {std::pair{&checkOption, Tool::Check},
+                                       std::pair{&exportOption, Tool::ExportAlarms},
+                                       std::pair{&importOption, Tool::ImportAlarms}}) {
+        if (parser.isSet(*option)) {
+            options.tool = tool;
+            ++tools;
+        }
+    }
+    if (tools > 1) {
+        error = QStringLiteral("--check, --export-alarms and --import-alarms go one at a time.");
         return false;
     }
+    if (parser.isSet(dryRunOption) && options.tool != Tool::ImportAlarms) {
+        error = QStringLiteral("--dry-run goes with --import-alarms only.");
+        return false;
+    }
+    QString usage;
+    switch (options.tool) {
+    case Tool::None:
+        if (positional.size() > 1)
+            usage = QStringLiteral("Only one project file can be opened; got %1.");
+        break;
+    case Tool::Check:
+        if (positional.size() != 1)
+            usage = QStringLiteral("Usage: --check PROJECT; got %1 file names.");
+        break;
+    case Tool::ExportAlarms:
+        if (positional.size() != 2)
+            usage = QStringLiteral("Usage: --export-alarms PROJECT OUT.csv; got %1 file names.");
+        break;
+    case Tool::ImportAlarms:
+        if (positional.size() != 2)
+            usage = QStringLiteral(
+                "Usage: --import-alarms PROJECT IN.csv [--dry-run]; got %1 file names.");
+        break;
+    }
+    if (!usage.isEmpty()) {
+        error = usage.arg(positional.size());
+        return false;
+    }
+    options.csvPath = positional.value(1);
+    options.dryRun = parser.isSet(dryRunOption);
     options.projectPath = positional.value(0);
     options.pluginFolder = parser.value(pluginsOption);
     options.language = parser.value(langOption);

@@ -9,14 +9,27 @@ namespace app {
 
 // The application's command line.
 struct AppOptions {
+    // A mode for scripts, run without a window.
+    enum class Tool { None, Check, ExportAlarms, ImportAlarms };
+
     QString projectPath;     // empty: the user's copy of the sample project
     QString pluginFolder;    // empty: the default folder
     QString language;        // empty: the system's
     QString screenshotFolder;  // set: render pictures there, then exit
     bool modeFlag = false;
+    Tool tool = Tool::None;
+    QString csvPath;         // the table a tool writes or reads
+    bool dryRun = false;     // import: check and summarise only
     bool showHelp = false;
     bool showVersion = false;
 
+    // The arguments as Qt's file functions take names: decoded as the system
+    // decodes file names (QFile::decodeName). False, with the argument shown
+    // byte for byte, when one does not decode to a text that names the same
+    // file again (bytes that are not valid UTF-8 where names are UTF-8):
+    // decoding it would open another file or none, under an altered name.
+    static bool decodeArguments(int argc, const char *const argv[], QStringList &arguments,
+                                QString &error);
     // False with the reason when the arguments (program name first) are not
     // understood. Works before any application object exists.
     static bool parse(const QStringList &arguments, AppOptions &options, QString &error);

@@ -33,7 +33,16 @@ HelpPages::Status HelpPages::resolve(const QString &file, const QString &topic, 
                       .arg(topic, file);
         return BadName;
     }
-    const QDir book(QDir(helpFolder).filePath(file.left(file.size() - fileSuffix.size())));
+    // The help speaks the language the windows speak: the translation names
+    // its help folder. English is there for every other language.
+    const QDir folder(helpFolder);
+    QString language = Text::tr("en", "the folder of the help pages in this language");
+    const QString bookName = file.left(file.size() - fileSuffix.size());
+    static const QRegularExpression languageName(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    if (!languageName.match(language).hasMatch() ||
+        !QFileInfo(folder.filePath(language + QLatin1Char('/') + bookName)).isDir())
+        language = QStringLiteral("en");
+    const QDir book(folder.filePath(language + QLatin1Char('/') + bookName));
     if (!book.exists()) {
         problem = Text::tr("The help file \"%1\" is not installed.").arg(file);
         return NoSuchFile;

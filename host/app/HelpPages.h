@@ -9,7 +9,9 @@ namespace host {
 namespace app {
 
 // Where a page's help request leads. A help file "name.chm" is the folder
-// "name" of the help folder, its topics the HTML pages in it. Names come from
+// "language/name" of the help folder, its topics the HTML pages in it; the
+// language is the one the application's translation speaks, English when
+// the help has no pages in it. Names come from
 // plug-ins: only plain names are taken, so that no request leaves the folder.
 class HelpPages {
 public:

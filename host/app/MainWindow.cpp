@@ -1,10 +1,20 @@
 #include "host/app/MainWindow.h"
 
+#include "host/app/AlarmOverviewWindow.h"
+#include "host/app/BackgroundTask.h"
+#include "host/app/DiskChangeQuestions.h"
 #include "host/app/PluginLibraries.h"
+#include "host/app/PageTab.h"
+#include "host/app/ProjectCommands.h"
 #include "host/app/ProjectFile.h"
+#include "host/app/SampleProject.h"
+#include "host/app/VariableActions.h"
 #include "host/app/VariableDialog.h"
+#include "host/app/VariableFilterModel.h"
 #include "host/app/VariableTableModel.h"
+#include "host/app/WatchedFile.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -12,11 +22,17 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
 
 namespace orv {
 namespace host {
@@ -24,23 +40,40 @@ namespace app {
 
 MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     : QMainWindow(parent), setup(setup), variables(new VariableTableModel(this)),
-      view(new QTableView)
+      filter(new VariableFilterModel(this)), view(new QTableView), filterEdit(new QLineEdit),
+      undo(new QUndoStack(this)), watched(new WatchedFile(this))
 {
-    view->setModel(variables);
+    filter->setSourceModel(variables);
+    view->setModel(filter);
+    view->setSortingEnabled(true);
+    view->sortByColumn(-1, Qt::AscendingOrder);  // the project's order until a header is clicked
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     view->setColumnWidth(VariableTableModel::NameColumn, 180);
     view->setColumnWidth(VariableTableModel::DataTypeColumn, 110);
     // Enter and double click both activate a row.
-    connect(view, &QAbstractItemView::activated, this,
-            [this](const QModelIndex &index) { openProperties(index.row()); });
-    setCentralWidget(view);
+    connect(view, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        openProperties(filter->mapToSource(index).row());
+    });
+    filterEdit->setPlaceholderText(tr("Filter by name or data type"));
+    filterEdit->setClearButtonEnabled(true);
+    connect(filterEdit, &QLineEdit::textChanged, filter, &VariableFilterModel::setFilterText);
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(filterEdit);
+    layout->addWidget(view, 1);
+    setCentralWidget(central);
+    actions = new VariableActions(this, variables, filter, view, undo);
+    connect(undo, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+    connect(watched, &WatchedFile::changedOnDisk, this, &MainWindow::tellChangedOnDisk);
+    connect(watched, &WatchedFile::removedFromDisk, this, &MainWindow::tellRemovedFromDisk);
     createActions();
-    if (setup.plugins && !setup.plugins->errors().isEmpty())
-        statusBar()->showMessage(setup.plugins->errors().join(QStringLiteral("  ")));
+    showPluginProblems();
     updateTitle();
     resize(720, 420);
 }
@@ -48,7 +81,9 @@ MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
 void MainWindow::createActions()
 {
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     QMenu *variableMenu = menuBar()->addMenu(tr("&Variable"));
+    QMenu *viewMenu = menuBar()->addMenu(tr("V&iew"));
     QToolBar *tools = addToolBar(tr("Project"));
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tools->setMovable(false);
@@ -63,22 +98,51 @@ void MainWindow::createActions()
         return action;
     };
     add(fileMenu, tools, tr("&Open..."), QKeySequence::Open, &MainWindow::chooseAndOpen);
+    add(fileMenu, nullptr, tr("Open Sa&mple"), QKeySequence(), &MainWindow::openSample);
     add(fileMenu, tools, tr("&Save"), QKeySequence::Save, &MainWindow::save);
     add(fileMenu, nullptr, tr("Save &As..."), QKeySequence::SaveAs, &MainWindow::saveAs);
     fileMenu->addSeparator();
+    add(fileMenu, nullptr, tr("&Export Alarm Settings..."), QKeySequence(),
+        [this] { actions->chooseExport(false); });
+    add(fileMenu, nullptr, tr("Export Alarm Settings of the Se&lection..."), QKeySequence(),
+        [this] { actions->chooseExport(true); });
+    add(fileMenu, nullptr, tr("&Import Alarm Settings..."), QKeySequence(),
+        [this] { actions->chooseImport(); });
+    fileMenu->addSeparator();
     add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
+    QAction *undoAction = undo->createUndoAction(this, tr("&Undo"));
+    undoAction->setShortcut(QKeySequence::Undo);
+    QAction *redoAction = undo->createRedoAction(this, tr("&Redo"));
+    redoAction->setShortcut(QKeySequence::Redo);
+    editMenu->addAction(undoAction);
+    editMenu->addAction(redoAction);
+    editMenu->addSeparator();
+    add(editMenu, nullptr, tr("&Find"), QKeySequence::Find, [this] {
+        filterEdit->setFocus();
+        filterEdit->selectAll();
+    });
+    editMenu->addSeparator();
+    add(editMenu, nullptr, tr("&Copy Alarm Settings"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+        [this] { actions->copyAlarmSettings(); });
+    QAction *paste = add(editMenu, nullptr, tr("&Paste Alarm Settings"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+                         [this] { actions->pasteAlarmSettings(); });
+    paste->setEnabled(false);
+    connect(actions, &VariableActions::copiedChanged, paste, &QAction::setEnabled);
+    add(viewMenu, tools, tr("Alarm &Overview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+        [this] { showAlarmOverview(); });
     tools->addSeparator();
     add(variableMenu, tools, tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_N),
-        &MainWindow::addVariable);
+        [this] { actions->addVariable(); });
     QAction *remove = add(variableMenu, tools, tr("&Delete"), QKeySequence::Delete,
-                          &MainWindow::deleteVariable);
+                          [this] { actions->deleteSelected(); });
     // Only the table's Delete key should remove a variable, not a dialog's.
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     view->addAction(remove);
     add(variableMenu, tools, tr("&Properties..."), QKeySequence(Qt::ALT | Qt::Key_Return),
         [this] {
             if (view->currentIndex().isValid())
-                openProperties(view->currentIndex().row());
+                openProperties(filter->mapToSource(view->currentIndex()).row());
         });
 }
 
@@ -86,35 +150,74 @@ bool MainWindow::openFile(const QString &filePath)
 {
     Project project;
     QString error;
-    if (!ProjectFile::load(filePath, project, error)) {
-        showError(error);
+    FileStamp stamp;
+    bool cancelled = false;
+    const bool loaded = BackgroundTask::run(
+        this, tr("Opening %1...").arg(QDir::toNativeSeparators(filePath)),
+        [&](const ProjectJson::Progress &progress) {
+            return ProjectFile::load(filePath, project, error, &stamp, progress);
+        },
+        &cancelled);
+    if (!loaded) {
+        // A cancelled open leaves the project shown as it was.
+        if (cancelled)
+            statusBar()->showMessage(
+                tr("Opening %1 cancelled").arg(QDir::toNativeSeparators(filePath)), 5000);
+        else
+            showError(error);
         return false;
     }
     variables->setProject(project);
+    undo->clear();
     path = filePath;
+    watched->set(filePath, stamp);
+    // What it said was about the project now replaced.
+    if (diskNotice)
+        diskNotice->close();
     setWindowModified(false);
     updateTitle();
-    if (variables->rowCount() > 0)
-        view->setCurrentIndex(variables->index(0, 0));
+    if (filter->rowCount() > 0)
+        view->setCurrentIndex(filter->index(0, 0));
     statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(filePath)), 5000);
     return true;
 }
 
 bool MainWindow::saveFile(const QString &filePath)
 {
+    if (!mayOverwrite(filePath))
+        return false;
     QString error;
-    if (!ProjectFile::save(filePath, variables->project(), error)) {
-        showError(error);
+    FileStamp stamp;
+    bool cancelled = false;
+    // The worker writes a copy: Qt's containers share it until the window changes its own.
+    const Project project = variables->project();
+    const bool saved = BackgroundTask::run(
+        this, tr("Saving %1...").arg(QDir::toNativeSeparators(filePath)),
+        [&](const ProjectJson::Progress &progress) {
+            return ProjectFile::save(filePath, project, error, &stamp, progress);
+        },
+        &cancelled);
+    if (!saved) {
+        // A cancelled save leaves the previous file whole and the project unsaved.
+        if (cancelled)
+            statusBar()->showMessage(
+                tr("Saving %1 cancelled: the file was not changed")
+                    .arg(QDir::toNativeSeparators(filePath)),
+                5000);
+        else
+            showError(error);
         return false;
     }
     path = filePath;
+    watched->set(filePath, stamp);
+    undo->setClean();
     setWindowModified(false);
     updateTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(filePath)), 5000);
     return true;
 }
 
-VariableDialog *MainWindow::openProperties(int row)
+VariableDialog *MainWindow::openProperties(int row, const QString &category)
 {
     if (row < 0 || row >= variables->rowCount())
         return nullptr;
@@ -129,32 +232,43 @@ VariableDialog *MainWindow::openProperties(int row)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The row stays put while the window-modal dialog is open.
     connect(dialog, &VariableDialog::applied, this, [this, row](const Variable &variable) {
-        if (variable != variables->project().variables.at(row)) {
-            variables->setVariable(row, variable);
-            setWindowModified(true);
-        }
+        const Variable &before = variables->project().variables.at(row);
+        if (variable == before)
+            return;
+        const QString text = variable.name != before.name
+                                 ? tr("Rename %1 to %2").arg(before.name, variable.name)
+                                 : tr("Edit %1").arg(variable.name);
+        undo->push(new ChangeVariablesCommand(variables, text, {{row, variable}}));
     });
+    for (PageTab *tab : dialog->pageTabs())
+        if (!category.isEmpty() && tab->category() == category)
+            dialog->tabs()->setCurrentWidget(tab);
     dialog->open();
     return dialog;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!isWindowModified()) {
-        event->accept();
-        return;
-    }
-    const auto answer = QMessageBox::question(
-        this, tr("Unsaved changes"), tr("Save the changes to the project before closing?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && save()))
+    if (mayDiscardChanges(tr("Save the changes to the project before closing?")))
         event->accept();
     else
         event->ignore();
 }
 
+bool MainWindow::mayDiscardChanges(const QString &question)
+{
+    if (!isWindowModified())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, tr("Unsaved changes"), question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
 void MainWindow::chooseAndOpen()
 {
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
     const QString chosen = QFileDialog::getOpenFileName(
         this, tr("Open project"), QFileInfo(path).absolutePath(), tr("Projects (*.json)"));
     if (!chosen.isEmpty())
@@ -174,21 +288,17 @@ bool MainWindow::saveAs()
     return !chosen.isEmpty() && saveFile(chosen);
 }
 
-void MainWindow::addVariable()
+AlarmOverviewWindow *MainWindow::showAlarmOverview()
 {
-    const int row = variables->addVariable();
-    setWindowModified(true);
-    view->setCurrentIndex(variables->index(row, 0));
-    openProperties(row);
-}
-
-void MainWindow::deleteVariable()
-{
-    const QModelIndex current = view->currentIndex();
-    if (!current.isValid())
-        return;
-    variables->removeVariable(current.row());
-    setWindowModified(true);
+    if (!overview) {
+        overview = new AlarmOverviewWindow(variables, this);
+        connect(overview, &AlarmOverviewWindow::variableActivated, this,
+                [this](int row) { openProperties(row, QStringLiteral("Alarming")); });
+    }
+    overview->show();
+    overview->raise();
+    overview->activateWindow();
+    return overview;
 }
 
 void MainWindow::showError(const QString &text)
@@ -197,7 +307,105 @@ void MainWindow::showError(const QString &text)
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Alarming host"), text,
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // At start the window is not shown yet: a box opened now would sit in a
+    // corner of the screen, so it waits for the event loop, after the window.
+    if (isVisible())
+        box->open();
+    else
+        QTimer::singleShot(0, box, [box] { box->open(); });
+}
+
+void MainWindow::openSample()
+{
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
+    QString error;
+    const QString sample = SampleProject::userCopy(error);
+    if (sample.isEmpty())
+        showError(error);
+    else
+        openFile(sample);
+}
+
+void MainWindow::showPluginProblems()
+{
+    if (!setup.plugins || setup.plugins->errors().isEmpty())
+        return;
+    // A permanent part of the status bar, which "Opened ..." and the like do
+    // not replace; short, so that they still have room. The whole text is in
+    // its tool tip and a click away.
+    const QString all = setup.plugins->errors().join(QLatin1Char('\n'));
+    auto *problems = new QLabel(QStringLiteral("<a href=\"#\">%1</a>")
+                                    .arg(tr("Plug-in problems: %1")
+                                             .arg(setup.plugins->errors().size())
+                                             .toHtmlEscaped()));
+    problems->setObjectName(QStringLiteral("pluginProblems"));
+    problems->setToolTip(all);
+    connect(problems, &QLabel::linkActivated, this, [this, all] {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Plug-in problems"), all,
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+    statusBar()->addPermanentWidget(problems);
+}
+
+bool MainWindow::mayOverwrite(const QString &filePath)
+{
+    if (!watched->isSameFile(filePath) || watched->check() != WatchedFile::DiskState::Changed)
+        return true;
+    switch (DiskChangeQuestions::askBeforeSaving(this, filePath)) {
+    case DiskChangeQuestions::BeforeSave::Overwrite:
+        return true;
+    case DiskChangeQuestions::BeforeSave::Reload:
+        openFile(watched->path());
+        return false;
+    case DiskChangeQuestions::BeforeSave::Cancel:
+        break;
+    }
+    statusBar()->showMessage(tr("Not saved"), 5000);
+    return false;
+}
+
+void MainWindow::tellChangedOnDisk()
+{
+    // Reloading under an open properties dialog would leave it editing a
+    // variable that is no longer there: the notice waits until it is closed.
+    for (VariableDialog *dialog : findChildren<VariableDialog *>()) {
+        if (!dialog->isVisible())
+            continue;
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (watched->check() == WatchedFile::DiskState::Changed)
+                tellChangedOnDisk();
+        });
+        return;
+    }
+    QMessageBox *notice =
+        DiskChangeQuestions::changedNotice(this, watched->path(), isWindowModified());
+    // Reload only on the user's word, never on its own: the edits here are theirs.
+    connect(notice, &QMessageBox::buttonClicked, this, [this, notice](QAbstractButton *button) {
+        if (notice->buttonRole(button) == QMessageBox::AcceptRole)
+            openFile(watched->path());
+    });
+    showDiskNotice(notice);
+}
+
+void MainWindow::tellRemovedFromDisk()
+{
+    // Closing must not drop the only copy left without asking, and no undo
+    // makes the project count as saved again.
+    undo->resetClean();
+    setWindowModified(true);
+    showDiskNotice(DiskChangeQuestions::removedNotice(this, watched->path()));
+}
+
+// One notice at a time: a newer one replaces what an older one said.
+void MainWindow::showDiskNotice(QMessageBox *notice)
+{
+    if (diskNotice)
+        diskNotice->close();
+    diskNotice = notice;
+    notice->open();
 }
 
 void MainWindow::updateTitle()

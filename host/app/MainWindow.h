@@ -3,19 +3,28 @@
 #include "host/app/DialogSetup.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
+class QLineEdit;
+class QMessageBox;
 class QTableView;
+class QUndoStack;
 
 namespace orv {
 namespace host {
 namespace app {
 
+class AlarmOverviewWindow;
+class VariableActions;
 class VariableDialog;
+class VariableFilterModel;
 class VariableTableModel;
+class WatchedFile;
 
-// The project's variables in a table, with open, save, add and delete, and
-// the properties dialog of a variable on Enter or double click.
+// The project's variables in a sortable table with a filter box, with open,
+// save, add and delete, undo and redo, and the properties dialog of a
+// variable on Enter or double click.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -27,19 +36,31 @@ public:
     // Shows the file's project; on failure reports why and keeps the one shown.
     bool openFile(const QString &path);
     // On failure reports why and keeps the edits, to be saved elsewhere.
+    // When the file changed on disk since it was opened or saved, asks first
+    // (overwrite, reload or cancel); false unless the project was written.
     bool saveFile(const QString &path);
+
+    // The window with every alarm of the project, made on first use.
+    AlarmOverviewWindow *showAlarmOverview();
 
     // A window-modal note that leaves the window usable behind it.
     void showError(const QString &text);
 
-    // The properties dialog of the variable in row, shown window-modal; it
+    // The properties dialog of the variable in the project's row, shown
+    // window-modal, on the tab of the page with that category if given; it
     // deletes itself when closed.
-    VariableDialog *openProperties(int row);
+    VariableDialog *openProperties(int row, const QString &category = QString());
 
     const QString &filePath() const { return path; }
     const QString &lastError() const { return errorText; }
     VariableTableModel *model() const { return variables; }
+    // The table shows the project through this filter: its rows are not the
+    // project's.
+    VariableFilterModel *filterModel() const { return filter; }
     QTableView *table() const { return view; }
+    QLineEdit *filterBox() const { return filterEdit; }
+    QUndoStack *undoStack() const { return undo; }
+    VariableActions *selectionActions() const { return actions; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -47,17 +68,32 @@ protected:
 private:
     void createActions();
     void chooseAndOpen();
+    // The user's copy of the sample project (made on first use).
+    void openSample();
+    void showPluginProblems();
     bool save();
     bool saveAs();
-    void addVariable();
-    void deleteVariable();
     void updateTitle();
+    // Before the project shown is closed or replaced: asks to save unsaved
+    // changes; false when they stay (the user cancelled, or saving failed).
+    bool mayDiscardChanges(const QString &question);
+    bool mayOverwrite(const QString &filePath);
+    void tellChangedOnDisk();
+    void tellRemovedFromDisk();
+    void showDiskNotice(QMessageBox *notice);
 
     DialogSetup setup;
     QString path;
     QString errorText;
     VariableTableModel *variables;
+    VariableFilterModel *filter;
     QTableView *view;
+    QLineEdit *filterEdit;
+    QUndoStack *undo;
+    VariableActions *actions;
+    AlarmOverviewWindow *overview = nullptr;
+    WatchedFile *watched;
+    QPointer<QMessageBox> diskNotice;
 };
 
 } // namespace app

@@ -12,8 +12,10 @@ namespace app {
 
 // The page libraries of the plug-in folder, loaded once for the application's
 // life (the pages' library-wide texts are built at load, after the
-// translators are installed). A library that cannot be loaded, or lacks
-// GetInterface, is left out and reported by its file name.
+// translators are installed). A library that cannot be loaded, lacks
+// GetInterface or makes no page is left out and reported by its file name;
+// so is a second library with the page id of one already loaded. An empty
+// folder is reported too.
 class PluginLibraries {
 public:
     struct Library {

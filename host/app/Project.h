@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/app/HostCatalog.h"
+#include "host/app/JsonMember.h"
 #include "host/app/Variable.h"
 
 #include <QList>
@@ -14,10 +15,13 @@ namespace app {
 struct Project {
     QList<Variable> variables;
     HostCatalog catalog;
+    // The top level's members this program does not know.
+    JsonMembers unknownMembers;
 
     bool operator==(const Project &other) const
     {
-        return variables == other.variables && catalog == other.catalog;
+        return variables == other.variables && catalog == other.catalog &&
+               unknownMembers == other.unknownMembers;
     }
     bool operator!=(const Project &other) const { return !(*this == other); }
 };

@@ -1,14 +1,17 @@
 #include "host/app/ProjectFile.h"
 
 #include "host/app/ProjectJson.h"
+#include "host/app/SafeSave.h"
 #include "host/app/TextPosition.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonParseError>
-#include <QSaveFile>
+
+#include <future>
+#include <memory>
+#include <new>
 
 namespace orv {
 namespace host {
@@ -26,51 +29,78 @@ QString shown(const QString &path)
 }
 } // namespace
 
-bool load(const QString &path, Project &project, QString &error)
+bool load(const QString &path, Project &project, QString &error, FileStamp *stamp,
+          const ProjectJson::Progress &progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = Text::tr("%1: cannot open the project: %2").arg(shown(path), file.errorString());
         return false;
     }
-    const QByteArray text = file.readAll();
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        const TextPosition at = textPosition(text, parseError.offset);
+    // The parser looks a few bytes past the text: read into a buffer that has them.
+    const qint64 size = file.size();
+    std::unique_ptr<char[]> text(new (std::nothrow) char[std::size_t(size) + ProjectJson::padding]);
+    if (!text) {
+        error = Text::tr("%1: cannot open the project: not enough memory").arg(shown(path));
+        return false;
+    }
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 read = file.read(text.get() + got, size - got);
+        if (read <= 0)
+            break;
+        got += read;
+    }
+    if (got != size || file.error() != QFileDevice::NoError) {
+        error = Text::tr("%1: cannot read the project: %2").arg(shown(path), file.errorString());
+        return false;
+    }
+    // The stamp's hash takes about as long as the parse: both run at once.
+    const QDateTime modified = FileStamp::Hasher().finish(file).modified();
+    file.close();
+    std::future<FileStamp> hashed;
+    if (stamp)
+        hashed = std::async(std::launch::async, [&text, size, modified] {
+            FileStamp::Hasher hasher;
+            hasher.addData(text.get(), size);
+            return hasher.finish(modified);
+        });
+    ProjectJson::ReadError problem;
+    const bool read = ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress);
+    const FileStamp readStamp = stamp ? hashed.get() : FileStamp();
+    if (read) {
+        if (stamp)
+            *stamp = readStamp;
+        return true;
+    }
+    if (problem.offset >= 0) {
+        const TextPosition at = textPosition(text.get(), std::size_t(size), problem.offset);
         error = Text::tr("%1:%2:%3: not valid JSON: %4")
                     .arg(shown(path))
                     .arg(at.line)
                     .arg(at.column)
-                    .arg(parseError.errorString());
-        return false;
+                    .arg(problem.reason);
+    } else {
+        error = QStringLiteral("%1: %2").arg(shown(path), problem.reason);
     }
-    if (!document.isObject()) {
-        error = Text::tr("%1: not a project file: expected a JSON object").arg(shown(path));
-        return false;
-    }
-    QString problem;
-    if (!ProjectJson::read(document.object(), project, problem)) {
-        error = QStringLiteral("%1: %2").arg(shown(path), problem);
-        return false;
-    }
-    return true;
+    return false;
 }
 
-bool save(const QString &path, const Project &project, QString &error)
+bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp,
+          const ProjectJson::Progress &progress)
 {
-    QByteArray text;
+    // The project's own faults are found before anything is written.
     QString problem;
-    if (!ProjectJson::write(project, text, problem)) {
+    if (!ProjectJson::canWrite(project, problem)) {
         error = Text::tr("%1: not saved: %2").arg(shown(path), problem);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        error = Text::tr("%1: not saved: %2").arg(shown(path), file.errorString());
-        return false;
-    }
-    return true;
+    return SafeSave::save(
+        path,
+        [&](QIODevice &out, QString &reason) {
+            return ProjectJson::write(project, out, reason, progress);
+        },
+        error, stamp);
 }
 
 } // namespace ProjectFile

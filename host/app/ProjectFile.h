@@ -1,6 +1,8 @@
 #pragma once
 
+#include "host/app/FileStamp.h"
 #include "host/app/Project.h"
+#include "host/app/ProjectJson.h"
 
 #include <QString>
 
@@ -13,11 +15,19 @@ namespace app {
 namespace ProjectFile {
 
 // False with a reason when the file cannot be read or is not a valid
-// project; project is then left alone.
-bool load(const QString &path, Project &project, QString &error);
+// project; project is then left alone. On success, stamp (when given) is the
+// stamp of the bytes that were read, for telling later changes apart.
+// progress is told how far the reading is and may cancel it.
+bool load(const QString &path, Project &project, QString &error, FileStamp *stamp = nullptr,
+          const ProjectJson::Progress &progress = ProjectJson::Progress());
 
-// Writes atomically: a failed save leaves the previous file whole.
-bool save(const QString &path, const Project &project, QString &error);
+// Writes through SafeSave: a failed save leaves the previous file whole, and
+// success means the project is on disk. On success, stamp (when given) is the
+// stamp of the bytes written.
+// progress is told how far the writing is and may cancel it.
+bool save(const QString &path, const Project &project, QString &error,
+          FileStamp *stamp = nullptr,
+          const ProjectJson::Progress &progress = ProjectJson::Progress());
 
 } // namespace ProjectFile
 

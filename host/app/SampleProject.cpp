@@ -1,9 +1,10 @@
 #include "host/app/SampleProject.h"
 
+#include "host/app/SafeSave.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // The resource lives in a static library: pull it in by name.
@@ -37,13 +38,15 @@ QString userCopy(QString &error)
     const QString path = folder + QStringLiteral("/sample-project.json");
     if (QFile::exists(path))
         return path;
+    if (!QDir().mkpath(folder)) {
+        error = Text::tr("%1: cannot create the folder for the sample project.")
+                    .arg(QDir::toNativeSeparators(folder));
+        return QString();
+    }
     // Written, not QFile::copy'd: a copied resource keeps its read-only mode.
-    QSaveFile file(path);
-    const QByteArray text = builtIn();
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) ||
-        file.write(text) != text.size() || !file.commit()) {
-        error = Text::tr("%1: cannot write the sample project: %2")
-                    .arg(QDir::toNativeSeparators(path), file.errorString());
+    QString problem;
+    if (!SafeSave::save(path, builtIn(), problem)) {
+        error = Text::tr("Cannot write the sample project: %1").arg(problem);
         return QString();
     }
     return path;

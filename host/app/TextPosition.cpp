@@ -8,10 +8,15 @@ namespace app {
 
 TextPosition textPosition(const QByteArray &text, int offset)
 {
+    return textPosition(text.constData(), static_cast<std::size_t>(text.size()), offset);
+}
+
+TextPosition textPosition(const char *text, std::size_t size, std::int64_t offset)
+{
     TextPosition position;
-    const int end = std::clamp(offset, 0, static_cast<int>(text.size()));
-    for (int i = 0; i < end; ++i) {
-        const auto byte = static_cast<unsigned char>(text.at(i));
+    const std::size_t end = static_cast<std::size_t>(std::clamp<std::int64_t>(offset, 0, static_cast<std::int64_t>(size)));
+    for (std::size_t i = 0; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
         if (byte == '\n') {
             ++position.line;
             position.column = 1;

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace orv {
 namespace host {
 namespace app {
@@ -16,6 +19,7 @@ struct TextPosition {
 // The position of the byte offset (the one QJsonParseError reports) in text;
 // an offset past the end gives the position after the last character.
 TextPosition textPosition(const QByteArray &text, int offset);
+TextPosition textPosition(const char *text, std::size_t size, std::int64_t offset);
 
 } // namespace app
 } // namespace host

@@ -8,11 +8,15 @@ namespace orv {
 namespace host {
 namespace app {
 
-// Installs the page's and the host's translations for locale from folder.
-// Must run before the plug-in libraries load: the page translates some texts
-// when it is loaded. The base names of the files that had no translation
-// for the locale are returned (none for English, which needs none).
+// Installs Qt's own translations for locale (from Qt's translation folder)
+// and the page's and the host's (from folder). Must run before the plug-in
+// libraries load: the page translates some texts when it is loaded. The base
+// names of the files that had no translation for the locale are returned
+// ("qtbase" for Qt's; none for English, which needs none).
 QStringList installTranslations(const QLocale &locale, const QString &folder);
+
+// Where Qt keeps its own translations (qtbase_de.qm, ...).
+QString qtTranslationFolder();
 
 } // namespace app
 } // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app/JsonMember.h"
 #include "host/reference/RefPropertySet.h"
 
 #include <QString>
@@ -16,11 +17,13 @@ struct Variable {
     QString name;
     std::int32_t dataType = 0;
     RefPropertySet properties;
+    // The variable's members this program does not know.
+    JsonMembers unknownMembers;
 
     bool operator==(const Variable &other) const
     {
         return name == other.name && dataType == other.dataType &&
-               properties == other.properties;
+               properties == other.properties && unknownMembers == other.unknownMembers;
     }
     bool operator!=(const Variable &other) const { return !(*this == other); }
 };

@@ -1,5 +1,6 @@
 #include "host/app/VariableTableModel.h"
 
+#include "host/app/AlarmNames.h"
 #include "host/app/DataTypes.h"
 #include "variable/dialog/HostServices.h"
 
@@ -29,24 +30,24 @@ void VariableTableModel::setVariable(int row, const Variable &variable)
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
-int VariableTableModel::addVariable()
+Variable VariableTableModel::newVariable() const
 {
-    QString name;
-    for (int number = data_.variables.size() + 1;; ++number) {
-        name = tr("Variable%1").arg(number);
-        const auto taken = std::find_if(data_.variables.cbegin(), data_.variables.cend(),
-                                        [&](const Variable &v) { return v.name == name; });
-        if (taken == data_.variables.cend())
-            break;
-    }
-    const int row = data_.variables.size();
-    beginInsertRows(QModelIndex(), row, row);
     Variable variable;
-    variable.name = name;
     variable.dataType = variable::dialog::typeDouble;
-    data_.variables.append(variable);
+    for (int number = data_.variables.size() + 1;; ++number) {
+        variable.name = tr("Variable%1").arg(number);
+        const auto taken = std::find_if(data_.variables.cbegin(), data_.variables.cend(),
+                                        [&](const Variable &v) { return v.name == variable.name; });
+        if (taken == data_.variables.cend())
+            return variable;
+    }
+}
+
+void VariableTableModel::insertVariable(int row, const Variable &variable)
+{
+    beginInsertRows(QModelIndex(), row, row);
+    data_.variables.insert(row, variable);
     endInsertRows();
-    return row;
 }
 
 void VariableTableModel::removeVariable(int row)
@@ -54,6 +55,54 @@ void VariableTableModel::removeVariable(int row)
     beginRemoveRows(QModelIndex(), row, row);
     data_.variables.removeAt(row);
     endRemoveRows();
+}
+
+namespace {
+// Beyond this many rows a reset is quicker than announcing each one.
+constexpr int rowByRowLimit = 32;
+} // namespace
+
+void VariableTableModel::removeVariables(const QList<int> &rows)
+{
+    if (rows.size() <= rowByRowLimit) {
+        for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+            removeVariable(*row);
+        return;
+    }
+    beginResetModel();
+    QList<Variable> kept;
+    kept.reserve(data_.variables.size() - rows.size());
+    auto removed = rows.cbegin();
+    for (int row = 0; row < data_.variables.size(); ++row) {
+        if (removed != rows.cend() && *removed == row)
+            ++removed;
+        else
+            kept.append(data_.variables.at(row));
+    }
+    data_.variables = kept;
+    endResetModel();
+}
+
+void VariableTableModel::insertVariables(const QList<QPair<int, Variable>> &entries)
+{
+    if (entries.size() <= rowByRowLimit) {
+        for (const auto &entry : entries)
+            insertVariable(entry.first, entry.second);
+        return;
+    }
+    beginResetModel();
+    QList<Variable> merged;
+    merged.reserve(data_.variables.size() + entries.size());
+    auto entry = entries.cbegin();
+    auto old = data_.variables.cbegin();
+    while (entry != entries.cend() || old != data_.variables.cend()) {
+        if (entry != entries.cend() && entry->first == merged.size())
+            merged.append((entry++)->second);
+        else
+            merged.append(*old++);
+    }
+    data_.variables = merged;
+    endResetModel();
 }
 
 int VariableTableModel::rowCount(const QModelIndex &parent) const
@@ -74,7 +123,8 @@ QVariant VariableTableModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case NameColumn: return variable.name;
     case DataTypeColumn: return dataTypeName(variable.dataType);
-    case AlarmsColumn: return enabledAlarms(variable.properties).join(QStringLiteral(", "));
+    case AlarmsColumn:
+        return pageAlarmNames(enabledAlarms(variable.properties)).join(QStringLiteral(", "));
     default: return QVariant();
     }
 }

@@ -1,5 +1,6 @@
 #include "host/app/AppOptions.h"
 #include "host/app/AppPaths.h"
+#include "host/app/CommandLineTools.h"
 #include "host/app/MainWindow.h"
 #include "host/app/PluginLibraries.h"
 #include "host/app/SampleProject.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLocale>
 #include <QTextStream>
 
@@ -23,22 +25,44 @@ int printUsage(int argc, char *argv[], const AppOptions &options)
                                              : QStringLiteral("alarming-host " ALARMING_VERSION "\n"));
     return 0;
 }
+
+// The translations of the options' language, or of the system's.
+void installLanguage(const AppOptions &options, const AppPaths &paths, QTextStream &err)
+{
+    const QLocale locale = options.language.isEmpty() ? QLocale::system()
+                                                      : QLocale(options.language);
+    const QStringList untranslated = installTranslations(locale, paths.translationFolder);
+    if (!options.language.isEmpty() && !untranslated.isEmpty())
+        err << "alarming-host: no translation for the language \"" << options.language
+            << "\" in " << QDir::toNativeSeparators(paths.translationFolder)
+            << "; the texts stay in English.\n";
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QTextStream err(stderr);
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     AppOptions options;
     QString error;
+    if (!AppOptions::decodeArguments(argc, argv, arguments, error)) {
+        err << "alarming-host: " << error << "\n";
+        return 2;
+    }
     if (!AppOptions::parse(arguments, options, error)) {
         err << "alarming-host: " << error << "\nTry 'alarming-host --help'.\n";
         return 2;
     }
     if (options.showHelp || options.showVersion)
         return printUsage(argc, argv, options);
+    if (options.tool != AppOptions::Tool::None) {
+        // No window: no display needed.
+        QCoreApplication application(argc, argv);
+        installLanguage(options, AppPaths::forExecutable(QCoreApplication::applicationDirPath()),
+                        err);
+        QTextStream out(stdout);
+        return runTool(options, out, err);
+    }
     if (!options.screenshotFolder.isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else if (!hasDisplay()) {
@@ -49,17 +73,14 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("alarming-host"));
     QApplication::setApplicationVersion(QStringLiteral(ALARMING_VERSION));
+    // The installed desktop entry and icon: the desktop shows them for the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ALARMING_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ALARMING_ICON_NAME)));
 
     AppPaths paths = AppPaths::forExecutable(QApplication::applicationDirPath());
     if (!options.pluginFolder.isEmpty())
         paths.pluginFolder = options.pluginFolder;
-    const QLocale locale = options.language.isEmpty() ? QLocale::system()
-                                                      : QLocale(options.language);
-    const QStringList untranslated = installTranslations(locale, paths.translationFolder);
-    if (!options.language.isEmpty() && !untranslated.isEmpty())
-        err << "alarming-host: no translation for the language \"" << options.language
-            << "\" in " << QDir::toNativeSeparators(paths.translationFolder)
-            << "; the texts stay in English.\n";
+    installLanguage(options, paths, err);
 
     // Loaded only now, after the translators: the pages translate texts at load.
     const PluginLibraries plugins(paths.pluginFolder);

@@ -8,7 +8,9 @@ namespace host {
 
 class RefPropertyCatalog;
 
-// The reference host's choices for the Alarming page's enumerated properties.
+// The reference host's choices for the Alarming page's enumerated properties:
+// the one list, which the host application's sample project and its project
+// format's description use too. The first of each is the page's default.
 QStringList alarmingBooleanAlarmOnChoices();   // "High", "Low"
 QStringList alarmingBitArrayAlarmOnChoices();  // "Any", "All", "None"
 QStringList alarmingAckTypeChoices();          // "Auto", "Manual"

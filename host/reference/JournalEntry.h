@@ -36,7 +36,7 @@ QDebug operator<<(QDebug debug, const JournalEntry &entry);
 
 // Found by argument-dependent lookup from QCOMPARE (QTest::toString), so that a
 // failing QCOMPARE of two journals names the differing entries. Include
-// "host/reference/JournalQTest.h" in a test to also see both journals in full
+// "tests/host/JournalQTest.h" in a test to also see both journals in full
 // when their lengths differ. The result is allocated with new[], as QTest wants.
 char *toString(const JournalEntry &entry);
 

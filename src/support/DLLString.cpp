@@ -64,7 +64,8 @@ DLLString operator+(const DLLString &a, const DLLString &b)
 
 DLLString operator+(const DLLString &a, const char *s)
 {
-    return a + DLLString(s);
+    // Straight into the result: a temporary copy of s would be a second task allocation.
+    return DLLString(a.begin, a.size(), s, lengthOf(s));
 }
 
 bool operator==(const DLLString &a, const DLLString &b)

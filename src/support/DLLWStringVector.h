@@ -24,6 +24,17 @@ public:
     bool empty() const { return begin == end; }
     const DLLWString &operator[](std::size_t index) const { return begin[index]; }
 
+    // The elements in order, for a range-for:
+    //     for (const DLLWString &choice : choices.elements())
+    // The vector itself cannot be the range: its fields are named begin and end.
+    struct Elements {
+        const DLLWString *first;
+        const DLLWString *last;
+        const DLLWString *begin() const { return first; }
+        const DLLWString *end() const { return last; }
+    };
+    Elements elements() const { return Elements{begin, end}; }
+
 private:
     DLLWString *begin = nullptr;
     DLLWString *end = nullptr;

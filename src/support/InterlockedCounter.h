@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#ifndef _WIN32
-#include <atomic>
-#endif
 
 namespace orv {
 namespace tesk {
@@ -20,11 +17,7 @@ public:
     std::int32_t decrement();
 
 private:
-#ifdef _WIN32
-    alignas(4) volatile long value; // LONG, as InterlockedIncrement takes it
-#else
-    std::atomic<std::int32_t> value;
-#endif
+    alignas(4) std::int32_t value;
 };
 
 } // namespace tesk

@@ -5,6 +5,12 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace apptest;
 
@@ -39,7 +45,8 @@ private slots:
         const QString shots = dir.filePath(QStringLiteral("shots"));
         QByteArray errors;
         QCOMPARE(run({QStringLiteral("--screenshot"), shots}, &errors), 0);
-        const QStringList expected{"main-window.png",           "variable-01-TankLevel.png",
+        const QStringList expected{"alarm-overview.png",        "import-summary.png",
+                                   "main-window.png",           "variable-01-TankLevel.png",
                                    "variable-02-PumpSpeed.png", "variable-03-PumpRunning.png",
                                    "variable-04-DriveStatus.png", "variable-05-BatchName.png"};
         QCOMPARE(QDir(shots).entryList(QDir::Files, QDir::Name), expected);
@@ -72,7 +79,7 @@ private slots:
                      prefix + QStringLiteral("/bin/alarming-host")),
                  0);
         QVERIFY2(!errors.contains("alarming-host:"), errors.constData());
-        QCOMPARE(QDir(shots).entryList(QDir::Files).size(), 6);
+        QCOMPARE(QDir(shots).entryList(QDir::Files).size(), 8);
     }
 
     void badOptionIsReported()
@@ -94,6 +101,53 @@ private slots:
         QVERIFY2(errors.contains((bad + QStringLiteral(":3:")).toUtf8()), errors.constData());
         QCOMPARE(readAll(bad), text);
     }
+
+#ifdef Q_OS_UNIX
+    // A name is bytes: given as the shell gives them, written by the system.
+    void projectNamedByAnyBytes_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("told");
+        QTest::newRow("UTF-8, not ASCII")
+            << QByteArray("Temp\xc3\xa9rature \xe6\xb8\xa9\xe5\xba\xa6.json") << 0 << QByteArray();
+        QTest::newRow("Latin-1 byte, not UTF-8")
+            << QByteArray("caf\xe9 \xc3\xa9.json") << 2 << QByteArray("\"caf\\xE9 \xc3\xa9.json\"");
+    }
+
+    void projectNamedByAnyBytes()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, told);
+        const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+        const int file = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+        QVERIFY(file >= 0);
+        const QByteArray sample = SampleProject::builtIn();
+        // Qt can neither list nor remove a name it cannot decode: the system does.
+        const auto removeFile = qScopeGuard([&path] { ::unlink(path.constData()); });
+        QCOMPARE(::write(file, sample.constData(), size_t(sample.size())), ssize_t(sample.size()));
+        ::close(file);
+
+        // The shell passes the bytes on unchanged; QProcess would encode a text.
+        QString octal;
+        for (const char byte : name)
+            octal += QStringLiteral("\\%1").arg(uint(static_cast<unsigned char>(byte)), 3, 8,
+                                                 QLatin1Char('0'));
+        QByteArray errors;
+        const int code = run({QStringLiteral("-c"),
+                              QStringLiteral("cd \"$2\" && exec \"$0\" --screenshot \"$1\" "
+                                             "\"$(printf '%1')\"")
+                                  .arg(octal),
+                              QStringLiteral(ALARMING_HOST_EXECUTABLE),
+                              dir.filePath(QStringLiteral("named-shots")), dir.path()},
+                             &errors, QStringLiteral("/bin/sh"));
+        QVERIFY2(code == exitCode, errors.constData());
+        QVERIFY2(errors.contains(told), errors.constData());
+        if (exitCode != 0)
+            QVERIFY2(errors.contains("Rename the file"), errors.constData());
+    }
+#endif
 };
 
 QTEST_MAIN(ApplicationTest)

@@ -4,6 +4,7 @@
 
 #include "AppTesting.h"
 #include "host/app/GeneralPage.h"
+#include "host/app/VariableFilterModel.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ private slots:
     {
         QFETCH(bool, doubleClick);
         QTableView *table = window->table();
-        const QModelIndex index = window->model()->index(2, 0);
+        const QModelIndex index = window->filterModel()->index(2, 0);
         table->setCurrentIndex(index);
         if (doubleClick) {
             const QPoint at = table->visualRect(index).center();
@@ -79,7 +80,7 @@ private slots:
         QCOMPARE(dialogs.first()->generalPage()->name(), QStringLiteral("Variable6"));
         dialogs.first()->reject();
 
-        window->table()->setCurrentIndex(window->model()->index(0, 0));
+        window->table()->setCurrentIndex(window->filterModel()->index(0, 0));
         action(QStringLiteral("&Delete"))->trigger();
         QCOMPARE(window->model()->rowCount(), 5);
         QCOMPARE(rowOf(*window, QStringLiteral("TankLevel")), -1);

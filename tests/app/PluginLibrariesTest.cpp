@@ -41,14 +41,53 @@ private slots:
         QCOMPARE(dialog.messageView()->texts(), plugins.errors());
     }
 
-    void missingFolderIsReported()
+    void pageIdIsLoadedOnce()
     {
+        QTemporaryDir folder;
+        const QString page = AppPaths::buildTree().pluginFolder + QStringLiteral("/libalarming.so");
+        for (const char *copy : {"libalarming.so", "libalarming-copy.so"})
+            QVERIFY(QFile::copy(page, folder.filePath(QString::fromLatin1(copy))));
+
+        const PluginLibraries plugins(folder.path());
+        QCOMPARE(plugins.libraries().size(), 1);
+        QCOMPARE(plugins.libraries().first().fileName, QStringLiteral("libalarming-copy.so"));
+        QCOMPARE(plugins.errors(),
+                 QStringList{"The plug-ins libalarming-copy.so and libalarming.so both offer the "
+                             "page \"Alarming\": libalarming.so is skipped."});
+
+        DialogSetup setup = buildSetup();
+        setup.plugins = &plugins;
+        Variable variable;
+        variable.name = QStringLiteral("V");
+        VariableDialog dialog(variable, setup);
+        QCOMPARE(dialog.tabs()->count(), 2);
+    }
+
+    void folderWithoutPluginsIsReported_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QStringList() << "does not exist";
+        QTest::newRow("empty") << QStringList{""} << "holds no plug-in library";
+        QTest::newRow("no library") << QStringList{"README.txt"} << "holds no plug-in library";
+    }
+
+    void folderWithoutPluginsIsReported()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, reason);
         QTemporaryDir parent;
-        const QString absent = parent.filePath(QStringLiteral("absent"));
-        const PluginLibraries plugins(absent);
+        const QString path = parent.filePath(QStringLiteral("plugins"));
+        if (!files.isEmpty())
+            QVERIFY(QDir().mkpath(path));
+        for (const QString &file : files)
+            if (!file.isEmpty())
+                writeAll(QDir(path).filePath(file), "text");
+        const PluginLibraries plugins(path);
         QVERIFY(plugins.libraries().isEmpty());
         QCOMPARE(plugins.errors().size(), 1);
-        QVERIFY(plugins.errors().first().contains(absent));
+        QVERIFY2(plugins.errors().first().contains(path), qPrintable(plugins.errors().first()));
+        QVERIFY2(plugins.errors().first().contains(reason), qPrintable(plugins.errors().first()));
     }
 };
 

@@ -5,6 +5,9 @@
 #include "AppTesting.h"
 #include "host/app/DataTypes.h"
 #include "host/app/ProjectFile.h"
+#include "host/app/ProjectJson.h"
+
+#include <QJsonDocument>
 
 #include <limits>
 
@@ -35,6 +38,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { Q_INIT_RESOURCE(sample); }
+
     void valueRoundTrip_data()
     {
         using Value = RefPropertySet::Value;
@@ -51,6 +56,10 @@ private slots:
         QTest::newRow("int, max") << Value(std::numeric_limits<std::int32_t>::max());
         QTest::newRow("bool, true") << Value(true);
         QTest::newRow("bool, false") << Value(false);
+        QTest::newRow("double, negative zero") << Value(-0.0);
+        QTest::newRow("double, whole") << Value(95.0);
+        QTest::newRow("double, whole, past 2^53") << Value(1e17);
+        QTest::newRow("string, quotes and controls") << Value(std::string("a\"b\\c/\x01\x1f\n\t\x7f"));
     }
 
     void valueRoundTrip()
@@ -166,6 +175,33 @@ private slots:
                                             << atLimit + QStringList{"\"float\""};
         QTest::newRow("value without type") << property("{\"value\": 1}")
                                             << atLimit + QStringList{"\"type\""};
+        QTest::newRow("empty") << QByteArray() << QStringList{"the file is empty"};
+        QTest::newRow("only white space") << QByteArray(" \n\t\r\n") << QStringList{"the file is empty"};
+        QTest::newRow("text after the project")
+            << document("") + "\n}" << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
+        QTest::newRow("broken unknown member")
+            << QByteArray("{\"format\": \"alarming-project\", \"version\": 1,\n"
+                          "  \"comment\": [1, }, \"variables\": []}")
+            << QStringList{QStringLiteral(":2:"), "not valid JSON"};
+        QTest::newRow("not UTF-8")
+            << QByteArray("{\"format\": \"alarming-project\", \"version\": 1,\n"
+                          "\"variables\": [{\"name\": \"T\xff\", \"dataType\": \"Double\"}]}")
+            << QStringList{QStringLiteral(":2:26:"), "UTF-8"};
+        QTest::newRow("text not closed")
+            << QByteArray("{\"format\": \"alarming-project\",\n\"version\": 1, \"variables\": [\"a]}")
+            << QStringList{QStringLiteral(":2:29:"), "quote"};
+        QTest::newRow("no comma between variables")
+            << document("{\"name\": \"A\", \"dataType\": \"Double\"}\n"
+                        "{\"name\": \"B\", \"dataType\": \"Double\"}")
+            << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
+        QTest::newRow("no closing brace")
+            << QByteArray("{\"format\": \"alarming-project\", \"version\": 1, \"variables\": []\n")
+            << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
+        QTest::newRow("no colon") << QByteArray("{\"format\" \"alarming-project\"}")
+                                  << QStringList{QStringLiteral(":1:11:"), "not valid JSON"};
+        QTest::newRow("number too large")
+            << property("{\"type\": \"double\", \"value\": 1e999}")
+            << QStringList{QStringLiteral(":1:"), "not valid JSON", "number"};
         QTest::newRow("no choices")
             << document("", "\"catalog\": {\"Alarming\": {\"Alarming:Hi:AckType\": []}}, ")
             << QStringList{"category \"Alarming\"", "key \"Alarming:Hi:AckType\""};
@@ -179,7 +215,7 @@ private slots:
         writeAll(path, text);
 
         Project project;
-        project.variables.append(Variable{QStringLiteral("Kept"), 1, RefPropertySet()});
+        project.variables.append(Variable{QStringLiteral("Kept"), 1, RefPropertySet(), {}});
         const Project before = project;
         QString error;
         QVERIFY(!ProjectFile::load(path, project, error));
@@ -188,6 +224,64 @@ private slots:
             QVERIFY2(error.contains(part), qPrintable(error + " lacks " + part));
         QVERIFY(project == before);
         QCOMPARE(readAll(path), text);
+    }
+
+    // What the program wrote reads back equal and is written again byte for
+    // byte, in the layout the earlier program's files have (Qt's indented
+    // JSON), so that those keep their bytes too.
+    void writtenFileIsWrittenBackUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("sample") << readAll(QStringLiteral(":/sample/sample-project.json"));
+        QTest::newRow("unknown members, empty lists")
+            << document("{\"name\": \"Tank\", \"dataType\": \"Double\", \"unit\": \"m\", "
+                        "\"zz\": {\"a\": [1, {\"b\": null}], \"c\": \"}\\\"]\"}, "
+                        "\"categories\": [], \"properties\": {}}",
+                        "\"comment\": \"hand-written\", \"a first\": [], \"zzz\": 1e400000000, ")
+                   .replace("1e400000000", "-1.5e-7");
+    }
+
+    void writtenFileIsWrittenBackUnchanged()
+    {
+        QFETCH(QByteArray, text);
+        Project first;
+        ProjectJson::ReadError problem;
+        QVERIFY2(ProjectJson::read(text, first, problem), qPrintable(problem.reason));
+        QByteArray written;
+        QString error;
+        QVERIFY(ProjectJson::write(first, written, error));
+        Project second;
+        QVERIFY2(ProjectJson::read(written, second, problem), qPrintable(problem.reason));
+        QVERIFY(second == first);
+        QByteArray again;
+        QVERIFY(ProjectJson::write(second, again, error));
+        QCOMPARE(again, written);
+        if (QByteArray(QTest::currentDataTag()) == "sample")
+            QCOMPARE(written, QJsonDocument::fromJson(written).toJson(QJsonDocument::Indented));
+    }
+
+    void unknownMembersAreKept()
+    {
+        const QByteArray text = document(
+            "{\"name\": \"Tank\", \"dataType\": \"Double\", \"unit\": \"m\", "
+            "\"limits\": {\"max\": [1, 2.5]}}",
+            "\"comment\": \"Hall 3\", ");
+        Project project;
+        ProjectJson::ReadError problem;
+        QVERIFY2(ProjectJson::read(text, project, problem), qPrintable(problem.reason));
+        QCOMPARE(project.unknownMembers, (JsonMembers{{"comment", "\"Hall 3\""}}));
+        QCOMPARE(project.variables.at(0).unknownMembers,
+                 (JsonMembers{{"limits", "{\"max\": [1, 2.5]}"}, {"unit", "\"m\""}}));
+
+        QByteArray written;
+        QString error;
+        QVERIFY(ProjectJson::write(project, written, error));
+        const QJsonObject top = QJsonDocument::fromJson(written).object();
+        QCOMPARE(top.value(QStringLiteral("comment")).toString(), QStringLiteral("Hall 3"));
+        const QJsonObject tank = top.value(QStringLiteral("variables")).toArray().at(0).toObject();
+        QCOMPARE(tank.value(QStringLiteral("unit")).toString(), QStringLiteral("m"));
+        QCOMPARE(tank.value(QStringLiteral("limits")).toObject().value(QStringLiteral("max"))
+                     .toArray().at(1).toDouble(), 2.5);
     }
 
     void missingFileIsReported()

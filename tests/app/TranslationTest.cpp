@@ -6,6 +6,9 @@
 #include "variable/dialog/WideText.h"
 #include "variable/dialog/Page.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
+
 using namespace apptest;
 
 class TranslationTest : public QObject {
@@ -40,6 +43,13 @@ private slots:
         QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("Aktiv"));
         QCOMPARE(dialog.tabs()->tabText(0), QStringLiteral("Allgemein"));
+
+        // Qt's own buttons, as the unsaved-changes question shows them.
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Save)->text(), QStringLiteral("Speichern"));
+        QCOMPARE(box.button(QMessageBox::Discard)->text(), QStringLiteral("Verwerfen"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     }
 };
 

@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(applied.doubleValue("Alarming:Hi:Limit"), std::optional<double>(99.0));
         const QModelIndex alarms = window->model()->index(rowOf(*window, "TankLevel"),
                                                           VariableTableModel::AlarmsColumn);
-        QVERIFY(alarms.data().toString().contains(QStringLiteral("ROC")));
+        QCOMPARE(alarms.data().toString(), QStringLiteral("HI_HI, HI, LO, LO_LO, Bad Status, Rate of Change"));
 
         click(dialog->buttons(), QDialogButtonBox::Ok);
         const QString saved = dir.filePath(QStringLiteral("saved.json"));

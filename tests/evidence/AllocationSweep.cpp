@@ -15,6 +15,7 @@
 #include "support/exception/throwAt.h"
 #include "support/osdep/AnsiToWide.h"
 #include "support/osdep/Platform.h"
+#include "support/osdep/posix/TaskAllocatorHooks.h"
 #include "support/osdep/WinError.h"
 
 #include <gtest/gtest.h>

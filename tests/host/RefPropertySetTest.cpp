@@ -1,9 +1,9 @@
-#include "host/reference/JournalQTest.h"
+#include "tests/host/JournalQTest.h"
 #include "host/reference/RefPropertyCatalog.h"
 #include "host/reference/RefPropertySet.h"
 #include "support/DLLString.h"
 #include "support/exception/NotFound.h"
-#include "support/osdep/Platform.h"
+#include "support/osdep/posix/TaskAllocatorHooks.h"
 
 #include <QtTest/QtTest>
 

@@ -146,9 +146,19 @@ TEST_F(DLLStringMemory, FailedConstructionsLeakNothing)
     const DLLString b("HiHi");
     failAllocation();
     EXPECT_THROW(a + b, std::bad_alloc);
-    // The C string's temporary is made, the result's storage fails.
-    failAllocation(1);
+    failAllocation();
     EXPECT_THROW(a + "HiHi", std::bad_alloc);
+}
+
+TEST_F(DLLStringMemory, JoiningACStringAllocatesOnlyTheResult)
+{
+    const DLLString a("Alarming:");
+    // The second allocation fails: a temporary copy of the C string would take
+    // the first one and leave the result to fail.
+    failAllocation(1);
+    const DLLString joined = a + "HiHi";
+    EXPECT_STREQ(joined.c_str(), "Alarming:HiHi");
+    EXPECT_THROW(DLLString("next"), std::bad_alloc);
 }
 #endif
 

@@ -46,6 +46,21 @@ TEST(DLLWStringVector, GrowsTo2nPlus1AndKeepsOrder)
     EXPECT_EQ(contents(v), expected);
 }
 
+// A range-for visits the same elements as indexing, in order, at every size
+// (the empty vector's null pointers included) and across each regrowth.
+TEST(DLLWStringVector, RangeForVisitsEveryElementInOrder)
+{
+    DLLWStringVector v;
+    for (int size = 0; size <= 8; ++size) {
+        std::vector<WideText> visited;
+        for (const DLLWString &s : v.elements())
+            visited.push_back(wide(s.c_str(), s.c_str() + s.size()));
+        EXPECT_EQ(visited, contents(v)) << "size " << size;
+        EXPECT_EQ(visited.size(), static_cast<std::size_t>(size));
+        v.push_back(DLLWString(numbered(size).c_str()));
+    }
+}
+
 // An element of the vector itself, pushed both when the storage has room and
 // when it must grow (and the old storage goes away).
 TEST(DLLWStringVector, PushBackOfItsOwnElement)

@@ -3,7 +3,9 @@
 // Helpers shared by the support library's tests.
 
 #include "support/WideChar.h"
-#include "support/osdep/Platform.h"
+#ifndef _WIN32
+#include "support/osdep/posix/TaskAllocatorHooks.h"
+#endif
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // hooks that make allocations fail and count the blocks still held.
 
 #include "support/osdep/Platform.h"
+#include "support/osdep/posix/TaskAllocatorHooks.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -11,8 +11,9 @@
 #include <QObject>
 
 #include <cmath>
-#include <iterator>
 #include <limits>
+
+#include <memory>
 
 namespace orv {
 namespace variable {
@@ -43,22 +44,24 @@ bool isValueRole(int role)
 AnalogTableModel::AnalogTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.analog, parent)
 {
-    const auto levelAlarm = [](const char *typeName, const char *key, double limit) {
-        return new AnalogAlarm(defaultEnabled, QString::fromLatin1(typeName),
-                               QString::fromLatin1(key), QString::fromLatin1(key), defaultPriority,
-                               defaultAckType(), QString(), QString(), defaultAllowLog, limit,
-                               defaultDeadband);
+    const auto levelAlarm = [](const char *typeName, const char *key,
+                               double limit) -> std::unique_ptr<Alarm> {
+        return std::make_unique<AnalogAlarm>(
+            defaultEnabled, QString::fromLatin1(typeName), QString::fromLatin1(key),
+            QString::fromLatin1(key), defaultPriority, defaultAckType(), QString(), QString(),
+            defaultAllowLog, limit, defaultDeadband);
     };
-    Alarm *const rows[] = {
+    std::unique_ptr<Alarm> rows[] = {
         levelAlarm("HI_HI", "HiHi", 90.0),
         levelAlarm("HI", "Hi", 75.0),
         levelAlarm("LO", "Lo", 25.0),
         levelAlarm("LO_LO", "LoLo", 10.0),
         newBadStatusRow(),
-        new ROCAlarm(defaultEnabled, QStringLiteral("ROC"), defaultTime, defaultPriority,
-                     defaultAckType(), QString(), QString(), defaultAllowLog, defaultChange),
+        std::make_unique<ROCAlarm>(defaultEnabled, QStringLiteral("ROC"), defaultTime,
+                                   defaultPriority, defaultAckType(), QString(), QString(),
+                                   defaultAllowLog, defaultChange),
     };
-    setAlarms(static_cast<int>(std::size(rows)), rows);
+    setAlarms(rows);
     connect(this, &TableModelBase::alarmEnabled, this, &AnalogTableModel::onAlarmEnabled,
             Qt::AutoConnection);
 }

@@ -40,6 +40,9 @@ public:
 
     // The host's handle of the level-order warning posted now; -1 for none.
     std::int32_t warningId() const { return m_warningId; }
+    // Whether the enabled levels are strictly descending within their data
+    // type's range: the rule behind the warning, also for the host's overview.
+    bool levelsInOrder() const;
 
 private slots:
     void onAlarmEnabled(const Alarm *alarm, bool enabled);
@@ -48,7 +51,6 @@ private:
     // Posts the warning when the enabled levels are not strictly descending
     // within their data type's range, after withdrawing the one posted before.
     void checkLevels();
-    bool levelsInOrder() const;
 
     std::int32_t m_warningId = -1;
 };

@@ -3,7 +3,8 @@
 #include "BitArrayAlarm.h"
 #include "ExtraColumnTitles.h"
 
-#include <iterator>
+
+#include <memory>
 
 namespace orv {
 namespace variable {
@@ -33,13 +34,14 @@ BitArrayTableModel::BitArrayTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.bitArray.data(),
                      static_cast<int>(extraColumnTitles.bitArray.size()), parent)
 {
-    Alarm *const rows[] = {
-        new BitArrayAlarm(defaultEnabled, QStringLiteral("BitArray"), QStringLiteral("Any"),
-                          defaultInvertMask, defaultSelectMask, defaultPriority, defaultAckType(),
-                          QString(), QString(), defaultAllowLog),
+    std::unique_ptr<Alarm> rows[] = {
+        std::make_unique<BitArrayAlarm>(defaultEnabled, QStringLiteral("BitArray"),
+                                        QStringLiteral("Any"), defaultInvertMask,
+                                        defaultSelectMask, defaultPriority, defaultAckType(),
+                                        QString(), QString(), defaultAllowLog),
         newBadStatusRow(),
     };
-    setAlarms(static_cast<int>(std::size(rows)), rows);
+    setAlarms(rows);
 }
 
 QVariant BitArrayTableModel::data(const QModelIndex &index, int role) const

@@ -3,7 +3,8 @@
 #include "BooleanAlarm.h"
 #include "ExtraColumnTitles.h"
 
-#include <iterator>
+
+#include <memory>
 
 namespace orv {
 namespace variable {
@@ -22,12 +23,13 @@ BooleanTableModel::BooleanTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.boolean.data(),
                      static_cast<int>(extraColumnTitles.boolean.size()), parent)
 {
-    Alarm *const rows[] = {
-        new BooleanAlarm(defaultEnabled, QStringLiteral("Boolean"), QStringLiteral("High"),
-                         defaultPriority, defaultAckType(), QString(), QString(), defaultAllowLog),
+    std::unique_ptr<Alarm> rows[] = {
+        std::make_unique<BooleanAlarm>(defaultEnabled, QStringLiteral("Boolean"),
+                                       QStringLiteral("High"), defaultPriority, defaultAckType(),
+                                       QString(), QString(), defaultAllowLog),
         newBadStatusRow(),
     };
-    setAlarms(static_cast<int>(std::size(rows)), rows);
+    setAlarms(rows);
 }
 
 QVariant BooleanTableModel::data(const QModelIndex &index, int role) const

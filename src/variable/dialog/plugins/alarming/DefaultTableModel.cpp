@@ -1,5 +1,6 @@
 #include "DefaultTableModel.h"
 
+#include <memory>
 
 namespace orv {
 namespace variable {
@@ -12,10 +13,8 @@ static_assert(int(DefaultTableModel::priorityColumn) == int(TableModelBase::comm
 
 DefaultTableModel::DefaultTableModel(QObject *parent) : TableModelBase(nullptr, 0, parent)
 {
-    Alarm *const rows[] = {
-        newBadStatusRow(),
-    };
-    setAlarms(1, rows);
+    std::unique_ptr<Alarm> rows[] = {newBadStatusRow()};
+    setAlarms(rows);
 }
 
 } // namespace plugins

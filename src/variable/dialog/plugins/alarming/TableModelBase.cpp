@@ -40,10 +40,11 @@ std::optional<std::int32_t> priorityOf(const QVariant &value)
 
 } // namespace
 
-Alarm *TableModelBase::newBadStatusRow()
+std::unique_ptr<Alarm> TableModelBase::newBadStatusRow()
 {
-    return new BadStatusAlarm(defaultEnabled, QStringLiteral("Status"), defaultPriority,
-                              defaultAckType(), QString(), QString(), defaultAllowLog);
+    return std::make_unique<BadStatusAlarm>(defaultEnabled, QStringLiteral("Status"),
+                                            defaultPriority, defaultAckType(), QString(),
+                                            QString(), defaultAllowLog);
 }
 
 TableModelBase::TableModelBase(const QStringList &extraColumnTitles, QObject *parent)

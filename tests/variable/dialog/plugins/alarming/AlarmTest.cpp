@@ -5,7 +5,7 @@
 #include "AlarmTestSupport.h"
 
 #include "host/reference/AlarmingCatalog.h"
-#include "host/reference/JournalQTest.h"
+#include "tests/host/JournalQTest.h"
 #include "host/reference/RefPropertyCatalog.h"
 #include "host/reference/RefPropertyCategory.h"
 #include "variable/dialog/plugins/alarming/AnalogAlarm.h"

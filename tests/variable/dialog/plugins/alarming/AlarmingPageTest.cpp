@@ -2,7 +2,7 @@
 // the choice of table by data type, load, store, help and the host's events.
 
 #include "host/reference/JournalEntry.h"
-#include "host/reference/JournalQTest.h"
+#include "tests/host/JournalQTest.h"
 #include "host/reference/RefEventSource.h"
 #include "host/reference/RefHostContext.h"
 #include "host/reference/RefHostPageWidget.h"

@@ -3,7 +3,7 @@
 
 #include "AlarmTestSupport.h"
 
-#include "host/reference/JournalQTest.h"
+#include "tests/host/JournalQTest.h"
 #include "host/reference/RefHostServices.h"
 #include "variable/dialog/HostServices.h"
 #include "variable/dialog/plugins/alarming/AnalogAlarm.h"

@@ -3,7 +3,7 @@
 
 #include "AlarmTestSupport.h"
 
-#include "host/reference/JournalQTest.h"
+#include "tests/host/JournalQTest.h"
 #include "variable/dialog/plugins/alarming/BitArrayAlarm.h"
 #include "variable/dialog/plugins/alarming/BooleanAlarm.h"
 

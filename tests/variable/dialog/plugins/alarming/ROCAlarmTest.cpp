@@ -3,7 +3,7 @@
 
 #include "AlarmTestSupport.h"
 
-#include "host/reference/JournalQTest.h"
+#include "tests/host/JournalQTest.h"
 #include "variable/dialog/plugins/alarming/ROCAlarm.h"
 
 #include <QtTest>

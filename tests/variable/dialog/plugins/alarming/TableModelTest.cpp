@@ -4,7 +4,7 @@
 #include "MarkingTranslator.h"
 #include "TableModelTesting.h"
 
-#include "host/reference/JournalQTest.h"
+#include "tests/host/JournalQTest.h"
 #include "variable/dialog/plugins/alarming/AnalogTableModel.h"
 #include "variable/dialog/plugins/alarming/BadStatusAlarm.h"
 #include "variable/dialog/plugins/alarming/BitArrayTableModel.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+// A measured operation, set up once and then run many times: shared by the
+// timed benchmarks and the instruction counts under callgrind.
+
+#include <memory>
+
+namespace bench {
+
+class Case {
+public:
+    virtual ~Case() = default;
+    virtual void once() = 0;
+};
+
+// The page's case, or with baseline true the baseline it is compared with.
+std::unique_ptr<Case> pageCreationCase(bool baseline);
+std::unique_ptr<Case> loadStoreCase(bool baseline);
+
+} // namespace bench

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orv {
+namespace host {
+namespace app {
+
+// The alarm table the page shows for a data type: numeric types get the
+// level, bad-status and rate-of-change alarms, Boolean and bit-array types
+// their own alarm and bad status, every other type bad status only. Alarm
+// settings are copied only between variables of one table.
+enum class AlarmTable { Analog, Boolean, BitArray, Default };
+
+AlarmTable alarmTableOf(std::int32_t dataType);
+
+} // namespace app
+} // namespace host
+} // namespace orv

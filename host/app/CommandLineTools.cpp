@@ -1,0 +1,93 @@
+#include "host/app/CommandLineTools.h"
+
+#include "host/app/AlarmCsv.h"
+#include "host/app/AlarmCsvFile.h"
+#include "host/app/ImportSummary.h"
+#include "host/app/ProjectCheck.h"
+#include "host/app/ProjectFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+namespace orv {
+namespace host {
+namespace app {
+
+namespace {
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineTools)
+};
+
+enum Status { clean = 0, problemsFound = 1, unreadable = 2 };
+
+int check(const AppOptions &options, const Project &project, QTextStream &err)
+{
+    const QStringList problems = checkProject(project);
+    for (const QString &problem : problems)
+        err << QDir::toNativeSeparators(options.projectPath) << ": " << problem << "\n";
+    return problems.isEmpty() ? clean : problemsFound;
+}
+
+int exportAlarms(const AppOptions &options, const Project &project, QTextStream &err)
+{
+    QString error;
+    if (!AlarmCsvFile::write(options.csvPath, AlarmCsv::exportAlarms(project), error)) {
+        err << error << "\n";
+        return unreadable;
+    }
+    return clean;
+}
+
+int importAlarms(const AppOptions &options, Project &project, QTextStream &out,
+                 QTextStream &err)
+{
+    QByteArray bytes;
+    QString error;
+    if (!AlarmCsvFile::read(options.csvPath, bytes, error)) {
+        err << error << "\n";
+        return unreadable;
+    }
+    const AlarmCsv::Import import =
+        AlarmCsv::importAlarms(project, bytes, QDir::toNativeSeparators(options.csvPath));
+    if (!import.problems.isEmpty()) {
+        for (const QString &problem : import.problems)
+            err << problem << "\n";
+        err << Text::tr("Nothing imported: the table has %n fault(s).", nullptr,
+                        import.problems.size())
+            << "\n";
+        return problemsFound;
+    }
+    out << ImportSummary::text(import);
+    if (options.dryRun || import.changes.isEmpty())
+        return clean;
+    AlarmCsv::apply(project, import);
+    if (!ProjectFile::save(options.projectPath, project, error)) {
+        err << error << "\n";
+        return unreadable;
+    }
+    out << Text::tr("Saved %1").arg(QDir::toNativeSeparators(options.projectPath)) << "\n";
+    return clean;
+}
+} // namespace
+
+int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
+{
+    Project project;
+    QString error;
+    if (!ProjectFile::load(options.projectPath, project, error)) {
+        err << error << "\n";
+        return unreadable;
+    }
+    switch (options.tool) {
+    case AppOptions::Tool::Check: return check(options, project, err);
+    case AppOptions::Tool::ExportAlarms: return exportAlarms(options, project, err);
+    case AppOptions::Tool::ImportAlarms: return importAlarms(options, project, out, err);
+    case AppOptions::Tool::None: break;
+    }
+    return clean;
+}
+
+} // namespace app
+} // namespace host
+} // namespace orv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/app/AlarmCsv.h"
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QLabel;
+class QPlainTextEdit;
+
+namespace orv {
+namespace host {
+namespace app {
+
+// What an alarm table would change, before anything is applied: every fault
+// of a faulty table (only Close then), or the summary of a clean one, with
+// Apply and Cancel (Cancel the default).
+class ImportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ImportDialog(const QString &fileName, const AlarmCsv::Import &import,
+                 QWidget *parent = nullptr);
+
+    const AlarmCsv::Import &result() const { return import; }
+    QLabel *headline() const { return headlineLabel; }
+    QPlainTextEdit *details() const { return detailsText; }
+    QDialogButtonBox *buttons() const { return buttonBox; }
+
+private:
+    AlarmCsv::Import import;
+    QLabel *headlineLabel;
+    QPlainTextEdit *detailsText;
+    QDialogButtonBox *buttonBox;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv

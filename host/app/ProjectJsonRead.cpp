@@ -1,0 +1,725 @@
+// Reading a project with simdjson's on-demand parser: the text is indexed
+// once and the variables are built straight from it, without a document tree
+// in between.
+
+#include "host/app/ProjectJson.h"
+
+#include "host/app/DataTypes.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace orv {
+namespace host {
+namespace app {
+namespace ProjectJson {
+
+const std::size_t padding = simdjson::SIMDJSON_PADDING;
+
+namespace {
+
+namespace ondemand = simdjson::ondemand;
+using ondemand::json_type;
+
+const std::string_view formatName = "alarming-project";
+
+// The error texts' translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ProjectJson)
+};
+
+// A fault in the JSON itself, at the parser's position or at offset.
+struct JsonFault {
+    simdjson::error_code code;
+    std::int64_t offset = -1;
+};
+
+// The reader was told to stop.
+struct Cancelled {
+};
+
+template <class T>
+T take(simdjson::simdjson_result<T> &&result)
+{
+    T value;
+    if (const simdjson::error_code code = std::move(result).get(value))
+        throw JsonFault{code};
+    return value;
+}
+
+QString faultText(simdjson::error_code code)
+{
+    switch (code) {
+    case simdjson::UTF8_ERROR: return Text::tr("the text is not valid UTF-8");
+    case simdjson::UNCLOSED_STRING: return Text::tr("a text has no closing quote");
+    case simdjson::UNESCAPED_CHARS:
+    case simdjson::STRING_ERROR:
+        return Text::tr("a text holds a control character or a bad escape");
+    case simdjson::NUMBER_ERROR:
+    case simdjson::NUMBER_OUT_OF_RANGE: return Text::tr("a number is malformed or too large");
+    case simdjson::T_ATOM_ERROR:
+    case simdjson::F_ATOM_ERROR:
+    case simdjson::N_ATOM_ERROR:
+        return Text::tr("a value that is not true, false, null, a number, a text, a list or an "
+                        "object");
+    case simdjson::DEPTH_ERROR: return Text::tr("lists and objects nested too deeply");
+    case simdjson::CAPACITY: return Text::tr("the file is too large");
+    case simdjson::MEMALLOC: return Text::tr("not enough memory");
+    default: return Text::tr("a comma, colon, bracket or brace is missing or out of place");
+    }
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+QString where(const QString &variable, const QString &key)
+{
+    return Text::tr("variable \"%1\": key \"%2\": ").arg(variable, key);
+}
+
+bool isIntegral(double number, double low, double high)
+{
+    return std::floor(number) == number && number >= low && number <= high;
+}
+
+// A scalar read before its meaning is known (a property's "value" may come
+// before its "type"), or what stood there instead.
+struct Scalar {
+    json_type type = json_type::null;
+    bool present = false;
+    double number = 0;
+    bool boolean = false;
+    std::string_view text;
+};
+
+QString describe(const Scalar &scalar)
+{
+    if (!scalar.present)
+        return QStringLiteral("nothing");
+    switch (scalar.type) {
+    case json_type::boolean: return QStringLiteral("a Boolean");
+    case json_type::number: return QStringLiteral("the number %1").arg(scalar.number, 0, 'g', 17);
+    case json_type::string: return QStringLiteral("a string");
+    case json_type::array: return QStringLiteral("a list");
+    case json_type::object: return QStringLiteral("an object");
+    case json_type::null: return QStringLiteral("null");
+    }
+    return QStringLiteral("nothing");
+}
+
+// Kept in the order the writer puts them, among the known members by key, so
+// that a project read from a file equals the one read from its saved copy.
+void sortByKey(JsonMembers &members)
+{
+    std::stable_sort(members.begin(), members.end(),
+                     [](const JsonMember &a, const JsonMember &b) { return a.key < b.key; });
+}
+
+class Reader {
+public:
+    Reader(const char *data, std::size_t size, const Progress &progress)
+        : data(data), size(size), progress(progress)
+    {
+    }
+
+    void read(Project &project, ReadError &error);
+
+private:
+    std::int64_t offsetOf(const char *at) const { return at - data; }
+    std::size_t valueEnd(std::size_t start) const;
+    Scalar scalar(ondemand::value value);
+    // Only for values of a document parsed in place.
+    std::string keep(ondemand::value value);
+    std::string keepText(std::size_t begin, std::size_t end);
+    void readCatalog(ondemand::value value, HostCatalog &catalog, QString &problem);
+    void readVariable(ondemand::value value, int index, Variable &variable, QString &problem);
+    // A string's text is left in text (value holds an empty string).
+    bool readProperty(ondemand::value value, RefPropertySet::Value &result, std::string_view &text,
+                      QString &problem);
+    void readTexts(ondemand::value value, QStringList &texts, bool &ok);
+    std::int64_t firstInvalidUtf8() const;
+    std::int64_t unclosedQuote() const;
+    std::size_t skipSpace(std::size_t at) const;
+    std::size_t readVariables(std::size_t begin, Project &result, QString &problem);
+    template <class Visit>
+    void parseValue(std::size_t begin, std::size_t end, Visit visit);
+
+    const char *data;
+    std::size_t size;
+    const Progress &progress;
+    simdjson::dom::parser validator;
+    ondemand::parser parser;
+    // Keys and texts repeat from variable to variable: each is held once.
+    SharedTexts shared;
+};
+
+// The end of the JSON value that starts at start: the bracket or quote that
+// closes it, or the first delimiter after a scalar. Only used on values the
+// parser has already indexed, to keep their text.
+std::size_t Reader::valueEnd(std::size_t start) const
+{
+    std::size_t at = start;
+    const char first = data[at];
+    if (first != '{' && first != '[' && first != '"') {
+        while (at < size && !std::strchr(",}] \t\r\n", data[at]))
+            ++at;
+        return at;
+    }
+    // The bytes that matter; everything else is skipped a byte at a time.
+    static const auto special = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char c : {'"', '\\', '{', '}', '[', ']'})
+            table[c] = true;
+        return table;
+    }();
+    int depth = 0;
+    bool inText = false;
+    for (; at < size; ++at) {
+        while (at < size && !special[static_cast<unsigned char>(data[at])])
+            ++at;
+        if (at >= size)
+            break;
+        const char c = data[at];
+        if (inText) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"') {
+                inText = false;
+                if (depth == 0)
+                    return at + 1;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return at + 1;
+        }
+    }
+    return size;
+}
+
+// The text of a value the program does not know, checked in full: the
+// on-demand parser only skips over it.
+std::string Reader::keep(ondemand::value value)
+{
+    const std::size_t begin = static_cast<std::size_t>(offsetOf(value.raw_json_token().data()));
+    return keepText(begin, valueEnd(begin));
+}
+
+std::string Reader::keepText(std::size_t begin, std::size_t end)
+{
+    std::string json(data + begin, end - begin);
+    if (const simdjson::error_code code = validator.parse(json).error())
+        throw JsonFault{code, std::int64_t(begin)};
+    return json;
+}
+
+Scalar Reader::scalar(ondemand::value value)
+{
+    Scalar result;
+    result.present = true;
+    result.type = take(value.type());
+    switch (result.type) {
+    case json_type::number: result.number = take(value.get_double()); break;
+    case json_type::boolean: result.boolean = take(value.get_bool()); break;
+    case json_type::string: result.text = take(value.get_string()); break;
+    case json_type::null:
+        if (!value.is_null())
+            throw JsonFault{simdjson::N_ATOM_ERROR, offsetOf(value.raw_json_token().data())};
+        break;
+    case json_type::array:
+    case json_type::object: keep(value); break;
+    }
+    return result;
+}
+
+void Reader::readTexts(ondemand::value value, QStringList &texts, bool &ok)
+{
+    ok = take(value.type()) == json_type::array;
+    if (!ok) {
+        scalar(value);
+        return;
+    }
+    for (auto element : take(value.get_array())) {
+        const Scalar item = scalar(take(std::move(element)));
+        if (item.type != json_type::string)
+            ok = false;
+        else if (ok)
+            texts.append(fromUtf8(item.text));
+    }
+}
+
+void Reader::readCatalog(ondemand::value value, HostCatalog &catalog, QString &problem)
+{
+    if (take(value.type()) != json_type::object) {
+        problem = Text::tr("key \"catalog\": expected an object, found %1").arg(describe(scalar(value)));
+        return;
+    }
+    for (auto categoryField : take(value.get_object())) {
+        ondemand::field category = take(std::move(categoryField));
+        const QString categoryName = fromUtf8(take(category.unescaped_key()));
+        ondemand::value keys = category.value();
+        if (take(keys.type()) != json_type::object) {
+            const QString found = describe(scalar(keys));
+            if (problem.isEmpty())
+                problem = Text::tr("catalog: category \"%1\": expected an object, found %2")
+                              .arg(categoryName, found);
+            continue;
+        }
+        for (auto keyField : take(keys.get_object())) {
+            ondemand::field key = take(std::move(keyField));
+            const QString keyName = fromUtf8(take(key.unescaped_key()));
+            ondemand::value list = key.value();
+            const bool isList = take(list.type()) == json_type::array;
+            QStringList choices;
+            bool ok = false;
+            readTexts(list, choices, ok);
+            // The page offers the first choice of a new alarm: an empty list is no choice.
+            if (!ok || choices.isEmpty()) {
+                if (problem.isEmpty())
+                    problem = Text::tr("catalog: category \"%1\": key \"%2\": expected a non-empty "
+                                       "list of texts, found %3")
+                                  .arg(categoryName, keyName,
+                                       isList ? QStringLiteral("a list") : QStringLiteral("a value"));
+                continue;
+            }
+            catalog.setChoices(categoryName, keyName, choices);
+        }
+    }
+}
+
+// One typed value, {"type": ..., "value": ...}.
+bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value,
+                          std::string_view &text, QString &problem)
+{
+    if (take(json.type()) != json_type::object) {
+        problem = Text::tr("expected an object with \"type\" and \"value\", found %1")
+                      .arg(describe(scalar(json)));
+        return false;
+    }
+    Scalar type;
+    Scalar data;
+    for (auto memberField : take(json.get_object())) {
+        ondemand::field member = take(std::move(memberField));
+        const std::string_view key = take(member.unescaped_key());
+        if (key == "type")
+            type = scalar(member.value());
+        else if (key == "value")
+            data = scalar(member.value());
+        else
+            keep(member.value());
+    }
+    if (!type.present || !data.present) {
+        problem = Text::tr("expected an object with \"type\" and \"value\", found %1")
+                      .arg(QStringLiteral("an object"));
+        return false;
+    }
+    const auto expected = [&](const QString &what) {
+        problem = Text::tr("expected %1, found %2").arg(what, describe(data));
+        return false;
+    };
+    const std::string_view name = type.type == json_type::string ? type.text : std::string_view();
+    if (name == "string") {
+        if (data.type != json_type::string)
+            return expected(Text::tr("a string"));
+        value = std::string();
+        text = data.text;
+    } else if (name == "double") {
+        if (data.type != json_type::number)
+            return expected(Text::tr("a number"));
+        value = data.number;
+    } else if (name == "uint") {
+        if (data.type != json_type::number ||
+            !isIntegral(data.number, 0, std::numeric_limits<std::uint32_t>::max()))
+            return expected(Text::tr("an unsigned 32-bit integer"));
+        value = static_cast<std::uint32_t>(data.number);
+    } else if (name == "int") {
+        if (data.type != json_type::number ||
+            !isIntegral(data.number, std::numeric_limits<std::int32_t>::min(),
+                        std::numeric_limits<std::int32_t>::max()))
+            return expected(Text::tr("a signed 32-bit integer"));
+        value = static_cast<std::int32_t>(data.number);
+    } else if (name == "bool") {
+        if (data.type != json_type::boolean)
+            return expected(Text::tr("a Boolean"));
+        value = data.boolean;
+    } else {
+        problem = Text::tr("unknown value type \"%1\" (expected string, double, uint, int or bool)")
+                      .arg(fromUtf8(name));
+        return false;
+    }
+    return true;
+}
+
+// The members may come in any order; the faults are reported in the order
+// name, data type, categories, properties, whichever came first in the file.
+void Reader::readVariable(ondemand::value json, int index, Variable &variable, QString &problem)
+{
+    if (take(json.type()) != json_type::object) {
+        scalar(json);
+        problem = Text::tr("variable %1: key \"name\": expected a non-empty name").arg(index + 1);
+        return;
+    }
+    Scalar name;
+    Scalar type;
+    bool categoriesOk = true;
+    QString propertiesProblem;
+    QString propertyKey;
+    for (auto memberField : take(json.get_object())) {
+        ondemand::field member = take(std::move(memberField));
+        const std::string_view key = take(member.unescaped_key());
+        ondemand::value value = member.value();
+        if (key == "name") {
+            name = scalar(value);
+        } else if (key == "dataType") {
+            type = scalar(value);
+        } else if (key == "categories") {
+            QStringList categories;
+            readTexts(value, categories, categoriesOk);
+            for (const QString &category : categories)
+                variable.properties.addCategoryName(category.toStdString());
+        } else if (key == "properties") {
+            if (take(value.type()) != json_type::object) {
+                propertiesProblem = Text::tr("expected an object, found %1").arg(describe(scalar(value)));
+                propertyKey = QStringLiteral("properties");
+                continue;
+            }
+            for (auto propertyField : take(value.get_object())) {
+                ondemand::field property = take(std::move(propertyField));
+                const std::string_view propertyName = take(property.unescaped_key());
+                RefPropertySet::Value propertyValue;
+                QString valueProblem;
+                std::string_view text;
+                if (readProperty(property.value(), propertyValue, text, valueProblem)) {
+                    const SharedText &sharedKey = shared.get(propertyName);
+                    if (std::holds_alternative<std::string>(propertyValue))
+                        variable.properties.putString(sharedKey, shared.get(text));
+                    else
+                        variable.properties.put(sharedKey, propertyValue);
+                } else if (propertiesProblem.isEmpty()) {
+                    propertiesProblem = valueProblem;
+                    propertyKey = fromUtf8(propertyName);
+                }
+            }
+        } else {
+            variable.unknownMembers.push_back(JsonMember{std::string(key), keep(value)});
+        }
+    }
+
+    sortByKey(variable.unknownMembers);
+    if (name.type != json_type::string || fromUtf8(name.text).trimmed().isEmpty()) {
+        problem = Text::tr("variable %1: key \"name\": expected a non-empty name").arg(index + 1);
+        return;
+    }
+    variable.name = fromUtf8(name.text);
+    const auto code = type.type == json_type::string ? dataTypeCode(fromUtf8(type.text))
+                                                     : std::optional<std::int32_t>();
+    if (!code) {
+        problem = where(variable.name, QStringLiteral("dataType")) +
+                  Text::tr("unknown data type %1 (known: %2)")
+                      .arg(type.type == json_type::string
+                               ? QStringLiteral("\"%1\"").arg(fromUtf8(type.text))
+                               : describe(type),
+                           dataTypeNames().join(QStringLiteral(", ")));
+        return;
+    }
+    variable.dataType = *code;
+    if (!categoriesOk) {
+        problem = where(variable.name, QStringLiteral("categories")) +
+                  Text::tr("expected a list of category names");
+        return;
+    }
+    if (!propertiesProblem.isEmpty())
+        problem = where(variable.name, propertyKey) + propertiesProblem;
+}
+
+// The project's frame (the top-level object and the list of variables) is
+// followed here; each member's value and each variable is then parsed as a
+// document of its own, in place. The parser's index so never covers more than
+// one variable, instead of the whole file beside the project being built.
+void Reader::read(Project &project, ReadError &error)
+{
+    const auto fail = [&](const QString &reason, std::int64_t offset) {
+        error.reason = reason;
+        error.offset = offset;
+    };
+    try {
+        if (!simdjson::validate_utf8(data, size))
+            throw JsonFault{simdjson::UTF8_ERROR};
+        std::size_t at = skipSpace(0);
+        if (data[at] != '{') {
+            // Still a fault in the JSON, unless it is JSON of another shape.
+            if (const simdjson::error_code code = validator.parse(data, size, false).error())
+                throw JsonFault{code, std::int64_t(at)};
+            fail(Text::tr("not a project file: expected a JSON object"), -1);
+            return;
+        }
+        Project result;
+        bool hasFormat = false;
+        std::string format;
+        Scalar version;
+        QString catalogProblem;
+        QString variablesProblem;
+        bool hasVariables = false;
+        Scalar variablesFound;
+        at = skipSpace(at + 1);
+        if (data[at] == '}')
+            ++at;
+        while (at < size && data[at - 1] != '}') {
+            if (data[at] != '"')
+                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
+            const std::size_t keyEnd = valueEnd(at);
+            std::string key;
+            parseValue(at, keyEnd, [&](ondemand::value value) {
+                key = std::string(take(value.get_string()));
+            });
+            at = skipSpace(keyEnd);
+            if (data[at] != ':')
+                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
+            const std::size_t begin = skipSpace(at + 1);
+            if (begin >= size)
+                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(size)};
+            std::size_t end = valueEnd(begin);
+            if (key == "variables" && data[begin] == '[') {
+                hasVariables = true;
+                end = readVariables(begin, result, variablesProblem);
+            } else if (key != "format" && key != "version" && key != "catalog" &&
+                       key != "variables") {
+                result.unknownMembers.push_back(JsonMember{key, keepText(begin, end)});
+            } else {
+                parseValue(begin, end, [&](ondemand::value value) {
+                    if (key == "format") {
+                        const Scalar found = scalar(value);
+                        hasFormat = found.type == json_type::string;
+                        format = std::string(found.text);
+                    } else if (key == "version") {
+                        version = scalar(value);
+                    } else if (key == "catalog") {
+                        readCatalog(value, result.catalog, catalogProblem);
+                    } else {
+                        variablesFound = scalar(value);
+                    }
+                });
+            }
+            at = skipSpace(end);
+            if (data[at] == ',')
+                at = skipSpace(at + 1);
+            else if (data[at] == '}')
+                ++at;
+            else
+                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
+        }
+        // Nothing but white space may follow the project.
+        if (skipSpace(at) != size || data[at - 1] != '}')
+            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(std::min(skipSpace(at), size))};
+        sortByKey(result.unknownMembers);
+
+        if (!hasFormat || format != formatName) {
+            fail(Text::tr("not a project file: key \"format\" must be \"%1\"")
+                     .arg(QLatin1String(formatName.data(), int(formatName.size()))),
+                 -1);
+            return;
+        }
+        if (version.type != json_type::number ||
+            !isIntegral(version.number, 1, std::numeric_limits<int>::max())) {
+            fail(Text::tr("key \"version\": expected a format version, found %1").arg(describe(version)), -1);
+            return;
+        }
+        if (version.number > formatVersion) {
+            fail(Text::tr("key \"version\": format version %1 is newer than this program reads (%2)")
+                     .arg(static_cast<int>(version.number))
+                     .arg(formatVersion),
+                 -1);
+            return;
+        }
+        if (!catalogProblem.isEmpty()) {
+            fail(catalogProblem, -1);
+            return;
+        }
+        if (!hasVariables) {
+            fail(Text::tr("key \"variables\": expected a list, found %1").arg(describe(variablesFound)), -1);
+            return;
+        }
+        if (!variablesProblem.isEmpty()) {
+            fail(variablesProblem, -1);
+            return;
+        }
+        if (progress && !progress(1.0))
+            throw Cancelled();
+        project = std::move(result);
+    } catch (const JsonFault &fault) {
+        std::int64_t offset = fault.offset;
+        if (offset < 0 && fault.code == simdjson::UTF8_ERROR)
+            offset = firstInvalidUtf8();
+        else if (offset < 0 && fault.code == simdjson::UNCLOSED_STRING)
+            offset = unclosedQuote();
+        fail(faultText(fault.code), offset < 0 ? std::int64_t(size) : offset);
+    } catch (const Cancelled &) {
+        error.cancelled = true;
+        error.reason = Text::tr("cancelled");
+    }
+}
+
+std::size_t Reader::skipSpace(std::size_t at) const
+{
+    while (at < size && (data[at] == ' ' || data[at] == '\n' || data[at] == '\r' || data[at] == '\t'))
+        ++at;
+    return at;
+}
+
+// The list of variables from its "[" at begin; returns the offset after its "]".
+std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &problem)
+{
+    QSet<QString> names;
+    std::size_t at = skipSpace(begin + 1);
+    if (data[at] == ']')
+        return at + 1;
+    for (int index = 0;; ++index) {
+        if (at >= size)
+            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(size)};
+        if (progress && index % 512 == 0 && !progress(double(at) / double(size)))
+            throw Cancelled();
+        const std::size_t end = valueEnd(at);
+        parseValue(at, end, [&](ondemand::value json) {
+            Variable variable;
+            QString fault;
+            readVariable(json, index, variable, fault);
+            if (fault.isEmpty() && names.contains(variable.name))
+                fault = where(variable.name, QStringLiteral("name")) + Text::tr("the name is used twice");
+            if (!fault.isEmpty()) {
+                if (problem.isEmpty())
+                    problem = fault;
+            } else if (problem.isEmpty()) {
+                names.insert(variable.name);
+                result.variables.append(std::move(variable));
+            }
+        });
+        at = skipSpace(end);
+        if (data[at] == ']')
+            return at + 1;
+        if (data[at] != ',')
+            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
+        at = skipSpace(at + 1);
+    }
+}
+
+// Parses the JSON value at [begin, end) as a document of its own and hands
+// it to visit. A list or an object is parsed where it stands; a scalar, which
+// the parser does not hand out as a value on its own, inside a copy in [ ].
+template <class Visit>
+void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
+{
+    ondemand::document document;
+    simdjson::padded_string wrapped;
+    const bool inPlace = data[begin] == '{' || data[begin] == '[';
+    try {
+        if (inPlace) {
+            document = take(parser.iterate(data + begin, end - begin, size - begin + padding));
+            visit(take(document.get_value()));
+        } else {
+            std::string text = "[";
+            text.append(data + begin, end - begin);
+            text += ']';
+            wrapped = simdjson::padded_string(text);
+            document = take(parser.iterate(wrapped));
+            for (auto element : take(document.get_array()))
+                visit(take(std::move(element)));
+        }
+        // The value must end where its text ends.
+        const char *rest = nullptr;
+        if (inPlace && !document.current_location().get(rest))
+            throw JsonFault{simdjson::TAPE_ERROR, offsetOf(rest)};
+    } catch (JsonFault &fault) {
+        const char *at = nullptr;
+        if (fault.offset < 0 && fault.code != simdjson::UNCLOSED_STRING)
+            fault.offset = inPlace && !document.current_location().get(at) ? offsetOf(at)
+                                                                              : std::int64_t(begin);
+        throw;
+    }
+}
+
+// Where the first byte is that does not belong to UTF-8 text: the line is
+// found with the library's check, then the character within it.
+std::int64_t Reader::firstInvalidUtf8() const
+{
+    std::size_t line = 0;
+    while (line < size) {
+        const char *newline = static_cast<const char *>(std::memchr(data + line, '\n', size - line));
+        const std::size_t end = newline ? std::size_t(newline - data) + 1 : size;
+        if (!simdjson::validate_utf8(data + line, end - line)) {
+            std::size_t good = line;
+            // Grow the valid prefix one character (up to four bytes) at a time.
+            for (std::size_t at = line + 1; at <= end; ++at)
+                if (simdjson::validate_utf8(data + line, at - line))
+                    good = at;
+                else if (at - good > 4)
+                    break;
+            return std::int64_t(good);
+        }
+        line = end;
+    }
+    return -1;
+}
+
+// The quote that opens the text left unclosed: the last quote outside a text.
+std::int64_t Reader::unclosedQuote() const
+{
+    std::int64_t open = -1;
+    bool inText = false;
+    for (std::size_t at = 0; at < size; ++at) {
+        if (inText && data[at] == '\\') {
+            ++at;
+        } else if (data[at] == '"') {
+            inText = !inText;
+            if (inText)
+                open = std::int64_t(at);
+        }
+    }
+    return inText ? open : -1;
+}
+
+bool isBlank(const char *data, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i)
+        if (!std::strchr(" \t\r\n", data[i]) || data[i] == '\0')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool readPadded(const char *data, std::size_t size, Project &project, ReadError &error,
+                const Progress &progress)
+{
+    error = ReadError();
+    if (isBlank(data, size)) {
+        error.reason = Text::tr("the file is empty");
+        return false;
+    }
+    Reader(data, size, progress).read(project, error);
+    return error.reason.isEmpty();
+}
+
+bool read(const QByteArray &text, Project &project, ReadError &error, const Progress &progress)
+{
+    const simdjson::padded_string padded(text.constData(), std::size_t(text.size()));
+    return readPadded(padded.data(), padded.size(), project, error, progress);
+}
+
+} // namespace ProjectJson
+} // namespace app
+} // namespace host
+} // namespace orv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace orv {
+namespace host {
+namespace app {
+
+// Texts in a table meant for spreadsheets. A spreadsheet runs a cell that
+// begins with "=", "+", "-" or "@" (or a tab or carriage return before one)
+// as a formula, so a project's text could run one when the export is opened.
+// Such a text is written with an apostrophe before it, which spreadsheets
+// take as "this is text"; reading takes one apostrophe off again. Texts that
+// already begin with apostrophes before such a character get one more, so
+// that every text reads back as it was.
+namespace SpreadsheetText {
+
+QString escape(const QString &text);
+QString unescape(const QString &text);
+
+} // namespace SpreadsheetText
+
+} // namespace app
+} // namespace host
+} // namespace orv

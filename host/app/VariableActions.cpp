@@ -1,0 +1,166 @@
+#include "host/app/VariableActions.h"
+
+#include "host/app/AlarmCsv.h"
+#include "host/app/AlarmCsvFile.h"
+#include "host/app/AlarmSettingsCopy.h"
+#include "host/app/ImportDialog.h"
+#include "host/app/MainWindow.h"
+#include "host/app/ProjectCommands.h"
+#include "host/app/VariableFilterModel.h"
+#include "host/app/VariableTableModel.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace orv {
+namespace host {
+namespace app {
+
+VariableActions::VariableActions(MainWindow *window, VariableTableModel *model,
+                                 VariableFilterModel *filter, QTableView *view,
+                                 QUndoStack *undoStack)
+    : QObject(window), window(window), model(model), filter(filter), view(view),
+      undoStack(undoStack)
+{
+}
+
+QList<int> VariableActions::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : view->selectionModel()->selectedRows())
+        rows.append(filter->mapToSource(index).row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void VariableActions::selectRows(const QList<int> &rows)
+{
+    QItemSelection selection;
+    QModelIndex first;
+    for (int row : rows) {
+        const QModelIndex shown = filter->mapFromSource(model->index(row, 0));
+        if (!shown.isValid())
+            continue;
+        if (!first.isValid())
+            first = shown;
+        selection.select(shown, shown);
+    }
+    QItemSelectionModel *selected = view->selectionModel();
+    selected->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (first.isValid())
+        selected->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+}
+
+void VariableActions::addVariable()
+{
+    const int row = model->rowCount();
+    undoStack->push(new InsertVariableCommand(model, row, model->newVariable()));
+    selectRows({row});
+    window->openProperties(row);
+}
+
+void VariableActions::deleteSelected()
+{
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    undoStack->push(new RemoveVariablesCommand(model, rows));
+}
+
+void VariableActions::copyAlarmSettings()
+{
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return;
+    copied = model->project().variables.at(filter->mapToSource(current).row());
+    window->statusBar()->showMessage(tr("Copied the alarm settings of %1").arg(copied->name), 5000);
+    emit copiedChanged(true);
+}
+
+void VariableActions::pasteAlarmSettings()
+{
+    if (!copied)
+        return;
+    const AlarmPaste paste = app::pasteAlarmSettings(*copied, model->project(), selectedRows());
+    if (!paste.changes.isEmpty())
+        undoStack->push(new ChangeVariablesCommand(
+            model,
+            tr("Paste the alarm settings of %1 onto %n variable(s)", nullptr,
+               paste.changes.size())
+                .arg(copied->name),
+            paste.changes));
+    if (!paste.skipped.isEmpty())
+        window->showError(tr("The alarm settings of %1 were not pasted onto %2: their data "
+                             "types have another alarm table.")
+                              .arg(copied->name, paste.skipped.join(QStringLiteral(", "))));
+}
+
+void VariableActions::chooseExport(bool selectionOnly)
+{
+    const QString folder = QFileInfo(window->filePath()).absolutePath();
+    const QString chosen = QFileDialog::getSaveFileName(
+        window, tr("Export alarm settings"),
+        QDir(folder).filePath(QFileInfo(window->filePath()).completeBaseName() +
+                              QStringLiteral("-alarms.csv")),
+        tr("Tables (*.csv)"));
+    if (!chosen.isEmpty())
+        exportTo(chosen, selectionOnly);
+}
+
+void VariableActions::chooseImport()
+{
+    const QString chosen = QFileDialog::getOpenFileName(
+        window, tr("Import alarm settings"), QFileInfo(window->filePath()).absolutePath(),
+        tr("Tables (*.csv)"));
+    if (!chosen.isEmpty())
+        importFrom(chosen);
+}
+
+bool VariableActions::exportTo(const QString &path, bool selectionOnly)
+{
+    QString error;
+    const QList<int> rows = selectionOnly ? selectedRows() : QList<int>();
+    if (selectionOnly && rows.isEmpty())
+        return false;
+    if (!AlarmCsvFile::write(path, AlarmCsv::exportAlarms(model->project(), rows), error)) {
+        window->showError(error);
+        return false;
+    }
+    window->statusBar()->showMessage(
+        tr("Exported the alarm settings to %1").arg(QDir::toNativeSeparators(path)), 5000);
+    return true;
+}
+
+ImportDialog *VariableActions::importFrom(const QString &path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!AlarmCsvFile::read(path, bytes, error)) {
+        window->showError(error);
+        return nullptr;
+    }
+    auto *dialog = new ImportDialog(
+        path, AlarmCsv::importAlarms(model->project(), bytes, QDir::toNativeSeparators(path)),
+        window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, path] {
+        QList<QPair<int, Variable>> changes;
+        for (const AlarmCsv::VariableChange &change : dialog->result().changes)
+            changes.append({change.row, change.after});
+        undoStack->push(new ChangeVariablesCommand(
+            model, tr("Import alarm settings from %1").arg(QFileInfo(path).fileName()), changes));
+    });
+    dialog->open();
+    return dialog;
+}
+
+} // namespace app
+} // namespace host
+} // namespace orv

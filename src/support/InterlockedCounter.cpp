@@ -1,0 +1,19 @@
+#include "support/InterlockedCounter.h"
+
+#include "support/osdep/Platform.h"
+
+namespace orv {
+namespace tesk {
+
+std::int32_t InterlockedCounter::increment()
+{
+    return osdep::platform::interlockedIncrement(value);
+}
+
+std::int32_t InterlockedCounter::decrement()
+{
+    return osdep::platform::interlockedDecrement(value);
+}
+
+} // namespace tesk
+} // namespace orv

@@ -1,0 +1,223 @@
+// The alarm overview as a user works it: every alarm the page would show,
+// the way it would show it, filtered, sorted, and a double click into the
+// variable's Alarming tab.
+
+#include "AppTesting.h"
+#include "host/app/AlarmOverviewFilter.h"
+#include "host/app/AlarmOverviewModel.h"
+#include "host/app/AlarmOverviewWindow.h"
+#include "host/app/GeneralPage.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTabWidget>
+
+using namespace apptest;
+
+class AlarmOverviewTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    AlarmOverviewWindow *overview = nullptr;
+
+    QStringList shown(int column = AlarmOverviewModel::AlarmColumn) const
+    {
+        QStringList cells;
+        const QAbstractItemModel *model = overview->table()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            cells.append(model->index(row, AlarmOverviewModel::VariableColumn).data().toString() +
+                         QLatin1Char('/') + model->index(row, column).data().toString());
+        return cells;
+    }
+
+    // A variable whose stored settings the page changes when it shows them.
+    void addOddVariable()
+    {
+        RefPropertySet set;
+        const std::string p = "Alarming:HiHi";
+        set.putBool(p + ":Enabled", true);
+        set.putInt(p + ":Priority", 2500);
+        for (const char *key : {":Name", ":AckType", ":Area", ":Description"})
+            set.putString(p + key, "odd");
+        set.putBool(p + ":AllowLog", true);
+        set.putDouble(p + ":Limit", 300.0);
+        set.putDouble(p + ":Deadband", 0.5);
+        set.putBool("Alarming:Hi:Enabled", true);  // incomplete: shown off, with defaults
+        set.putDouble("Alarming:Hi:Limit", 400.0);
+        set.addCategoryName("Alarming");
+        Variable odd;
+        odd.name = QStringLiteral("Odd");
+        odd.dataType = orv::variable::dialog::typeUInt8;
+        odd.properties = set;
+        Project project = window->model()->project();
+        project.variables.append(odd);
+        window->model()->setProject(project);
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        window = std::make_unique<MainWindow>(buildSetup());
+        QVERIFY(window->openFile(writeSample(dir)));
+        window->show();
+        overview = window->showAlarmOverview();
+        QVERIFY(QTest::qWaitForWindowExposed(overview));
+    }
+
+    void cleanup() { window.reset(); }
+
+    void modelsAreSound()
+    {
+        addOddVariable();
+        QAbstractItemModelTester modelTester(overview->model());
+        QAbstractItemModelTester filterTester(overview->filterModel());
+        overview->problemsBox()->setChecked(true);
+        overview->table()->sortByColumn(AlarmOverviewModel::PriorityColumn, Qt::DescendingOrder);
+        QCOMPARE(overview->model()->rowCount(), 6 + 6 + 2 + 2 + 1 + 6);
+
+        // A variable changes its table, then leaves the overview.
+        overview->problemsBox()->setChecked(false);
+        overview->table()->sortByColumn(-1, Qt::AscendingOrder);
+        Variable changed = window->model()->project().variables.at(0);
+        changed.dataType = orv::variable::dialog::typeBoolean;
+        window->model()->setVariable(0, changed);
+        QCOMPARE(overview->model()->rowCount(), 2 + 6 + 2 + 2 + 1 + 6);
+        QCOMPARE(shown().value(0), QStringLiteral("TankLevel/Boolean"));
+        changed.properties.removeCategoryName("Alarming");
+        window->model()->setVariable(0, changed);
+        QCOMPARE(overview->model()->rowCount(), 6 + 2 + 2 + 1 + 6);
+    }
+
+    // Every cell the page's own table shows, the overview shows alike.
+    void showsWhatThePageShows()
+    {
+        addOddVariable();
+        const AlarmOverviewModel *model = overview->model();
+        int overviewRow = 0;
+        for (int variable = 0; variable < window->model()->rowCount(); ++variable) {
+            VariableDialog *dialog = window->openProperties(variable);
+            QTableView *page = shownAlarmTable(alarmingTab(dialog));
+            const QAbstractItemModel *table = page->model();
+            const int extra = table->columnCount() - 8;
+            for (int row = 0; row < table->rowCount(); ++row, ++overviewRow) {
+                const auto cell = [&](int column, int role = Qt::DisplayRole) {
+                    return table->index(row, column).data(role);
+                };
+                const auto ours = [&](int column, int role = Qt::DisplayRole) {
+                    return model->index(overviewRow, column).data(role);
+                };
+                QCOMPARE(ours(AlarmOverviewModel::AlarmColumn), cell(1));
+                QCOMPARE(ours(AlarmOverviewModel::EnabledColumn, Qt::CheckStateRole).toInt(),
+                         cell(0, Qt::CheckStateRole).toInt());
+                QCOMPARE(ours(AlarmOverviewModel::NameColumn), cell(2));
+                QCOMPARE(ours(AlarmOverviewModel::PriorityColumn).toInt(), cell(3 + extra).toInt());
+                QCOMPARE(ours(AlarmOverviewModel::AckTypeColumn), cell(4 + extra));
+                QCOMPARE(ours(AlarmOverviewModel::AreaColumn), cell(5 + extra));
+                QCOMPARE(ours(AlarmOverviewModel::DescriptionColumn), cell(6 + extra));
+                if (extra == 2 && cell(3).isValid())
+                    QCOMPARE(ours(AlarmOverviewModel::ValueColumn, AlarmOverviewModel::SortRole)
+                                 .toDouble(),
+                             cell(3).toDouble());
+                if (extra >= 1 && extra != 2 && cell(3).isValid())
+                    QCOMPARE(ours(AlarmOverviewModel::ValueColumn), cell(3));
+            }
+            dialog->reject();
+        }
+        QCOMPARE(overviewRow, model->rowCount());
+        // The page's clamps, seen in the overview.
+        QCOMPARE(shown(AlarmOverviewModel::PriorityColumn).mid(17, 2),
+                 (QStringList{"Odd/1000", "Odd/1"}));
+        QCOMPARE(shown(AlarmOverviewModel::ValueColumn).at(17), QStringLiteral("Odd/255"));
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kindItem");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<bool>("enabledOnly");
+        QTest::addColumn<QStringList>("alarms");
+        QTest::newRow("text in a description")
+            << "STATUS WORD" << 0 << "" << false << QStringList{"DriveStatus/BitArray"};
+        QTest::newRow("kind") << "" << 2 << "" << false
+                              << QStringList{"TankLevel/Rate of Change", "PumpSpeed/Rate of Change"};
+        QTest::newRow("area, enabled only")
+            << "" << 0 << "pump HOUSE" << true
+            << QStringList{"PumpSpeed/HI", "PumpSpeed/Rate of Change", "PumpRunning/Boolean",
+                           "DriveStatus/BitArray"};
+        QTest::newRow("nothing matches") << "no such text" << 0 << "" << false << QStringList();
+    }
+
+    void filters()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kindItem);
+        QFETCH(QString, area);
+        QFETCH(bool, enabledOnly);
+        QTest::keyClicks(overview->textBox(), text);
+        overview->kindBox()->setCurrentIndex(kindItem);
+        QTest::keyClicks(overview->areaBox(), area);
+        if (enabledOnly)
+            QTest::mouseClick(overview->enabledOnlyBox(), Qt::LeftButton);
+        QTEST(shown(), "alarms");
+    }
+
+    void problemsShowThePagesWarning()
+    {
+        Project project = window->model()->project();
+        project.variables[0].properties.putDouble("Alarming:Lo:Limit", 90.0);
+        window->model()->setProject(project);
+        QTest::mouseClick(overview->problemsBox(), Qt::LeftButton);
+        const QString warning =
+            QStringLiteral("TankLevel/Alarm levels should be HI_HI > HI > LO > LO_LO.");
+        QCOMPARE(shown(AlarmOverviewModel::ProblemColumn),
+                 (QStringList{warning, warning, warning, warning}));
+    }
+
+    void sortsNumbersAsNumbers()
+    {
+        overview->enabledOnlyBox()->setChecked(true);
+        overview->table()->sortByColumn(AlarmOverviewModel::PriorityColumn, Qt::AscendingOrder);
+        QStringList priorities = shown(AlarmOverviewModel::PriorityColumn);
+        for (QString &cell : priorities)
+            cell = cell.section(QLatin1Char('/'), 1);
+        QCOMPARE(priorities.first(), QStringLiteral("200"));
+        QCOMPARE(priorities.last(), QStringLiteral("900"));
+        for (int i = 1; i < priorities.size(); ++i)
+            QVERIFY(priorities.at(i - 1).toInt() <= priorities.at(i).toInt());
+    }
+
+    // The overview follows the project, and opens the page to edit it.
+    void doubleClickOpensTheAlarmingTab()
+    {
+        QTest::keyClicks(overview->textBox(), QStringLiteral("PumpRunning"));
+        QTableView *table = overview->table();
+        const QPoint at = table->visualRect(table->model()->index(0, 0)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        auto *dialog = window->findChild<VariableDialog *>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->generalPage()->name(), QStringLiteral("PumpRunning"));
+        QCOMPARE(dialog->tabs()->currentWidget(), alarmingTab(dialog));
+
+        QTableView *page = shownAlarmTable(alarmingTab(dialog));
+        page->model()->setData(page->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+        QVERIFY(dialog->apply());
+        dialog->reject();
+        QCOMPARE(shown(AlarmOverviewModel::EnabledColumn).size(), 2);
+        QCOMPARE(table->model()->index(1, AlarmOverviewModel::EnabledColumn)
+                     .data(Qt::CheckStateRole)
+                     .toInt(),
+                 int(Qt::Checked));
+    }
+};
+
+QTEST_MAIN(AlarmOverviewTest)
+#include "AlarmOverviewTest.moc"

@@ -1,0 +1,431 @@
+// The alarm settings of a whole project without a window: read by the page's
+// rules, pasted from one variable onto others, and round-tripped through a
+// spreadsheet table, where a file with any fault changes nothing.
+
+#include "AppTesting.h"
+#include "host/app/AlarmCsv.h"
+#include "host/app/AlarmReader.h"
+#include "host/app/AlarmSettingsCopy.h"
+#include "host/app/CsvTable.h"
+#include "host/app/ProjectJson.h"
+#include "host/app/SpreadsheetText.h"
+#include "variable/dialog/HostServices.h"
+#include "variable/dialog/plugins/alarming/HostAccess.h"
+
+
+using namespace apptest;
+using namespace orv::variable::dialog;
+
+namespace {
+
+Project sample()
+{
+    Project project;
+    ProjectJson::ReadError error;
+    const bool read = ProjectJson::read(SampleProject::builtIn(), project, error);
+    Q_ASSERT(read);
+    return project;
+}
+
+// The seven keys every alarm needs to be read at all.
+void putCommon(RefPropertySet &set, const std::string &prefix, bool enabled, int priority)
+{
+    set.putBool(prefix + ":Enabled", enabled);
+    set.putInt(prefix + ":Priority", priority);
+    set.putString(prefix + ":Name", "n");
+    set.putString(prefix + ":AckType", "Manual");
+    set.putString(prefix + ":Area", "");
+    set.putString(prefix + ":Description", "");
+    set.putBool(prefix + ":AllowLog", false);
+}
+
+Variable variableOf(const QString &name, std::int32_t type, const RefPropertySet &properties)
+{
+    Variable variable;
+    variable.name = name;
+    variable.dataType = type;
+    variable.properties = properties;
+    variable.properties.addCategoryName("Alarming");
+    return variable;
+}
+
+QByteArray withHeader(const QByteArray &rows)
+{
+    QByteArray text = AlarmCsv::columnNames().join(QLatin1Char(',')).toUtf8() + "\r\n";
+    return text + rows;
+}
+
+QByteArray projectBytes(const Project &project)
+{
+    QByteArray bytes;
+    QString error;
+    ProjectJson::write(project, bytes, error);
+    return bytes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(orv::host::RefPropertySet)
+
+class AlarmSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readByThePagesRules_data()
+    {
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<RefPropertySet>("properties");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<double>("limit");
+
+        RefPropertySet clamped;
+        putCommon(clamped, "Alarming:HiHi", true, 2500);
+        clamped.putDouble("Alarming:HiHi:Limit", 300);
+        clamped.putDouble("Alarming:HiHi:Deadband", 0.02);
+        QTest::newRow("priority and limit held to their ranges")
+            << int(typeUInt8) << clamped << 0 << true << 1000 << 255.0;
+
+        RefPropertySet truncated;
+        putCommon(truncated, "Alarming:Lo", true, -3);
+        truncated.putDouble("Alarming:Lo:Limit", -12.7);
+        truncated.putDouble("Alarming:Lo:Deadband", 0.02);
+        QTest::newRow("whole limit for an integer type")
+            << int(typeInt32) << truncated << 2 << true << 0 << -12.0;
+
+        RefPropertySet incomplete = clamped;
+        incomplete.remove("Alarming:HiHi:AllowLog");
+        QTest::newRow("a missing common key: off, the defaults")
+            << int(typeDouble) << incomplete << 0 << false << 1 << 300.0;
+        QTest::newRow("nothing stored: the defaults")
+            << int(typeInt16) << RefPropertySet() << 1 << false << 1 << 75.0;
+    }
+
+    void readByThePagesRules()
+    {
+        QFETCH(int, dataType);
+        QFETCH(RefPropertySet, properties);
+        QFETCH(int, row);
+        AlarmReader reader;
+        const VariableAlarms alarms = reader.read(variableOf("V", dataType, properties));
+        QCOMPARE(alarms.alarms.size(), 6);
+        const AlarmSetting &alarm = alarms.alarms.at(row);
+        QTEST(alarm.enabled, "enabled");
+        QTEST(alarm.priority, "priority");
+        QTEST(alarm.limit, "limit");
+        // The page's pointer to its host is ours only while reading.
+        QCOMPARE(plugins::currentHostContext, nullptr);
+    }
+
+    void tablesAndLevelOrder()
+    {
+        AlarmReader reader;
+        const Project project = sample();
+        QStringList keys;
+        for (const Variable &variable : project.variables) {
+            QStringList row;
+            for (const AlarmSetting &alarm : reader.read(variable).alarms)
+                row.append(alarm.key);
+            keys.append(row.join(QLatin1Char(' ')));
+        }
+        QCOMPARE(keys, (QStringList{"HiHi Hi Lo LoLo Status ROC", "HiHi Hi Lo LoLo Status ROC",
+                                    "Boolean Status", "BitArray Status", "Status"}));
+        QVERIFY(reader.read(project.variables.at(0)).levelsInOrder);
+
+        Variable swapped = project.variables.at(0);
+        swapped.properties.putDouble("Alarming:Hi:Limit", 99);
+        QVERIFY(!reader.read(swapped).levelsInOrder);
+        swapped.properties.putBool("Alarming:Hi:Enabled", false);
+        QVERIFY(reader.read(swapped).levelsInOrder);
+    }
+
+    void pasteReplacesAlarmSettingsOfTheSameTable()
+    {
+        Project project = sample();
+        Variable &speed = project.variables[1];
+        speed.properties.putString("Other:Kept", "yes");
+        speed.properties.putString("Alarming:Lo:Name", "gone after the paste");
+        project.variables[4].properties.removeCategoryName("Alarming");
+        const Variable source = project.variables.at(0);
+        const AlarmPaste paste = pasteAlarmSettings(source, project, {0, 1, 2, 3, 4});
+        QCOMPARE(paste.skipped, (QStringList{"PumpRunning", "DriveStatus", "BatchName"}));
+        QCOMPARE(paste.changes.size(), 1);  // TankLevel onto itself changes nothing
+        QCOMPARE(paste.changes.first().first, 1);
+        const RefPropertySet &after = paste.changes.first().second.properties;
+        QCOMPARE(after.stringValue("Other:Kept"), std::optional<std::string>("yes"));
+        for (const std::string &key : after.keys())
+            if (key.rfind("Alarming:", 0) == 0)
+                QCOMPARE(after.value(key), source.properties.value(key));
+        QCOMPARE(after.keys().size(), source.properties.keys().size() + 1);
+        QVERIFY(after.hasCategoryName("Alarming"));
+    }
+
+    void exportWritesWhatSpreadsheetsOpen()
+    {
+        RefPropertySet bits;
+        putCommon(bits, "Alarming:BitArray", true, 5);
+        bits.putString("Alarming:BitArray:Description", "=HYPERLINK(\"x\"), \"quoted\"");
+        bits.putString("Alarming:BitArray:AlarmOn", "Any Set");
+        bits.putUInt("Alarming:BitArray:InvertMask", 0x1F);
+        bits.putUInt("Alarming:BitArray:SelectMask", 0xFFFFFFFF);
+        RefPropertySet level;
+        putCommon(level, "Alarming:HiHi", true, 1);
+        level.putDouble("Alarming:HiHi:Limit", 0.1);
+        level.putDouble("Alarming:HiHi:Deadband", 0.025);
+        Project project;
+        project.variables = {variableOf("Bits", typeBitArray, bits),
+                             variableOf("Température", typeFloat, level)};
+        Variable excluded = variableOf("Excluded", typeDouble, level);
+        excluded.properties.removeCategoryName("Alarming");
+        project.variables.append(excluded);
+
+        const QByteArray text = AlarmCsv::exportAlarms(project);
+        const QList<QByteArray> lines = text.split('\n');
+        QVERIFY(text.startsWith("\xEF\xBB\xBFvariable,data type,alarm,enabled,name,limit,"
+                                "deadband %,change,time,alarm on,invert mask,select mask,"
+                                "priority,ack type,area,description,log\r"));
+        QCOMPARE(lines.at(1), QByteArray("Bits,BitArray,BitArray,true,n,,,,,Any Set,0x0000001f,"
+                                         "0xffffffff,5,Manual,,\"'=HYPERLINK(\"\"x\"\"), "
+                                         "\"\"quoted\"\"\",false\r"));
+        QCOMPARE(lines.at(3), QByteArray("Température,Float,HiHi,true,n,0.1,2.5,,,,,,1,Manual,,,"
+                                         "false\r"));
+        // Two rows of Bits, six of Température, none of the excluded one.
+        QCOMPARE(lines.size(), 1 + 2 + 6 + 1);
+        QCOMPARE(lines.last(), QByteArray());
+    }
+
+    // Export then import of the unchanged file: nothing to apply, the project
+    // file stays byte for byte what it was.
+    void unchangedExportImportsAsNothing()
+    {
+        Project project = sample();
+        RefPropertySet odd;
+        putCommon(odd, "Alarming:Hi", true, 4000);
+        odd.putDouble("Alarming:Hi:Limit", 1e9);
+        odd.putDouble("Alarming:Hi:Deadband", 0.062);
+        odd.putString("Alarming:Hi:Name", "+1, \"two\"\nthree");
+        project.variables.append(variableOf("Odd", typeInt8, odd));
+        const QByteArray before = projectBytes(project);
+
+        const QByteArray exported = AlarmCsv::exportAlarms(project);
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(project, exported, "a.csv");
+        QCOMPARE(import.problems, QStringList());
+        QCOMPARE(import.changes.size(), 0);
+        AlarmCsv::apply(project, import);
+        QCOMPARE(projectBytes(project), before);
+    }
+
+    void importFaultsChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("problems");
+        const QByteArray good = "TankLevel,Double,HiHi,true,Tank overflow,96,1,,,,,,900,Manual,"
+                                "Tank farm,x,true\r\n";
+        QTest::newRow("unknown variable")
+            << withHeader(good + "Tank,Double,HiHi,true,n,96,1,,,,,,900,Manual,,,true\r\n")
+            << QStringList{"f.csv:3:1: unknown variable \"Tank\""};
+        QTest::newRow("unknown alarm kind, and a type the variable has not")
+            << withHeader("TankLevel,Double,HiHiHi,true,n,96,1,,,,,,900,Manual,,,true\r\n"
+                          "PumpRunning,Int16,Boolean,true,n,,,,,On,,,900,Manual,,,true\r\n")
+            << QStringList{"f.csv:2:18: unknown alarm kind \"HiHiHi\" (known: HiHi, Hi, Lo, "
+                           "LoLo, Status, ROC, Boolean, BitArray)",
+                           "f.csv:3:13: the variable \"PumpRunning\" is of the data type "
+                           "Boolean, not Int16"};
+        QTest::newRow("an alarm the data type cannot have")
+            << withHeader("PumpRunning,Boolean,HiHi,true,n,96,1,,,,,,900,Manual,,,true\r\n")
+            << QStringList{"f.csv:2:21: the variable \"PumpRunning\" (Boolean) cannot have "
+                           "the alarm HiHi"};
+        QTest::newRow("wrong types")
+            << withHeader("TankLevel,Double,HiHi,yes,n,\"96,5\",1,,,,,,high,Manual,,,true\r\n")
+            << QStringList{"f.csv:2:23: \"enabled\": expected true or false, found \"yes\"",
+                           "f.csv:2:29: \"limit\": expected a number with a decimal point, "
+                           "found \"96,5\"",
+                           "f.csv:2:43: \"priority\": expected a whole number, found \"high\""};
+        QTest::newRow("values out of range")
+            << withHeader("PumpSpeed,Int16,Hi,true,n,40000,1,,,,,,1001,Manual,,,true\r\n"
+                          "PumpSpeed,Int16,Lo,true,n,2.5,1,,,,,,1,Manual,,,true\r\n"
+                          "PumpSpeed,,ROC,true,n,,,1,-1,,,,1,Manual,,,true\r\n"
+                          "TankLevel,Double,HiHi,true,n,nan,1,,,,,,1,Manual,,,true\r\n")
+            << QStringList{"f.csv:2:27: value out of range: the limit 40000 is outside -32768 "
+                           "to 32767, the range of the data type",
+                           "f.csv:2:40: value out of range: the priority 1001 is outside 0 to "
+                           "1000",
+                           "f.csv:3:27: the limit 2.5 is not a whole number, as the data type "
+                           "needs",
+                           "f.csv:4:27: \"time\": expected a whole number from 0 to 4294967295, "
+                           "found \"-1\"",
+                           "f.csv:5:30: \"limit\": expected a number with a decimal point, "
+                           "found \"nan\""};
+        QTest::newRow("wrong number of fields")
+            << withHeader(good + "TankLevel,Double,Hi,true\r\n" + good.trimmed() + ",x\r\n")
+            << QStringList{"f.csv:3:25: expected 17 fields, as in the header row, found 4",
+                           "f.csv:4:80: expected 17 fields, as in the header row, found 18"};
+        QTest::newRow("twice the same alarm")
+            << withHeader(good + good)
+            << QStringList{"f.csv:3:18: a second row for the alarm HiHi of \"TankLevel\" (the "
+                           "first is on line 2)"};
+        QTest::newRow("a setting the alarm has not")
+            << withHeader("PumpRunning,Boolean,Boolean,true,n,5,,,,On,,,1,Manual,,,true\r\n")
+            << QStringList{"f.csv:2:36: the alarm Boolean has no \"limit\": leave the field "
+                           "empty"};
+        QTest::newRow("not a table")
+            << withHeader("TankLevel,\"Double,HiHi\r\n")
+            << QStringList{"f.csv:2:11: a quoted field that never ends"};
+        QTest::newRow("header")
+            << QByteArray("variable,data type,alarm,color\r\n")
+            << QStringList{"f.csv:1:26: unknown column \"color\"",
+                           "f.csv:1:31: the header row lacks the column \"enabled\"",
+                           "f.csv:1:31: the header row lacks the column \"name\"",
+                           "f.csv:1:31: the header row lacks the column \"limit\"",
+                           "f.csv:1:31: the header row lacks the column \"deadband %\"",
+                           "f.csv:1:31: the header row lacks the column \"change\"",
+                           "f.csv:1:31: the header row lacks the column \"time\"",
+                           "f.csv:1:31: the header row lacks the column \"alarm on\"",
+                           "f.csv:1:31: the header row lacks the column \"invert mask\"",
+                           "f.csv:1:31: the header row lacks the column \"select mask\"",
+                           "f.csv:1:31: the header row lacks the column \"priority\"",
+                           "f.csv:1:31: the header row lacks the column \"ack type\"",
+                           "f.csv:1:31: the header row lacks the column \"area\"",
+                           "f.csv:1:31: the header row lacks the column \"description\"",
+                           "f.csv:1:31: the header row lacks the column \"log\""};
+        QTest::newRow("empty") << QByteArray("\xEF\xBB\xBF")
+                               << QStringList{"f.csv:1:1: the file is empty: expected a header "
+                                              "row"};
+    }
+
+    void importFaultsChangeNothing()
+    {
+        QFETCH(QByteArray, text);
+        Project project = sample();
+        const QByteArray before = projectBytes(project);
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(project, text, "f.csv");
+        QTEST(import.problems, "problems");
+        QVERIFY(import.changes.isEmpty());
+        AlarmCsv::apply(project, import);
+        QCOMPARE(projectBytes(project), before);
+    }
+
+    // An edited export: only the edited alarms change, the page then reads
+    // exactly the edited values, and the next export is the edited file.
+    void editedExportApplies()
+    {
+        Project project = sample();
+        QByteArray text = AlarmCsv::exportAlarms(project);
+        const QByteArray oldRow = "TankLevel,Double,HiHi,true,Tank overflow,95,1,";
+        QVERIFY(text.contains(oldRow));
+        text.replace(oldRow, "TankLevel,Double,HiHi,true,Tank overflow,97.5,1.1,");
+        const QByteArray oldStatus = "PumpRunning,Boolean,Status,false,Status,,,,,,,,1,";
+        QVERIFY(text.contains(oldStatus));
+        text.replace(oldStatus, "PumpRunning,Boolean,Status,true,Status,,,,,,,,7,");
+
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(project, text, "e.csv");
+        QCOMPARE(import.problems, QStringList());
+        QCOMPARE(import.changes.size(), 2);
+        QCOMPARE(import.changes.at(0).settings,
+                 (QStringList{"HI_HI: limit 95 -> 97.5", "HI_HI: deadband % 1 -> 1.1"}));
+        QCOMPARE(import.changes.at(1).settings,
+                 (QStringList{"Bad Status: enabled false -> true", "Bad Status: priority 1 -> 7"}));
+        QCOMPARE(import.settingCount(), 4);
+        AlarmCsv::apply(project, import);
+        QCOMPARE(AlarmCsv::exportAlarms(project), text);
+        AlarmReader reader;
+        QCOMPARE(reader.read(project.variables.at(0)).alarms.at(0).deadband, 1.1);
+    }
+
+    // A row for a variable without the Alarming settings includes them.
+    void importIncludesTheCategory()
+    {
+        Project project = sample();
+        const QByteArray exported = AlarmCsv::exportAlarms(project, {4});
+        project.variables[4].properties.removeCategoryName("Alarming");
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(project, exported, "c.csv");
+        QCOMPARE(import.problems, QStringList());
+        QCOMPARE(import.changes.size(), 1);
+        QCOMPARE(import.changes.first().settings, QStringList{"includes the Alarming settings"});
+        QVERIFY(import.changes.first().after.properties.hasCategoryName("Alarming"));
+    }
+
+    void csvTableReadsWhatSpreadsheetsWrite_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<QStringList>>("records");
+        QTest::newRow("CR LF, quotes, line break in a field")
+            << QByteArray("a,\"b,\"\"c\"\"\r\nd\",\r\n\r\n\"\",x\r\n")
+            << QList<QStringList>{{"a", "b,\"c\"\r\nd", ""}, {"", "x"}};
+        QTest::newRow("LF, no mark, no last line end, UTF-8")
+            << QByteArray("\xEF\xBB\xBFTemp\xC3\xA9rature\nz")
+            << QList<QStringList>{{"Température"}, {"z"}};
+    }
+
+    void csvTableReadsWhatSpreadsheetsWrite()
+    {
+        QFETCH(QByteArray, text);
+        QVector<CsvTable::Record> records;
+        CsvTable::Error error;
+        QVERIFY(CsvTable::read(text, records, error));
+        QList<QStringList> texts;
+        for (const CsvTable::Record &record : records) {
+            QStringList fields;
+            for (const CsvTable::Field &field : record.fields)
+                fields.append(field.text);
+            texts.append(fields);
+        }
+        QTEST(texts, "records");
+        QByteArray written;
+        for (const QStringList &record : texts)
+            CsvTable::appendRecord(written, record);
+        QVector<CsvTable::Record> again;
+        QVERIFY(CsvTable::read(written, again, error));
+        QCOMPARE(again.size(), texts.size());
+    }
+
+    void csvTableFaults_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("quote in a plain field") << QByteArray("a,b\"c\r\n") << "1:4: a quote "
+                                                   "inside a field that does not begin with one";
+        QTest::newRow("text after the quote") << QByteArray("x\r\n\"a\"b\r\n")
+                                              << "2:4: text after the closing quote of a field";
+        QTest::newRow("lone CR") << QByteArray("a\rb") << "1:2: a carriage return without a "
+                                                          "line feed";
+        QTest::newRow("bad UTF-8") << QByteArray("ok\n\xC3\x28") << "2:1: the field is not valid "
+                                                                    "UTF-8";
+        QTest::newRow("NUL") << QByteArray("a,b\0c", 5) << "1:3: the field holds a NUL character";
+    }
+
+    void csvTableFaults()
+    {
+        QFETCH(QByteArray, text);
+        QVector<CsvTable::Record> records;
+        CsvTable::Error error;
+        QVERIFY(!CsvTable::read(text, records, error));
+        QTEST(QStringLiteral("%1:%2: %3").arg(error.line).arg(error.column).arg(error.what),
+              "fault");
+    }
+
+    void formulaEscapeReadsBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("formula") << "=1+2" << "'=1+2";
+        QTest::newRow("minus") << "-5" << "'-5";
+        QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+        QTest::newRow("already quoted") << "'=x" << "''=x";
+        QTest::newRow("apostrophe, no formula") << "'quoted'" << "'quoted'";
+        QTest::newRow("plain") << "Tank farm" << "Tank farm";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void formulaEscapeReadsBack()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        QCOMPARE(SpreadsheetText::escape(text), written);
+        QCOMPARE(SpreadsheetText::unescape(written), text);
+    }
+};
+
+QTEST_MAIN(AlarmSettingsTest)
+#include "AlarmSettingsTest.moc"

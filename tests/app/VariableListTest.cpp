@@ -1,0 +1,214 @@
+// The main window's list as a user works it: filter as you type, sort by a
+// column, select many, delete them, and undo and redo every change.
+
+#include "AppTesting.h"
+#include "host/app/GeneralPage.h"
+#include "host/app/VariableActions.h"
+#include "host/app/VariableFilterModel.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QUndoStack>
+
+using namespace apptest;
+
+class VariableListTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+
+    QStringList shownNames() const
+    {
+        QStringList names;
+        const QAbstractItemModel *shown = window->table()->model();
+        for (int row = 0; row < shown->rowCount(); ++row)
+            names.append(shown->index(row, VariableTableModel::NameColumn).data().toString());
+        return names;
+    }
+
+    QStringList projectNames() const
+    {
+        QStringList names;
+        for (const Variable &variable : window->model()->project().variables)
+            names.append(variable.name);
+        return names;
+    }
+
+    // Clicks the first shown row of these names, Ctrl-clicks the others.
+    void selectShown(const QStringList &names)
+    {
+        QTableView *table = window->table();
+        const QStringList shown = shownNames();
+        for (const QString &name : names) {
+            QVERIFY2(shown.contains(name), qPrintable(name));
+            const QModelIndex cell = table->model()->index(shown.indexOf(name), 0);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton,
+                              name == names.first() ? Qt::NoModifier : Qt::ControlModifier,
+                              table->visualRect(cell).center());
+        }
+    }
+
+    void press(const QKeySequence &keys)
+    {
+        window->table()->setFocus();
+        QTest::keySequence(window->table(), keys);
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        window = std::make_unique<MainWindow>(buildSetup());
+        QVERIFY(window->openFile(writeSample(dir)));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Shortcuts go to the active window only.
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup() { window.reset(); }
+
+    void filterAsYouType_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("nothing") << QString()
+                                 << QStringList{"TankLevel", "PumpSpeed", "PumpRunning",
+                                                "DriveStatus", "BatchName"};
+        QTest::newRow("name, other case") << "pUMP" << QStringList{"PumpSpeed", "PumpRunning"};
+        QTest::newRow("data type") << "int16" << QStringList{"PumpSpeed"};
+        QTest::newRow("part of a type") << "bool" << QStringList{"PumpRunning"};
+        QTest::newRow("no match") << "Valve" << QStringList();
+    }
+
+    void filterAsYouType()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        window->filterBox()->setFocus();
+        QTest::keyClicks(window->filterBox(), typed);
+        QCOMPARE(shownNames(), shown);
+    }
+
+    void sortByClickingTheHeader()
+    {
+        QHeaderView *header = window->table()->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(VariableTableModel::NameColumn) + 10,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QStringList sorted = projectNames();
+        std::sort(sorted.begin(), sorted.end());
+        const bool ascending = shownNames() == sorted;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        std::reverse(sorted.begin(), sorted.end());
+        QCOMPARE(shownNames(), sorted);
+        QVERIFY(ascending);
+        // Sorting shows the project in another order; it changes nothing.
+        QVERIFY(!window->isWindowModified());
+    }
+
+    // Filtered and sorted, the selection still names the right variables.
+    void deleteSelectionUndoRedo()
+    {
+        const Project original = window->model()->project();
+        window->table()->sortByColumn(VariableTableModel::NameColumn, Qt::DescendingOrder);
+        // "ta" is in TankLevel's name and in DriveStatus's type, BitArray.
+        QTest::keyClicks(window->filterBox(), QStringLiteral("ta"));
+        QCOMPARE(shownNames(), (QStringList{"TankLevel", "DriveStatus"}));
+        selectShown({QStringLiteral("DriveStatus"), QStringLiteral("TankLevel")});
+        press(QKeySequence::Delete);
+        QCOMPARE(projectNames(), (QStringList{"PumpSpeed", "PumpRunning", "BatchName"}));
+        QVERIFY(window->isWindowModified());
+
+        press(QKeySequence::Undo);
+        QVERIFY(window->model()->project() == original);
+        QVERIFY(!window->isWindowModified());
+        press(QKeySequence::Redo);
+        QCOMPARE(projectNames(), (QStringList{"PumpSpeed", "PumpRunning", "BatchName"}));
+    }
+
+    // Many rows go and come back at once; the order is kept both ways.
+    void deleteManyUndoRedo_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("a few, row by row") << 17;
+        QTest::newRow("many, as one reset") << 3;
+    }
+
+    void deleteManyUndoRedo()
+    {
+        QFETCH(int, step);
+        Project project = window->model()->project();
+        const Variable first = project.variables.first();
+        project.variables.clear();
+        for (int i = 0; i < 200; ++i) {
+            Variable variable = first;
+            variable.name = QStringLiteral("V%1").arg(i);
+            project.variables.append(variable);
+        }
+        window->model()->setProject(project);
+        QList<int> rows;
+        QStringList kept;
+        for (int i = 0; i < 200; ++i) {
+            if (i % step == 1)
+                rows.append(i);
+            else
+                kept.append(QStringLiteral("V%1").arg(i));
+        }
+        window->selectionActions()->selectRows(rows);
+        press(QKeySequence::Delete);
+        QCOMPARE(projectNames(), kept);
+        window->undoStack()->undo();
+        QVERIFY(window->model()->project() == project);
+        window->undoStack()->redo();
+        QCOMPARE(projectNames(), kept);
+    }
+
+    void addAndApplyAreUndoSteps()
+    {
+        const Project original = window->model()->project();
+        window->table()->setCurrentIndex(window->filterModel()->index(1, 0));
+        VariableDialog *dialog = window->openProperties(1);
+        dialog->generalPage()->nameEdit()->setText(QStringLiteral("FeedPumpSpeed"));
+        QVERIFY(dialog->apply());
+        dialog->reject();
+        QCOMPARE(window->undoStack()->undoText(), QStringLiteral("Rename PumpSpeed to FeedPumpSpeed"));
+
+        for (QAction *action : window->findChildren<QAction *>())
+            if (action->text() == QLatin1String("&Add"))
+                action->trigger();
+        window->findChild<VariableDialog *>()->reject();
+        QCOMPARE(projectNames().last(), QStringLiteral("Variable6"));
+        QCOMPARE(projectNames().at(1), QStringLiteral("FeedPumpSpeed"));
+
+        window->undoStack()->undo();
+        window->undoStack()->undo();
+        QVERIFY(window->model()->project() == original);
+        window->undoStack()->redo();
+        QCOMPARE(projectNames().at(1), QStringLiteral("FeedPumpSpeed"));
+        QCOMPARE(projectNames().size(), 5);
+    }
+
+    // Saving marks the clean state: undoing past it is a change again.
+    void saveMarksTheCleanState()
+    {
+        window->selectionActions()->selectRows({0});
+        press(QKeySequence::Delete);
+        QCOMPARE(window->model()->rowCount(), 4);
+        QVERIFY(window->saveFile(window->filePath()));
+        QVERIFY(!window->isWindowModified());
+        window->undoStack()->undo();
+        QVERIFY(window->isWindowModified());
+        window->undoStack()->redo();
+        QVERIFY(!window->isWindowModified());
+    }
+};
+
+QTEST_MAIN(VariableListTest)
+#include "VariableListTest.moc"
