@@ -1,5 +1,7 @@
 #include "TableModelBase.h"
 
+#include "BadStatusAlarm.h"
+
 #include <QObject>
 
 #include <cmath>
@@ -37,6 +39,13 @@ std::optional<std::int32_t> priorityOf(const QVariant &value)
 }
 
 } // namespace
+
+std::unique_ptr<Alarm> TableModelBase::newBadStatusRow()
+{
+    return std::make_unique<BadStatusAlarm>(defaultEnabled, QStringLiteral("Status"),
+                                            defaultPriority, defaultAckType(), QString(),
+                                            QString(), defaultAllowLog);
+}
 
 TableModelBase::TableModelBase(const QStringList &extraColumnTitles, QObject *parent)
     : QAbstractTableModel(parent),
@@ -99,6 +108,24 @@ Alarm *TableModelBase::alarmAt(const QModelIndex &index) const
 bool TableModelBase::isExtraColumn(int column) const
 {
     return column >= firstExtraColumn && column < firstExtraColumn + m_extraColumnTitles.size();
+}
+
+Alarm *TableModelBase::extraValueAlarm(const QModelIndex &index, AlarmKind kind) const
+{
+    if (!isExtraColumn(index.column()))
+        return nullptr;
+    Alarm *alarm = alarmAt(index);
+    return alarm && alarm->kind() == kind ? alarm : nullptr;
+}
+
+Qt::ItemFlags TableModelBase::extraColumnFlags(const QModelIndex &index, AlarmKind kind) const
+{
+    const Qt::ItemFlags flags = TableModelBase::flags(index);
+    if (!isExtraColumn(index.column()) || flags == Qt::NoItemFlags)
+        return flags;
+    const Alarm *alarm = alarmAt(index);
+    return alarm && alarm->kind() == kind ? flags | Qt::ItemIsEditable
+                                          : flags & ~Qt::ItemIsEditable;
 }
 
 int TableModelBase::column(CommonColumn common) const
