@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Save the changes to the project before opening another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen am Projekt speichern, bevor ein anderes geöffnet wird?</translation>
     </message>
 </context>
 <context>
