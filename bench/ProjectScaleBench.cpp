@@ -71,7 +71,8 @@ void open(benchmark::State &state)
     for (auto _ : state) {
         Project project;
         QString error;
-        if (!orv::host::app::ProjectFile::load(path, project, error))
+        orv::host::app::FileStamp stamp; // as the window opens a file
+        if (!orv::host::app::ProjectFile::load(path, project, error, &stamp))
             state.SkipWithError(qPrintable(error));
         benchmark::DoNotOptimize(project);
     }

@@ -19,7 +19,7 @@ namespace {
 // the first alarm switched, as a user might edit it in a spreadsheet.
 QByteArray editedExport(const Project &project)
 {
-    QList<CsvTable::Record> records;
+    QVector<CsvTable::Record> records;
     CsvTable::Error error;
     CsvTable::read(AlarmCsv::exportAlarms(project), records, error);
     const QStringList columns = AlarmCsv::columnNames();

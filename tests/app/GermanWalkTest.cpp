@@ -27,7 +27,8 @@ namespace {
 // Texts that German spells as English does; each is also a word of German.
 const QStringList sameInGerman = {
     QStringLiteral("OK"), QStringLiteral("Name"), QStringLiteral("Variable"),
-    QStringLiteral("Status"), QStringLiteral("Alarm"), QStringLiteral("Problem"),
+    QStringLiteral("Status"), QStringLiteral("Alarm"), QStringLiteral("Typ"),
+    QStringLiteral("Problem"),
 };
 } // namespace
 

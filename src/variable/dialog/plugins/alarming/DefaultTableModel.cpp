@@ -2,6 +2,8 @@
 
 #include "BadStatusAlarm.h"
 
+#include <memory>
+
 namespace orv {
 namespace variable {
 namespace dialog {
@@ -13,11 +15,10 @@ static_assert(int(DefaultTableModel::priorityColumn) == int(TableModelBase::comm
 
 DefaultTableModel::DefaultTableModel(QObject *parent) : TableModelBase(nullptr, 0, parent)
 {
-    Alarm *const rows[] = {
-        new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(),
-                           QString(), true),
+    std::unique_ptr<Alarm> rows[] = {
+        std::unique_ptr<Alarm>(new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(), QString(), true)),
     };
-    setAlarms(1, rows);
+    setAlarms(rows);
 }
 
 } // namespace plugins

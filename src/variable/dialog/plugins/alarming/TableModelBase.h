@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace orv {
@@ -75,6 +77,18 @@ protected:
 
     // Takes ownership of count alarms, in row order, replacing any rows held.
     void setAlarms(int count, Alarm *const *list);
+    // The same for alarms made one after another into owners: when making
+    // one runs out of memory, the array frees the ones made before it.
+    template <std::size_t count>
+    void setAlarms(std::unique_ptr<Alarm> (&owned)[count])
+    {
+        Alarm *list[count];
+        for (std::size_t row = 0; row < count; ++row)
+            list[row] = owned[row].get();
+        setAlarms(static_cast<int>(count), list);
+        for (std::unique_ptr<Alarm> &alarm : owned)
+            alarm.release();
+    }
 
     // The alarm of a cell of this table; null for any other index.
     Alarm *alarmAt(const QModelIndex &index) const;
