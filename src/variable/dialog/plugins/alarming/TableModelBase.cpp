@@ -130,7 +130,9 @@ Qt::ItemFlags TableModelBase::extraColumnFlags(const QModelIndex &index, AlarmKi
 
 int TableModelBase::column(CommonColumn common) const
 {
-    return common < firstExtraColumn ? common : common + m_extraColumnTitles.size();
+    // Qt 6 counts in qsizetype: stay in int, as the columns do.
+    const int extraColumns = static_cast<int>(m_extraColumnTitles.size());
+    return common < firstExtraColumn ? static_cast<int>(common) : common + extraColumns;
 }
 
 int TableModelBase::commonColumn(int column) const
