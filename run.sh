@@ -6,6 +6,8 @@
 #   ./run.sh asan        build and run every test with AddressSanitizer and UBSan (leaks fail)
 #   ./run.sh fuzz        build the libFuzzer targets (clang), run them side by side FUZZ_SECONDS (20) s each
 #   ./run.sh bench       build and run the benchmarks (arguments go to Google Benchmark)
+#   ./run.sh package     build the Debian packages, check them with lintian and appstreamcli
+#   ./run.sh format      check that the C++ sources follow .clang-format (changes nothing)
 # QT=6 picks the Qt 6 build (default 5); BUILD_DIR overrides build/qt$QT.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,6 +20,7 @@ common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev libsim
 qt5_packages="qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n"
 qt6_packages="qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev"
 wine_packages="wine wine64 g++-mingw-w64-x86-64"
+package_packages="dpkg-dev lintian appstream"
 
 install_missing() {
   local missing=()
@@ -152,8 +155,41 @@ bench)
   cmake --build "$build" -j "$jobs" --target benchmarks
   QT_QPA_PLATFORM=offscreen "$build/bench/alarming_benchmarks" "${@:2}"
   ;;
+package)
+  # shellcheck disable=SC2046
+  install_missing $common_packages $(qt_packages) $package_packages
+  build=${BUILD_DIR:-build/package-qt$qt}
+  # Debian's own compiler and linker flags (hardening included), as a
+  # package build of the distribution gets them.
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+    -DALARMING_QT_MAJOR="$qt" -DALARMING_WERROR=ON -DALARMING_BUILD_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+  cmake --build "$build" -j "$jobs"
+  rm -rf "$build/packages"
+  (cd "$build" && cpack -G DEB -B "$PWD/packages")
+  packages=("$build"/packages/*.deb)
+  for deb in "${packages[@]}"; do
+    echo "== $(basename "$deb") =="
+    dpkg-deb --info "$deb"
+  done
+  # Every warning is fixed or explained in the packages' lintian overrides.
+  lintian --fail-on error,warning --display-info "${packages[@]}"
+  metainfo=$(mktemp -d)
+  dpkg-deb -x "$build"/packages/alarming_*.deb "$metainfo"
+  appstreamcli validate --no-net "$metainfo"/usr/share/metainfo/*.metainfo.xml
+  rm -rf "$metainfo"
+  ;;
+format)
+  # clang-format 14 exactly: other versions read the same style a little differently.
+  install_missing clang-format-14
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror
+  ;;
 *)
-  echo "usage: $0 [app|test|wine|asan|fuzz|bench] [arguments for the host]" >&2
+  echo "usage: $0 [app|test|wine|asan|fuzz|bench|package|format] [arguments for the host]" >&2
   exit 2
   ;;
 esac

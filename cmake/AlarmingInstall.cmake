@@ -1,13 +1,32 @@
-# Install rules for what the host application does not install itself: the
-# page plug-in, the host interface headers with the support library they
-# need, and a package file so that a third-party host can
-#   find_package(Alarming) and link Alarming::interfaces.
-# Then CPack, for a Debian package of the whole.
+# Install rules for what the host application does not install itself, and
+# the Debian packages (cpack -G DEB, see "./run.sh package"):
+#   alarming      the page plug-in and the host application (component
+#                 "application", which the host folder installs by default),
+#                 with its desktop entry, icons, AppStream data, MIME type and
+#                 manual page;
+#   alarming-dev  the host interface headers, the support library they need
+#                 and a package file, so that a third-party host can
+#                   find_package(Alarming) and link Alarming::interfaces
+#                 (component "development").
 if(ALARMING_SUPPORT_ONLY)
   return()
 endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+
+set(ALARMING_PACKAGE_NAME alarming)
+set(ALARMING_DEV_PACKAGE_NAME alarming-dev)
+set(ALARMING_PACKAGE_MAINTAINER "Alarming developers <alarming-developers@example.org>"
+  CACHE STRING "Maintainer of the Debian packages")
+set(ALARMING_PACKAGE_LICENSE "other"
+  CACHE STRING "License of the packages (a Debian copyright-format short name)")
+set(ALARMING_PACKAGE_LICENSE_TEXT "No licence has been granted: all rights are reserved by the authors."
+  CACHE STRING "License text of the packages' copyright file")
+# The desktop entry, the AppStream data and the icon share the application's id.
+set(ALARMING_APP_ID org.example.AlarmingHost)
+set(ALARMING_ICON_NAME alarming-host)
+target_compile_definitions(alarming-host PRIVATE
+  ALARMING_APP_ID="${ALARMING_APP_ID}" ALARMING_ICON_NAME="${ALARMING_ICON_NAME}")
 
 set(ALARMING_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/alarming)
 set(ALARMING_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Alarming)
@@ -15,13 +34,16 @@ if(NOT ALARMING_INSTALL_PLUGINDIR)
   set(ALARMING_INSTALL_PLUGINDIR ${CMAKE_INSTALL_LIBDIR}/alarming/plugins)
 endif()
 
-install(TARGETS alarming LIBRARY DESTINATION ${ALARMING_INSTALL_PLUGINDIR})
-install(TARGETS orv_tesk ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS alarming LIBRARY DESTINATION ${ALARMING_INSTALL_PLUGINDIR}
+  COMPONENT application)
+
+# The development package.
+install(TARGETS orv_tesk ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/variable/dialog/
-  DESTINATION ${ALARMING_INSTALL_INCLUDEDIR}/variable/dialog
+  DESTINATION ${ALARMING_INSTALL_INCLUDEDIR}/variable/dialog COMPONENT development
   FILES_MATCHING PATTERN "*.h" PATTERN "plugins" EXCLUDE)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/support/
-  DESTINATION ${ALARMING_INSTALL_INCLUDEDIR}/support
+  DESTINATION ${ALARMING_INSTALL_INCLUDEDIR}/support COMPONENT development
   FILES_MATCHING PATTERN "*.h" PATTERN "osdep" EXCLUDE)
 
 # Written by hand rather than exported: the build targets name their include
@@ -35,25 +57,107 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/AlarmingConfigVersion.cmake
   COMPATIBILITY SameMinorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/AlarmingConfig.cmake
   ${CMAKE_BINARY_DIR}/AlarmingConfigVersion.cmake
-  DESTINATION ${ALARMING_INSTALL_CMAKEDIR})
+  DESTINATION ${ALARMING_INSTALL_CMAKEDIR} COMPONENT development)
 
+# The desktop: entry, AppStream data, MIME type of project files, icons.
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+set(packaging_build ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${packaging}/${ALARMING_APP_ID}.metainfo.xml
+  ${packaging_build}/${ALARMING_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${packaging}/${ALARMING_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT application)
+install(FILES ${packaging_build}/${ALARMING_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT application)
+install(FILES ${packaging}/alarming-project.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT application)
+install(FILES ${packaging}/icons/${ALARMING_ICON_NAME}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT application)
+file(GLOB icon_sizes CONFIGURE_DEPENDS ${packaging}/icons/${ALARMING_ICON_NAME}-*.png)
+foreach(icon ${icon_sizes})
+  string(REGEX MATCH "([0-9]+)\\.png$" size ${icon})
+  install(FILES ${icon} RENAME ${ALARMING_ICON_NAME}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${CMAKE_MATCH_1}x${CMAKE_MATCH_1}/apps
+    COMPONENT application)
+endforeach()
+
+# The manual page and each package's copyright and changelog, gzipped as
+# Debian wants them (-n: no name or time stamp, so builds are reproducible).
+configure_file(${packaging}/alarming-host.1.in ${packaging_build}/alarming-host.1 @ONLY)
+configure_file(${packaging}/changelog.in ${packaging_build}/changelog @ONLY)
+configure_file(${packaging}/copyright.in ${packaging_build}/copyright @ONLY)
+find_program(ALARMING_GZIP gzip REQUIRED)
+set(gzipped)
+foreach(file alarming-host.1 changelog)
+  add_custom_command(OUTPUT ${packaging_build}/${file}.gz
+    COMMAND ${ALARMING_GZIP} -9nc ${packaging_build}/${file} > ${packaging_build}/${file}.gz
+    DEPENDS ${packaging_build}/${file}
+    COMMENT "Compressing ${file}")
+  list(APPEND gzipped ${packaging_build}/${file}.gz)
+endforeach()
+add_custom_target(alarming_package_files ALL DEPENDS ${gzipped})
+install(FILES ${packaging}/lintian-overrides RENAME ${ALARMING_PACKAGE_NAME}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT application)
+install(FILES ${packaging_build}/alarming-host.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT application)
+foreach(component application development)
+  if(component STREQUAL application)
+    set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${ALARMING_PACKAGE_NAME})
+  else()
+    set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${ALARMING_DEV_PACKAGE_NAME})
+  endif()
+  install(FILES ${packaging_build}/copyright ${packaging_build}/changelog.gz
+    DESTINATION ${docdir} COMPONENT ${component})
+endforeach()
+
+# The packages.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME alarming)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL application development)
+set(CPACK_PACKAGE_NAME ${ALARMING_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Alarming developers")
-set(CPACK_PACKAGE_CONTACT "Alarming developers <alarming@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-  "Alarm configuration page for variable-properties dialogs, with its host application")
-set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The libraries the binaries link, found by dpkg-shlibdeps (package dpkg-dev);
-# without it, the Qt libraries are named by hand.
-find_program(ALARMING_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(ALARMING_DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-elseif(QT_VERSION_MAJOR EQUAL 6)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4)")
-else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5widgets5 (>= 5.15), libqt5gui5 (>= 5.15), libqt5core5a (>= 5.15)")
-endif()
+set(CPACK_PACKAGE_CONTACT ${ALARMING_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Stripped, without a debug-symbols package: the one CPack 3.25 makes lists
+# its staging paths in its md5sums, which lintian rejects.
+set(CPACK_STRIP_FILES ON)
+# The libraries the binaries link, found by dpkg-shlibdeps (package dpkg-dev).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+set(CPACK_DEBIAN_APPLICATION_PACKAGE_NAME ${ALARMING_PACKAGE_NAME})
+set(CPACK_DEBIAN_APPLICATION_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_APPLICATION_DESCRIPTION
+"alarm configuration page for process variables, with a host application
+Alarming is a plug-in page for the variable-properties dialog of a host
+application. It configures the alarms of one process variable: four level
+alarms with limits and deadbands and a rate-of-change alarm for numbers, an
+alarm on a chosen state for Booleans, an alarm on masked bits for bit arrays,
+and a bad-status alarm for every variable, each with its priority,
+acknowledgement, area and description.
+
+This package holds the page plug-in and alarming-host, a desktop application
+that lists the variables of a project file and opens their properties dialog
+with the page. Both speak English and German.")
+# Qt's own texts (standard buttons, file dialogs) in the user's language.
+if(QT_VERSION_MAJOR EQUAL 6)
+  set(CPACK_DEBIAN_APPLICATION_PACKAGE_DEPENDS qt6-translations-l10n)
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS qt6-base-dev)
+else()
+  set(CPACK_DEBIAN_APPLICATION_PACKAGE_DEPENDS qttranslations5-l10n)
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS qtbase5-dev)
+endif()
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${ALARMING_DEV_PACKAGE_NAME})
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+# Alarming_PLUGIN_DIR of the package file names the plug-in folder of the
+# application package.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_RECOMMENDS "${ALARMING_PACKAGE_NAME} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+"host interfaces of the Alarming page plug-in (development files)
+Alarming is a plug-in page for the variable-properties dialog of a host
+application that configures the alarms of one process variable.
+
+This package holds what another host program needs to load and drive the
+page: the C++ headers of the host interfaces, the static support library they
+use, and a CMake package configuration (find_package(Alarming)).")
 include(CPack)

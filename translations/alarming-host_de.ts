@@ -2,6 +2,193 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AlarmCsv</name>
+    <message>
+        <source>unknown column &quot;%1&quot;</source>
+        <translation>unbekannte Spalte „%1“</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; appears twice</source>
+        <translation>die Spalte „%1“ kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>the header row lacks the column &quot;%1&quot;</source>
+        <translation>der Kopfzeile fehlt die Spalte „%1“</translation>
+    </message>
+    <message>
+        <source>expected %1 fields, as in the header row, found %2</source>
+        <translation>erwartet wurden %1 Felder wie in der Kopfzeile, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>unknown variable &quot;%1&quot;</source>
+        <translation>unbekannte Variable „%1“</translation>
+    </message>
+    <message>
+        <source>the variable &quot;%1&quot; is of the data type %2, not %3</source>
+        <translation>die Variable „%1“ hat den Datentyp %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>the variable &quot;%1&quot; (%2) cannot have the alarm %3</source>
+        <translation>die Variable „%1“ (%2) kann den Alarm %3 nicht haben</translation>
+    </message>
+    <message>
+        <source>unknown alarm kind &quot;%1&quot; (known: %2)</source>
+        <translation>unbekannte Alarmart „%1“ (bekannt: %2)</translation>
+    </message>
+    <message>
+        <source>a second row for the alarm %1 of &quot;%2&quot; (the first is on line %3)</source>
+        <translation>eine zweite Zeile für den Alarm %1 von „%2“ (die erste steht in Zeile %3)</translation>
+    </message>
+    <message>
+        <source>the alarm %1 has no &quot;%2&quot;: leave the field empty</source>
+        <translation>der Alarm %1 hat kein „%2“: das Feld bitte leer lassen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: expected true or false, found &quot;%2&quot;</source>
+        <translation>„%1“: erwartet wurde true oder false, gefunden: „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: expected a number with a decimal point, found &quot;%2&quot;</source>
+        <translation>„%1“: erwartet wurde eine Zahl mit Dezimalpunkt, gefunden: „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: expected a whole number from 0 to 4294967295, found &quot;%2&quot;</source>
+        <translation>„%1“: erwartet wurde eine ganze Zahl von 0 bis 4294967295, gefunden: „%2“</translation>
+    </message>
+    <message>
+        <source>value out of range: the limit %1 is outside %2 to %3, the range of the data type</source>
+        <translation>Wert außerhalb des Bereichs: die Grenze %1 liegt außerhalb von %2 bis %3, dem Bereich des Datentyps</translation>
+    </message>
+    <message>
+        <source>the limit %1 is not a whole number, as the data type needs</source>
+        <translation>die Grenze %1 ist keine ganze Zahl, wie sie der Datentyp braucht</translation>
+    </message>
+    <message>
+        <source>&quot;priority&quot;: expected a whole number, found &quot;%1&quot;</source>
+        <translation>„priority“: erwartet wurde eine ganze Zahl, gefunden: „%1“</translation>
+    </message>
+    <message>
+        <source>value out of range: the priority %1 is outside 0 to 1000</source>
+        <translation>Wert außerhalb des Bereichs: die Priorität %1 liegt außerhalb von 0 bis 1000</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 -&gt; %4</source>
+        <translation>%1: %2 %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>limit</source>
+        <translation>Grenze</translation>
+    </message>
+    <message>
+        <source>deadband %</source>
+        <translation>Totband %</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>alarm on</source>
+        <translation>Alarm bei</translation>
+    </message>
+    <message>
+        <source>invert mask</source>
+        <translation>Invertiermaske</translation>
+    </message>
+    <message>
+        <source>select mask</source>
+        <translation>Auswahlmaske</translation>
+    </message>
+    <message>
+        <source>priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>ack type</source>
+        <translation>Quittierungsart</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>the file is empty: expected a header row</source>
+        <translation>die Datei ist leer: erwartet wurde eine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>includes the Alarming settings</source>
+        <translation>enthält nun die Alarming-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCsvFile</name>
+    <message>
+        <source>%1: cannot read the table: %2</source>
+        <translation>%1: die Tabelle lässt sich nicht lesen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineTools</name>
+    <message numerus="yes">
+        <source>Nothing imported: the table has %n fault(s).</source>
+        <translation>
+            <numerusform>Nichts importiert: die Tabelle hat %n Fehler.</numerusform>
+            <numerusform>Nichts importiert: die Tabelle hat %n Fehler.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>CsvTable</name>
+    <message>
+        <source>a quoted field that never ends</source>
+        <translation>ein Feld in Anführungszeichen, das nie endet</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>Text nach dem schließenden Anführungszeichen eines Felds</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not begin with one</source>
+        <translation>ein Anführungszeichen in einem Feld, das nicht mit einem beginnt</translation>
+    </message>
+    <message>
+        <source>the field holds a NUL character</source>
+        <translation>das Feld enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>the field is not valid UTF-8</source>
+        <translation>das Feld ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>a carriage return without a line feed</source>
+        <translation>ein Wagenrücklauf ohne Zeilenvorschub</translation>
+    </message>
+</context>
+<context>
     <name>DiskChangeQuestions</name>
     <message>
         <source>Alarming host</source>
@@ -17,7 +204,7 @@
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation>&amp;Überschreiben</translation>
+        <translation>Ü&amp;berschreiben</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
@@ -33,7 +220,7 @@
     </message>
     <message>
         <source>&amp;Keep This Window&apos;s Version</source>
-        <translation>Fassung dieses Fensters &amp;behalten</translation>
+        <translation>Die Fassung dieses Fensters &amp;behalten</translation>
     </message>
     <message>
         <source>This window has unsaved changes. If you keep them, saving will ask before it overwrites the other program&apos;s changes.</source>
@@ -49,7 +236,7 @@
     </message>
     <message>
         <source>The project stays open here and counts as unsaved: save it to write the file again.</source>
-        <translation>Das Projekt bleibt hier geöffnet und gilt als ungespeichert: Speichern Sie es, um die Datei neu zu schreiben.</translation>
+        <translation>Das Projekt bleibt hier offen und gilt als ungespeichert: Speichern Sie es, um die Datei wieder zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -77,6 +264,27 @@
         <source>en</source>
         <comment>the folder of the help pages in this language</comment>
         <translation>de</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <source>The table changes nothing.</source>
+        <translation>Die Tabelle ändert nichts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) change</source>
+        <translation>
+            <numerusform>%n Einstellung ändert sich</numerusform>
+            <numerusform>%n Einstellungen ändern sich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n variable(s).</source>
+        <translation>
+            <numerusform>in %n Variable.</numerusform>
+            <numerusform>in %n Variablen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -111,6 +319,47 @@
     </message>
 </context>
 <context>
+    <name>ProjectCheck</name>
+    <message>
+        <source>variable &quot;%1&quot;: %2</source>
+        <translation>Variable „%1“: %2</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; holds a %2, the page reads a %3 and ignores it</source>
+        <translation>der Schlüssel „%1“ enthält einen Wert vom Typ %2, die Seite liest %3 und übergeht ihn</translation>
+    </message>
+    <message>
+        <source>the alarm %1 has %2 of its %3 common settings: the page shows it off, with its defaults</source>
+        <translation>der Alarm %1 hat %2 seiner %3 gemeinsamen Einstellungen: die Seite zeigt ihn aus, mit seinen Vorgaben</translation>
+    </message>
+    <message>
+        <source>the priority %1 of the alarm %2 is outside 0 to 1000: the page shows %3</source>
+        <translation>die Priorität %1 des Alarms %2 liegt außerhalb von 0 bis 1000: die Seite zeigt %3</translation>
+    </message>
+    <message>
+        <source>the limit %1 of the alarm %2 does not fit the data type: the page shows %3</source>
+        <translation>die Grenze %1 des Alarms %2 passt nicht zum Datentyp: die Seite zeigt %3</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCommands</name>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n variables</source>
+        <translation>
+            <numerusform>%n Variable löschen</numerusform>
+            <numerusform>%n Variablen löschen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>%1: cannot open the project: %2</source>
@@ -121,12 +370,16 @@
         <translation>%1:%2:%3: kein gültiges JSON: %4</translation>
     </message>
     <message>
-        <source>%1: not a project file: expected a JSON object</source>
-        <translation>%1: keine Projektdatei: ein JSON-Objekt wurde erwartet</translation>
-    </message>
-    <message>
         <source>%1: not saved: %2</source>
         <translation>%1: nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the project: not enough memory</source>
+        <translation>%1: Das Projekt kann nicht geöffnet werden: nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the project: %2</source>
+        <translation>%1: Das Projekt kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -219,6 +472,61 @@
         <source>the name is used twice</source>
         <translation>der Name kommt zweimal vor</translation>
     </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>a text has no closing quote</source>
+        <translation>einem Text fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a text holds a control character or a bad escape</source>
+        <translation>ein Text enthält ein Steuerzeichen oder eine ungültige Escape-Folge</translation>
+    </message>
+    <message>
+        <source>a number is malformed or too large</source>
+        <translation>eine Zahl ist fehlerhaft oder zu groß</translation>
+    </message>
+    <message>
+        <source>a value that is not true, false, null, a number, a text, a list or an object</source>
+        <translation>ein Wert, der weder true, false, null, eine Zahl, ein Text, eine Liste noch ein Objekt ist</translation>
+    </message>
+    <message>
+        <source>lists and objects nested too deeply</source>
+        <translation>Listen und Objekte zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>a comma, colon, bracket or brace is missing or out of place</source>
+        <translation>ein Komma, ein Doppelpunkt oder eine Klammer fehlt oder steht falsch</translation>
+    </message>
+    <message>
+        <source>not a project file: expected a JSON object</source>
+        <translation>keine Projektdatei: ein JSON-Objekt wurde erwartet</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Alarm levels should be HI_HI &gt; HI &gt; LO &gt; LO_LO.</source>
+        <translation>Die Alarmgrenzen sollten HI_HI &gt; HI &gt; LO &gt; LO_LO sein.</translation>
+    </message>
 </context>
 <context>
     <name>SafeSave</name>
@@ -232,7 +540,7 @@
     </message>
     <message>
         <source>%1: not saved: the file is read-only. Save As can choose another name.</source>
-        <translation>%1: nicht gespeichert: die Datei ist schreibgeschützt. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
+        <translation>%1: nicht gespeichert: der Ordner %2 existiert nicht. „Speichern unter“ kann einen anderen Ordner wählen.</translation>
     </message>
     <message>
         <source>%1: not saved: %2</source>
@@ -248,7 +556,11 @@
     </message>
     <message>
         <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
-        <translation>%1: nicht gespeichert: das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket, und ersetzt werden nur gewöhnliche Dateien. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
+        <translation>%1: nicht gespeichert: es ist ein Ordner. „Speichern unter“ kann einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: %2 is a file, not a folder. Save As can choose another folder.</source>
+        <translation>%1: nicht gespeichert: %2 ist eine Datei, kein Ordner. Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
     </message>
 </context>
 <context>
@@ -274,6 +586,123 @@
     </message>
 </context>
 <context>
+    <name>orv::host::app::AlarmOverviewModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>invert %1, mask %2</source>
+        <translation>invertiert %1, Maske %2</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Limit / change / alarm on</source>
+        <translation>Grenze / Änderung / Alarm bei</translation>
+    </message>
+    <message>
+        <source>Deadband / time / masks</source>
+        <translation>Totband / Zeit / Masken</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Ack type</source>
+        <translation>Quittierung</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+</context>
+<context>
+    <name>orv::host::app::AlarmOverviewWindow</name>
+    <message>
+        <source>Alarm overview</source>
+        <translation>Alarmübersicht</translation>
+    </message>
+    <message>
+        <source>Variable, name, area or description</source>
+        <translation>Variable, Name, Bereich oder Beschreibung</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Alle Alarme</translation>
+    </message>
+    <message>
+        <source>HI_HI, HI, LO, LO_LO</source>
+        <translation>HI_HI, HI, LO, LO_LO</translation>
+    </message>
+    <message>
+        <source>Rate of change</source>
+        <translation>Änderungsrate</translation>
+    </message>
+    <message>
+        <source>Bad status</source>
+        <translation>Schlechter Status</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolesch</translation>
+    </message>
+    <message>
+        <source>Bit array</source>
+        <translation>Bitfeld</translation>
+    </message>
+    <message>
+        <source>&amp;Enabled only</source>
+        <translation>Nur &amp;aktive</translation>
+    </message>
+    <message>
+        <source>&amp;Problems only</source>
+        <translation>Nur &amp;Probleme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n alarm(s) shown</source>
+        <translation>
+            <numerusform>%1 von %n Alarm angezeigt</numerusform>
+            <numerusform>%1 von %n Alarmen angezeigt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orv::host::app::GeneralPage</name>
     <message>
         <source>&amp;Name:</source>
@@ -289,6 +718,32 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>orv::host::app::ImportDialog</name>
+    <message>
+        <source>Import alarm settings from %1</source>
+        <translation>Alarmeinstellungen aus %1 importieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing imported: the table has %n fault(s).</source>
+        <translation>
+            <numerusform>Nichts importiert: die Tabelle hat %n Fehler.</numerusform>
+            <numerusform>Nichts importiert: die Tabelle hat %n Fehler.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -378,8 +833,76 @@
         <translation>B&amp;eispiel öffnen</translation>
     </message>
     <message>
+        <source>Filter by name or data type</source>
+        <translation>Nach Name oder Datentyp filtern</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>V&amp;iew</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Export Alarm Settings...</source>
+        <translation>Alarmeinstellungen &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Alarm Settings of the Se&amp;lection...</source>
+        <translation>Alarmeinstellungen der Aus&amp;wahl exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Alarm Settings...</source>
+        <translation>Alarmeinstellungen &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Alarm Settings</source>
+        <translation>Alarmeinstellungen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Alarm Settings</source>
+        <translation>Alarmeinstellungen ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Overview</source>
+        <translation>Alarm&amp;übersicht</translation>
+    </message>
+    <message>
+        <source>Rename %1 to %2</source>
+        <translation>%1 in %2 umbenennen</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
         <source>Not saved</source>
         <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Plug-in problems: %1</source>
+        <translation>Plug-in-Probleme: %1</translation>
+    </message>
+    <message>
+        <source>Plug-in problems</source>
+        <translation>Plug-in-Probleme</translation>
+    </message>
+    <message>
+        <source>Save the changes to the project before opening another?</source>
+        <translation>Die Änderungen am Projekt speichern, bevor ein anderes geöffnet wird?</translation>
     </message>
 </context>
 <context>
@@ -391,6 +914,44 @@
     <message>
         <source>The page &quot;%1&quot; failed: %2</source>
         <translation>Die Seite „%1“ ist gescheitert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orv::host::app::VariableActions</name>
+    <message>
+        <source>Copied the alarm settings of %1</source>
+        <translation>Die Alarmeinstellungen von %1 sind kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste the alarm settings of %1 onto %n variable(s)</source>
+        <translation>
+            <numerusform>Alarmeinstellungen von %1 in %n Variable einfügen</numerusform>
+            <numerusform>Alarmeinstellungen von %1 in %n Variablen einfügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The alarm settings of %1 were not pasted onto %2: their data types have another alarm table.</source>
+        <translation>Die Alarmeinstellungen von %1 wurden nicht in %2 eingefügt: deren Datentypen haben eine andere Alarmtabelle.</translation>
+    </message>
+    <message>
+        <source>Export alarm settings</source>
+        <translation>Alarmeinstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv)</source>
+        <translation>Tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import alarm settings</source>
+        <translation>Alarmeinstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Exported the alarm settings to %1</source>
+        <translation>Die Alarmeinstellungen sind nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>Import alarm settings from %1</source>
+        <translation>Alarmeinstellungen aus %1 importieren</translation>
     </message>
 </context>
 <context>

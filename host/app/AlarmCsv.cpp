@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QMap>
 
 #include <cmath>
 #include <map>
@@ -471,7 +470,7 @@ int Import::settingCount() const
 Import importAlarms(const Project &project, const QByteArray &bytes, const QString &fileName)
 {
     Import result;
-    QList<CsvTable::Record> records;
+    QVector<CsvTable::Record> records;
     CsvTable::Error error;
     RowChecker checker(project, fileName);
     if (!CsvTable::read(bytes, records, error)) {
@@ -486,26 +485,35 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
     if (!result.problems.isEmpty())
         return result;
 
-    QMap<int, VariableChange> changes;
-    for (const ParsedRow &row : checker.rows) {
-        const Variable &variable = project.variables.at(row.variable);
-        auto change = changes.find(row.variable);
-        if (change == changes.end()) {
-            change = changes.insert(row.variable, VariableChange{row.variable, variable, {}});
-            if (!variable.properties.hasCategoryName(category)) {
-                change->after.properties.addCategoryName(category);
-                change->settings.append(Text::tr("includes the Alarming settings"));
-            }
-        }
-        const AlarmSetting &before = checker.alarmsOf(row.variable).alarms.at(row.alarm);
-        if (row.setting == before)
+    // Rows grouped by variable, in the project's order; a variable is copied
+    // only when it changes.
+    std::map<int, QList<const ParsedRow *>> byVariable;
+    for (const ParsedRow &row : checker.rows)
+        byVariable[row.variable].append(&row);
+    for (const auto &[index, rows] : byVariable) {
+        const Variable &variable = project.variables.at(index);
+        const VariableAlarms &current = checker.alarmsOf(index);
+        const bool included = variable.properties.hasCategoryName(category);
+        bool changed = !included;
+        for (const ParsedRow *row : rows)
+            changed = changed || row->setting != current.alarms.at(row->alarm);
+        if (!changed)
             continue;
-        writeAlarm(change->after.properties, before, row.setting);
-        describeChanges(before, row.setting, change->settings);
-    }
-    for (const VariableChange &change : changes)
-        if (change.after != project.variables.at(change.row))
+        VariableChange change{index, variable, {}};
+        if (!included) {
+            change.after.properties.addCategoryName(category);
+            change.settings.append(Text::tr("includes the Alarming settings"));
+        }
+        for (const ParsedRow *row : rows) {
+            const AlarmSetting &before = current.alarms.at(row->alarm);
+            if (row->setting == before)
+                continue;
+            writeAlarm(change.after.properties, before, row->setting);
+            describeChanges(before, row->setting, change.settings);
+        }
+        if (change.after != variable)
             result.changes.append(change);
+    }
     return result;
 }
 

@@ -1,10 +1,10 @@
 #include "host/app/AlarmCsvFile.h"
 
+#include "host/app/SafeSave.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace orv {
 namespace host {
@@ -31,17 +31,7 @@ bool read(const QString &path, QByteArray &bytes, QString &error)
 
 bool write(const QString &path, const QByteArray &bytes, QString &error)
 {
-    const QFileInfo target(path);
-    QSaveFile file(path);
-    if ((target.exists() && !target.isFile()) || !file.open(QIODevice::WriteOnly) ||
-        file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        error = Text::tr("%1: not written: %2")
-                    .arg(QDir::toNativeSeparators(path),
-                         target.exists() && !target.isFile() ? Text::tr("not a regular file")
-                                                             : file.errorString());
-        return false;
-    }
-    return true;
+    return SafeSave::save(path, bytes, error);
 }
 
 } // namespace AlarmCsvFile

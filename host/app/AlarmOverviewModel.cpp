@@ -37,7 +37,8 @@ AlarmOverviewModel::AlarmOverviewModel(VariableTableModel *variables, QObject *p
         rebuild();
         endResetModel();
     };
-    connect(variables, &QAbstractItemModel::dataChanged, this, reset);
+    connect(variables, &QAbstractItemModel::dataChanged, this,
+            &AlarmOverviewModel::variablesChanged);
     connect(variables, &QAbstractItemModel::rowsInserted, this, reset);
     connect(variables, &QAbstractItemModel::rowsRemoved, this, reset);
     connect(variables, &QAbstractItemModel::modelReset, this, reset);
@@ -45,21 +46,52 @@ AlarmOverviewModel::AlarmOverviewModel(VariableTableModel *variables, QObject *p
 
 AlarmOverviewModel::~AlarmOverviewModel() = default;
 
+int AlarmOverviewModel::alarmRowCount(const Variable &variable) const
+{
+    return variable.properties.hasCategoryName("Alarming")
+               ? alarmCountOf(alarmTableOf(variable.dataType))
+               : 0;
+}
+
 void AlarmOverviewModel::rebuild()
 {
     const QList<Variable> &list = variables->project().variables;
     firstRows.clear();
     included.clear();
+    startOf.assign(list.size(), -1);
     cache.assign(list.size(), std::nullopt);
     int rows = 0;
     for (int row = 0; row < list.size(); ++row) {
-        if (!list.at(row).properties.hasCategoryName("Alarming"))
+        const int count = alarmRowCount(list.at(row));
+        if (count == 0)
             continue;
         included.push_back(row);
         firstRows.push_back(rows);
-        rows += alarmCountOf(alarmTableOf(list.at(row).dataType));
+        startOf[row] = rows;
+        rows += count;
     }
     firstRows.push_back(rows);
+}
+
+void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
+                                          const QModelIndex &bottomRight)
+{
+    const QList<Variable> &list = variables->project().variables;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const int start = startOf.at(row);
+        const std::size_t entry = static_cast<std::size_t>(
+            std::lower_bound(firstRows.cbegin(), firstRows.cend(), start) - firstRows.cbegin());
+        const int count = start < 0 ? 0 : firstRows.at(entry + 1) - start;
+        if (alarmRowCount(list.at(row)) != count) {
+            beginResetModel();
+            rebuild();
+            endResetModel();
+            return;
+        }
+        cache[static_cast<std::size_t>(row)].reset();
+        if (count > 0)
+            emit dataChanged(index(start, 0), index(start + count - 1, ColumnCount - 1));
+    }
 }
 
 int AlarmOverviewModel::variableRow(int row) const

@@ -58,6 +58,9 @@ public:
 
 private:
     void rebuild();
+    // A changed variable is read anew; only a change of its rows resets all.
+    void variablesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    int alarmRowCount(const Variable &variable) const;
     const VariableAlarms &alarmsOf(int variable) const;
     QVariant display(const Variable &variable, const VariableAlarms &alarms,
                      const AlarmSetting &alarm, int column) const;
@@ -68,6 +71,7 @@ private:
     // The first overview row of each included variable, and one past the end.
     std::vector<int> firstRows;
     std::vector<int> included;  // project rows, in order
+    std::vector<int> startOf;   // by project row: its first overview row, or -1
     std::unique_ptr<AlarmReader> reader;
     mutable std::vector<std::optional<VariableAlarms>> cache;  // by project row
 };

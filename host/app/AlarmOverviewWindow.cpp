@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace orv {
 namespace host {
 namespace app {
@@ -34,9 +37,11 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     view->setWordWrap(false);
-    const int widths[] = {110, 70, 95, 60, 120, 150, 160, 55, 70, 80, 160, 40};
+    // Room for the sample's texts, and never less than the column's title.
+    const int widths[] = {130, 80, 125, 0, 150, 0, 170, 0, 0, 100, 220, 0};
     for (int column = 0; column < int(std::size(widths)); ++column)
-        view->setColumnWidth(column, widths[column]);
+        view->setColumnWidth(column, std::max(widths[column],
+                                              view->horizontalHeader()->sectionSizeHint(column)));
 
     textEdit->setPlaceholderText(tr("Variable, name, area or description"));
     textEdit->setClearButtonEnabled(true);
@@ -76,7 +81,7 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     layout->addWidget(view, 1);
     layout->addWidget(countLabel);
     updateCount();
-    resize(1180, 520);
+    resize(1480, 520);
 }
 
 void AlarmOverviewWindow::updateCount()

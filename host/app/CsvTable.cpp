@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace orv {
 namespace host {
 namespace app {
@@ -77,12 +79,14 @@ public:
                 return fail(error, line, column,
                             Text::tr("text after the closing quote of a field"));
         } else {
+            const int start = at;
             while (!atEnd() && peek() != ',' && peek() != '\n' && peek() != '\r') {
                 if (peek() == '"')
                     return fail(error, line, column,
                                 Text::tr("a quote inside a field that does not begin with one"));
-                text += next();
+                next();
             }
+            text = bytes.mid(start, at - start);
         }
         // The settings are C strings to the page.
         if (text.contains('\0'))
@@ -116,9 +120,9 @@ private:
 };
 } // namespace
 
-bool read(const QByteArray &bytes, QList<Record> &records, Error &error)
+bool read(const QByteArray &bytes, QVector<Record> &records, Error &error)
 {
-    QList<Record> result;
+    QVector<Record> result;
     Reader reader(bytes);
     while (!reader.atEnd()) {
         Record record;
@@ -142,7 +146,7 @@ bool read(const QByteArray &bytes, QList<Record> &records, Error &error)
             return false;
         result.append(record);
     }
-    records = result;
+    records = std::move(result);
     return true;
 }
 
@@ -157,17 +161,25 @@ void appendRecord(QByteArray &out, const QStringList &fields)
         if (i > 0)
             out += ',';
         const QByteArray text = fields.at(i).toUtf8();
-        const bool quoted = text.contains(',') || text.contains('"') || text.contains('\n') ||
-                            text.contains('\r');
-        if (!quoted) {
+        int quotes = 0;
+        bool special = false;
+        for (char byte : text) {
+            quotes += byte == '"';
+            special = special || byte == ',' || byte == '\n' || byte == '\r';
+        }
+        if (quotes == 0 && !special) {
             out += text;
             continue;
         }
         out += '"';
-        for (char byte : text) {
-            if (byte == '"')
-                out += '"';
-            out += byte;
+        if (quotes == 0) {
+            out += text;
+        } else {
+            for (char byte : text) {
+                if (byte == '"')
+                    out += '"';
+                out += byte;
+            }
         }
         out += '"';
     }

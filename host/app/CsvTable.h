@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +22,7 @@ struct Field {
 
 struct Record {
     int line = 0;    // where the record starts, from 1
-    QList<Field> fields;
+    QVector<Field> fields;
     int endColumn = 0;  // just after its last field
 };
 
@@ -33,7 +33,7 @@ struct Error {
 };
 
 // False with the first fault when bytes are not such a table.
-bool read(const QByteArray &bytes, QList<Record> &records, Error &error);
+bool read(const QByteArray &bytes, QVector<Record> &records, Error &error);
 
 // The byte-order mark, to begin a file with.
 QByteArray byteOrderMark();

@@ -1,7 +1,8 @@
 #include "host/app/MainWindow.h"
 
-#include "host/app/DiskChangeQuestions.h"
 #include "host/app/AlarmOverviewWindow.h"
+#include "host/app/BackgroundTask.h"
+#include "host/app/DiskChangeQuestions.h"
 #include "host/app/PluginLibraries.h"
 #include "host/app/PageTab.h"
 #include "host/app/ProjectCommands.h"
@@ -150,8 +151,20 @@ bool MainWindow::openFile(const QString &filePath)
     Project project;
     QString error;
     FileStamp stamp;
-    if (!ProjectFile::load(filePath, project, error, &stamp)) {
-        showError(error);
+    bool cancelled = false;
+    const bool loaded = BackgroundTask::run(
+        this, tr("Opening %1...").arg(QDir::toNativeSeparators(filePath)),
+        [&](const ProjectJson::Progress &progress) {
+            return ProjectFile::load(filePath, project, error, &stamp, progress);
+        },
+        &cancelled);
+    if (!loaded) {
+        // A cancelled open leaves the project shown as it was.
+        if (cancelled)
+            statusBar()->showMessage(
+                tr("Opening %1 cancelled").arg(QDir::toNativeSeparators(filePath)), 5000);
+        else
+            showError(error);
         return false;
     }
     variables->setProject(project);
@@ -175,8 +188,24 @@ bool MainWindow::saveFile(const QString &filePath)
         return false;
     QString error;
     FileStamp stamp;
-    if (!ProjectFile::save(filePath, variables->project(), error, &stamp)) {
-        showError(error);
+    bool cancelled = false;
+    // The worker writes a copy: Qt's containers share it until the window changes its own.
+    const Project project = variables->project();
+    const bool saved = BackgroundTask::run(
+        this, tr("Saving %1...").arg(QDir::toNativeSeparators(filePath)),
+        [&](const ProjectJson::Progress &progress) {
+            return ProjectFile::save(filePath, project, error, &stamp, progress);
+        },
+        &cancelled);
+    if (!saved) {
+        // A cancelled save leaves the previous file whole and the project unsaved.
+        if (cancelled)
+            statusBar()->showMessage(
+                tr("Saving %1 cancelled: the file was not changed")
+                    .arg(QDir::toNativeSeparators(filePath)),
+                5000);
+        else
+            showError(error);
         return false;
     }
     path = filePath;
@@ -220,21 +249,26 @@ VariableDialog *MainWindow::openProperties(int row, const QString &category)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!isWindowModified()) {
-        event->accept();
-        return;
-    }
-    const auto answer = QMessageBox::question(
-        this, tr("Unsaved changes"), tr("Save the changes to the project before closing?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && save()))
+    if (mayDiscardChanges(tr("Save the changes to the project before closing?")))
         event->accept();
     else
         event->ignore();
 }
 
+bool MainWindow::mayDiscardChanges(const QString &question)
+{
+    if (!isWindowModified())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, tr("Unsaved changes"), question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
 void MainWindow::chooseAndOpen()
 {
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
     const QString chosen = QFileDialog::getOpenFileName(
         this, tr("Open project"), QFileInfo(path).absolutePath(), tr("Projects (*.json)"));
     if (!chosen.isEmpty())
@@ -283,6 +317,8 @@ void MainWindow::showError(const QString &text)
 
 void MainWindow::openSample()
 {
+    if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
+        return;
     QString error;
     const QString sample = SampleProject::userCopy(error);
     if (sample.isEmpty())
@@ -295,11 +331,22 @@ void MainWindow::showPluginProblems()
 {
     if (!setup.plugins || setup.plugins->errors().isEmpty())
         return;
-    // A permanent part of the status bar: "Opened ..." and the like do not
-    // replace it.
-    auto *problems = new QLabel(setup.plugins->errors().join(QLatin1Char('\n')));
+    // A permanent part of the status bar, which "Opened ..." and the like do
+    // not replace; short, so that they still have room. The whole text is in
+    // its tool tip and a click away.
+    const QString all = setup.plugins->errors().join(QLatin1Char('\n'));
+    auto *problems = new QLabel(QStringLiteral("<a href=\"#\">%1</a>")
+                                    .arg(tr("Plug-in problems: %1")
+                                             .arg(setup.plugins->errors().size())
+                                             .toHtmlEscaped()));
     problems->setObjectName(QStringLiteral("pluginProblems"));
-    problems->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    problems->setToolTip(all);
+    connect(problems, &QLabel::linkActivated, this, [this, all] {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Plug-in problems"), all,
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     statusBar()->addPermanentWidget(problems);
 }
 
@@ -322,6 +369,17 @@ bool MainWindow::mayOverwrite(const QString &filePath)
 
 void MainWindow::tellChangedOnDisk()
 {
+    // Reloading under an open properties dialog would leave it editing a
+    // variable that is no longer there: the notice waits until it is closed.
+    for (VariableDialog *dialog : findChildren<VariableDialog *>()) {
+        if (!dialog->isVisible())
+            continue;
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (watched->check() == WatchedFile::DiskState::Changed)
+                tellChangedOnDisk();
+        });
+        return;
+    }
     QMessageBox *notice =
         DiskChangeQuestions::changedNotice(this, watched->path(), isWindowModified());
     // Reload only on the user's word, never on its own: the edits here are theirs.

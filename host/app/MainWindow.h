@@ -74,6 +74,9 @@ private:
     bool save();
     bool saveAs();
     void updateTitle();
+    // Before the project shown is closed or replaced: asks to save unsaved
+    // changes; false when they stay (the user cancelled, or saving failed).
+    bool mayDiscardChanges(const QString &question);
     bool mayOverwrite(const QString &filePath);
     void tellChangedOnDisk();
     void tellRemovedFromDisk();
@@ -88,9 +91,9 @@ private:
     QLineEdit *filterEdit;
     QUndoStack *undo;
     VariableActions *actions;
+    AlarmOverviewWindow *overview = nullptr;
     WatchedFile *watched;
     QPointer<QMessageBox> diskNotice;
-    AlarmOverviewWindow *overview = nullptr;
 };
 
 } // namespace app

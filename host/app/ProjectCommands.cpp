@@ -45,14 +45,15 @@ RemoveVariablesCommand::RemoveVariablesCommand(VariableTableModel *model, QList<
 
 void RemoveVariablesCommand::redo()
 {
-    for (auto entry = removed.crbegin(); entry != removed.crend(); ++entry)
-        model->removeVariable(entry->first);
+    QList<int> rows;
+    for (const auto &entry : removed)
+        rows.append(entry.first);
+    model->removeVariables(rows);
 }
 
 void RemoveVariablesCommand::undo()
 {
-    for (const auto &entry : removed)
-        model->insertVariable(entry.first, entry.second);
+    model->insertVariables(removed);
 }
 
 ChangeVariablesCommand::ChangeVariablesCommand(VariableTableModel *model, const QString &text,

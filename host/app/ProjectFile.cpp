@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 
+#include <future>
 #include <memory>
 #include <new>
 
@@ -53,16 +55,20 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
         error = Text::tr("%1: cannot read the project: %2").arg(shown(path), file.errorString());
         return false;
     }
-    // The stamp is of the bytes read, taken while the file is still open.
-    FileStamp readStamp;
-    if (stamp) {
-        FileStamp::Hasher hasher;
-        hasher.addData(text.get(), size);
-        readStamp = hasher.finish(file);
-    }
+    // The stamp's hash takes about as long as the parse: both run at once.
+    const QDateTime modified = FileStamp::Hasher().finish(file).modified();
     file.close();
+    std::future<FileStamp> hashed;
+    if (stamp)
+        hashed = std::async(std::launch::async, [&text, size, modified] {
+            FileStamp::Hasher hasher;
+            hasher.addData(text.get(), size);
+            return hasher.finish(modified);
+        });
     ProjectJson::ReadError problem;
-    if (ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress)) {
+    const bool read = ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress);
+    const FileStamp readStamp = stamp ? hashed.get() : FileStamp();
+    if (read) {
         if (stamp)
             *stamp = readStamp;
         return true;
@@ -80,15 +86,21 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
     return false;
 }
 
-bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp)
+bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp,
+          const ProjectJson::Progress &progress)
 {
-    QByteArray text;
+    // The project's own faults are found before anything is written.
     QString problem;
-    if (!ProjectJson::write(project, text, problem)) {
+    if (!ProjectJson::canWrite(project, problem)) {
         error = Text::tr("%1: not saved: %2").arg(shown(path), problem);
         return false;
     }
-    return SafeSave::save(path, text, error, stamp);
+    return SafeSave::save(
+        path,
+        [&](QIODevice &out, QString &reason) {
+            return ProjectJson::write(project, out, reason, progress);
+        },
+        error, stamp);
 }
 
 } // namespace ProjectFile

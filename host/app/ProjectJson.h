@@ -60,6 +60,10 @@ bool write(const Project &project, QIODevice &out, QString &error,
            const Progress &progress = Progress());
 bool write(const Project &project, QByteArray &out, QString &error);
 
+// False with the reason write would give when the project holds what JSON
+// cannot carry: checked before a file is touched.
+bool canWrite(const Project &project, QString &error);
+
 } // namespace ProjectJson
 
 } // namespace app

@@ -51,8 +51,12 @@ private:
 QString openFailure(const QString &path, const QFileInfo &target, const QString &reason)
 {
     const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir())
+    if (!folder.exists())
         return Text::tr("%1: not saved: the folder %2 does not exist. "
+                        "Save As can choose another folder.")
+            .arg(shown(path), shown(folder.filePath()));
+    if (!folder.isDir())
+        return Text::tr("%1: not saved: %2 is a file, not a folder. "
                         "Save As can choose another folder.")
             .arg(shown(path), shown(folder.filePath()));
     if (!folder.isWritable())

@@ -1,6 +1,7 @@
 #include "host/app/Screenshots.h"
 
 #include "host/app/MainWindow.h"
+#include "host/app/ToolScreenshots.h"
 #include "host/app/VariableDialog.h"
 #include "host/app/VariableTableModel.h"
 
@@ -65,6 +66,11 @@ QStringList writeScreenshots(MainWindow &window, const QString &folder, QString 
         if (!saved)
             return QStringList();
     }
+    if (!savePicture(*showAlarmOverviewForPicture(window),
+                     dir.filePath(QStringLiteral("alarm-overview.png")), written, error) ||
+        !savePicture(*importSummaryForPicture(window),
+                     dir.filePath(QStringLiteral("import-summary.png")), written, error))
+        return QStringList();
     return written;
 }
 

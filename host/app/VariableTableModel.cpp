@@ -57,6 +57,54 @@ void VariableTableModel::removeVariable(int row)
     endRemoveRows();
 }
 
+namespace {
+// Beyond this many rows a reset is quicker than announcing each one.
+constexpr int rowByRowLimit = 32;
+} // namespace
+
+void VariableTableModel::removeVariables(const QList<int> &rows)
+{
+    if (rows.size() <= rowByRowLimit) {
+        for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+            removeVariable(*row);
+        return;
+    }
+    beginResetModel();
+    QList<Variable> kept;
+    kept.reserve(data_.variables.size() - rows.size());
+    auto removed = rows.cbegin();
+    for (int row = 0; row < data_.variables.size(); ++row) {
+        if (removed != rows.cend() && *removed == row)
+            ++removed;
+        else
+            kept.append(data_.variables.at(row));
+    }
+    data_.variables = kept;
+    endResetModel();
+}
+
+void VariableTableModel::insertVariables(const QList<QPair<int, Variable>> &entries)
+{
+    if (entries.size() <= rowByRowLimit) {
+        for (const auto &entry : entries)
+            insertVariable(entry.first, entry.second);
+        return;
+    }
+    beginResetModel();
+    QList<Variable> merged;
+    merged.reserve(data_.variables.size() + entries.size());
+    auto entry = entries.cbegin();
+    auto old = data_.variables.cbegin();
+    while (entry != entries.cend() || old != data_.variables.cend()) {
+        if (entry != entries.cend() && entry->first == merged.size())
+            merged.append((entry++)->second);
+        else
+            merged.append(*old++);
+    }
+    data_.variables = merged;
+    endResetModel();
+}
+
 int VariableTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : data_.variables.size();

@@ -3,6 +3,7 @@
 #include "host/app/Project.h"
 
 #include <QAbstractTableModel>
+#include <QPair>
 
 namespace orv {
 namespace host {
@@ -25,6 +26,10 @@ public:
     Variable newVariable() const;
     void insertVariable(int row, const Variable &variable);
     void removeVariable(int row);
+    // Many rows at once (ascending; for insertion the rows they will have):
+    // a few row by row, many as one reset, which is far quicker in a long list.
+    void removeVariables(const QList<int> &rows);
+    void insertVariables(const QList<QPair<int, Variable>> &entries);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

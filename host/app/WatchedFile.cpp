@@ -44,10 +44,14 @@ bool WatchedFile::isSameFile(const QString &other) const
 
 WatchedFile::DiskState WatchedFile::check() const
 {
-    if (!QFileInfo::exists(filePath))
+    const QFileInfo onDisk(filePath);
+    if (!onDisk.exists())
         return DiskState::Missing;
     if (fileStamp.isNull())
         return DiskState::Unchanged;
+    // Another size is another content, without reading a large file.
+    if (onDisk.size() != fileStamp.size())
+        return DiskState::Changed;
     // A file that cannot be read now is not known to hold our bytes.
     const FileStamp now = FileStamp::ofFile(filePath);
     return now.sameContent(fileStamp) ? DiskState::Unchanged : DiskState::Changed;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLocale>
 #include <QTextStream>
 
@@ -72,6 +73,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("alarming-host"));
     QApplication::setApplicationVersion(QStringLiteral(ALARMING_VERSION));
+    // The installed desktop entry and icon: the desktop shows them for the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ALARMING_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ALARMING_ICON_NAME)));
 
     AppPaths paths = AppPaths::forExecutable(QApplication::applicationDirPath());
     if (!options.pluginFolder.isEmpty())

@@ -81,6 +81,18 @@ private slots:
         overview->problemsBox()->setChecked(true);
         overview->table()->sortByColumn(AlarmOverviewModel::PriorityColumn, Qt::DescendingOrder);
         QCOMPARE(overview->model()->rowCount(), 6 + 6 + 2 + 2 + 1 + 6);
+
+        // A variable changes its table, then leaves the overview.
+        overview->problemsBox()->setChecked(false);
+        overview->table()->sortByColumn(-1, Qt::AscendingOrder);
+        Variable changed = window->model()->project().variables.at(0);
+        changed.dataType = orv::variable::dialog::typeBoolean;
+        window->model()->setVariable(0, changed);
+        QCOMPARE(overview->model()->rowCount(), 2 + 6 + 2 + 2 + 1 + 6);
+        QCOMPARE(shown().value(0), QStringLiteral("TankLevel/Boolean"));
+        changed.properties.removeCategoryName("Alarming");
+        window->model()->setVariable(0, changed);
+        QCOMPARE(overview->model()->rowCount(), 6 + 2 + 2 + 1 + 6);
     }
 
     // Every cell the page's own table shows, the overview shows alike.

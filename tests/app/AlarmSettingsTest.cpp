@@ -361,7 +361,7 @@ private slots:
     void csvTableReadsWhatSpreadsheetsWrite()
     {
         QFETCH(QByteArray, text);
-        QList<CsvTable::Record> records;
+        QVector<CsvTable::Record> records;
         CsvTable::Error error;
         QVERIFY(CsvTable::read(text, records, error));
         QList<QStringList> texts;
@@ -375,7 +375,7 @@ private slots:
         QByteArray written;
         for (const QStringList &record : texts)
             CsvTable::appendRecord(written, record);
-        QList<CsvTable::Record> again;
+        QVector<CsvTable::Record> again;
         QVERIFY(CsvTable::read(written, again, error));
         QCOMPARE(again.size(), texts.size());
     }
@@ -398,7 +398,7 @@ private slots:
     void csvTableFaults()
     {
         QFETCH(QByteArray, text);
-        QList<CsvTable::Record> records;
+        QVector<CsvTable::Record> records;
         CsvTable::Error error;
         QVERIFY(!CsvTable::read(text, records, error));
         QTEST(QStringLiteral("%1:%2: %3").arg(error.line).arg(error.column).arg(error.what),

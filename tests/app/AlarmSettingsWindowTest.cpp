@@ -131,7 +131,7 @@ private slots:
     void unwritableExportIsReported()
     {
         QVERIFY(!window->selectionActions()->exportTo(dir.path(), false));
-        QVERIFY(window->lastError().contains(QStringLiteral("not written")));
+        QVERIFY(window->lastError().startsWith(QDir::toNativeSeparators(dir.path())));
     }
 };
 

@@ -45,7 +45,8 @@ private slots:
         const QString shots = dir.filePath(QStringLiteral("shots"));
         QByteArray errors;
         QCOMPARE(run({QStringLiteral("--screenshot"), shots}, &errors), 0);
-        const QStringList expected{"main-window.png",           "variable-01-TankLevel.png",
+        const QStringList expected{"alarm-overview.png",        "import-summary.png",
+                                   "main-window.png",           "variable-01-TankLevel.png",
                                    "variable-02-PumpSpeed.png", "variable-03-PumpRunning.png",
                                    "variable-04-DriveStatus.png", "variable-05-BatchName.png"};
         QCOMPARE(QDir(shots).entryList(QDir::Files, QDir::Name), expected);
@@ -78,7 +79,7 @@ private slots:
                      prefix + QStringLiteral("/bin/alarming-host")),
                  0);
         QVERIFY2(!errors.contains("alarming-host:"), errors.constData());
-        QCOMPARE(QDir(shots).entryList(QDir::Files).size(), 6);
+        QCOMPARE(QDir(shots).entryList(QDir::Files).size(), 8);
     }
 
     void badOptionIsReported()

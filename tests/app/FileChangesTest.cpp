@@ -75,12 +75,23 @@ private:
         poll->start();
     }
 
-    void addVariable()
+    void trigger(const QString &text)
     {
         for (QAction *action : window->findChildren<QAction *>())
-            if (action->text() == QLatin1String("&Add"))
+            if (action->text() == text) {
                 action->trigger();
-        window->findChild<VariableDialog *>()->reject();
+                return;
+            }
+        QFAIL(qPrintable("no action " + text));
+    }
+
+    void addVariable()
+    {
+        trigger(QStringLiteral("&Add"));
+        // The new variable's dialog; an earlier one may linger, closed, until deleted.
+        for (VariableDialog *dialog : window->findChildren<VariableDialog *>())
+            if (dialog->isVisible())
+                dialog->reject();
         QVERIFY(window->isWindowModified());
     }
 
@@ -115,6 +126,35 @@ private slots:
         QCOMPARE(readAll(samplePath), SampleProject::builtIn());
     }
 
+    // Opening another project would drop the edits: asked first, like closing.
+    void openingAnotherAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<int>("answer");  // a QMessageBox::StandardButton
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("Discard") << int(QMessageBox::Discard) << true;
+    }
+
+    void openingAnotherAsksAboutUnsavedChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        addVariable();
+        const Project ours = window->model()->project();
+        bool asked = false;
+        answerWhenShown(
+            QStringLiteral("before opening another"),
+            [answer](QMessageBox *box) {
+                box->button(QMessageBox::StandardButton(answer))->click();
+            },
+            &asked);
+        trigger(QStringLiteral("Open Sa&mple"));
+        QVERIFY(asked);
+        QCOMPARE(window->filePath() != samplePath, replaced);
+        QCOMPARE(window->model()->project() == ours, !replaced);
+        QCOMPARE(window->isWindowModified(), !replaced);
+    }
+
     void saveAsksAfterAnOutsideChange_data()
     {
         QTest::addColumn<QString>("answer");  // empty: Enter, the default
@@ -123,7 +163,7 @@ private slots:
         QTest::addColumn<bool>("fileIsTheirs");
         QTest::newRow("Enter cancels") << QString() << false << "TankLevel" << true;
         QTest::newRow("Overwrite") << "&Overwrite" << true << "TankLevel" << false;
-        QTest::newRow("Reload") << "&Reload" << false << "TankTheirs" << true;
+        QTest::newRow("Reload") << "&Reload" << false << "TankOther" << true;
     }
 
     void saveAsksAfterAnOutsideChange()
@@ -134,7 +174,8 @@ private slots:
         QFETCH(bool, fileIsTheirs);
         addVariable();
         const Project ours = window->model()->project();
-        const QByteArray theirs = changedSample("TankTheirs");
+        // As long as ours: the size alone does not tell the change.
+        const QByteArray theirs = changedSample("TankOther");
         writeAll(samplePath, theirs);
 
         bool asked = false;
@@ -161,6 +202,18 @@ private slots:
         }
     }
 
+    void rewrittenWithTheSameBytesIsNotAsked()
+    {
+        addVariable();
+        writeAll(samplePath, readAll(samplePath));
+        bool asked = false;
+        answerWhenShown(
+            QStringLiteral("changed by another program since"),
+            [](QMessageBox *box) { box->reject(); }, &asked);
+        QVERIFY(window->saveFile(samplePath));
+        QVERIFY(!asked);
+    }
+
     void outsideChangesAreTold()
     {
         const QString told = QStringLiteral("was changed by another program.");
@@ -180,6 +233,19 @@ private slots:
         QTest::keyClick(shownBox(told), Qt::Key_Return);
         QVERIFY(window->model()->project() == ours);
         QVERIFY(window->isWindowModified());
+    }
+
+    // A reload would pull the variable from under the dialog and its edits.
+    void changeNoticeWaitsForAnOpenDialog()
+    {
+        VariableDialog *dialog = window->openProperties(0);
+        QVERIFY(dialog);
+        writeAll(samplePath, changedSample("TankTheirs"));
+        // Long enough for the watch to have seen the change.
+        QTest::qWait(500);
+        QVERIFY(!shownBox(QStringLiteral("another program")));
+        dialog->reject();
+        QTRY_VERIFY(shownBox(QStringLiteral("was changed by another program.")));
     }
 
     void ownSaveIsNotTold()

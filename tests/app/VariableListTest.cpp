@@ -133,6 +133,43 @@ private slots:
         QCOMPARE(projectNames(), (QStringList{"PumpSpeed", "PumpRunning", "BatchName"}));
     }
 
+    // Many rows go and come back at once; the order is kept both ways.
+    void deleteManyUndoRedo_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("a few, row by row") << 17;
+        QTest::newRow("many, as one reset") << 3;
+    }
+
+    void deleteManyUndoRedo()
+    {
+        QFETCH(int, step);
+        Project project = window->model()->project();
+        const Variable first = project.variables.first();
+        project.variables.clear();
+        for (int i = 0; i < 200; ++i) {
+            Variable variable = first;
+            variable.name = QStringLiteral("V%1").arg(i);
+            project.variables.append(variable);
+        }
+        window->model()->setProject(project);
+        QList<int> rows;
+        QStringList kept;
+        for (int i = 0; i < 200; ++i) {
+            if (i % step == 1)
+                rows.append(i);
+            else
+                kept.append(QStringLiteral("V%1").arg(i));
+        }
+        window->selectionActions()->selectRows(rows);
+        press(QKeySequence::Delete);
+        QCOMPARE(projectNames(), kept);
+        window->undoStack()->undo();
+        QVERIFY(window->model()->project() == project);
+        window->undoStack()->redo();
+        QCOMPARE(projectNames(), kept);
+    }
+
     void addAndApplyAreUndoSteps()
     {
         const Project original = window->model()->project();

@@ -1,7 +1,8 @@
 #pragma once
 
 // The support library's only door to the operating system: one implementation
-// on the Win32 calls (win32/), one of our own for POSIX systems (posix/).
+// on the Win32 calls (win32/), one of our own for POSIX systems (posix/), each
+// topic below in a unit of the same name in both folders.
 // Internal to the support library and its tests.
 
 #include "support/WideChar.h"
@@ -14,36 +15,36 @@ namespace tesk {
 namespace osdep {
 namespace platform {
 
-// Task allocator (CoTaskMemAlloc and friends).
+// TaskAllocator: CoTaskMemAlloc and friends.
 void *taskAlloc(std::size_t size);
 void *taskRealloc(void *block, std::size_t size);
 void taskFree(void *block);
 
-// Interlocked operations (InterlockedIncrement and InterlockedDecrement) on a
-// 32-bit value aligned to 4 bytes; both return the new value.
+// Interlocked: InterlockedIncrement and InterlockedDecrement on a 32-bit value
+// aligned to 4 bytes; both return the new value.
 std::int32_t interlockedIncrement(std::int32_t &value);
 std::int32_t interlockedDecrement(std::int32_t &value);
 
-// Operating-system version; false when the query fails.
+// SystemInfo: the operating-system version; false when the query fails.
 bool osVersion(std::uint32_t &major, std::uint32_t &minor);
 
-// The calling thread's last system error number.
+// SystemInfo: the calling thread's last system error number.
 std::uint32_t lastError();
 void setLastError(std::uint32_t error);
 
-// The system's message text for an error number, as the system words it
-// (ending in ".\r\n"), in a buffer to release with freeSystemMessage; null when
-// the system has no text for it.
+// SystemMessages: the system's text for an error number, as the system words
+// it (ending in ".\r\n"), in a buffer to release with freeSystemMessage; null
+// when the system has no text for it.
 char *systemMessage(std::uint32_t error);
 void freeSystemMessage(char *text);
 
-// Multibyte text of the given code page to UTF-16, with an explicit input
-// length; with a null output it only counts. Unmappable bytes become the
-// default character. Returns the number of units, or 0 with the last error set.
+// MultiByteToWide: multibyte text of the given code page to UTF-16, with an
+// explicit input length; with a null output it only counts. Unmappable bytes
+// become the default character. Returns the number of units, or 0 with the last error set.
 int multiByteToWide(std::uint32_t codePage, const char *text, int length, WChar *out,
                     int outLength);
 
-// Case-insensitive comparison in the user's default locale, with explicit
+// LocaleText: case-insensitive comparison in the user's default locale, with explicit
 // lengths. Returns compareLess, compareEqual, compareGreater, or 0 on failure.
 enum { compareLess = 1, compareEqual = 2, compareGreater = 3 };
 int compareStringIgnoreCase(const char *a, int aLength, const char *b, int bLength);

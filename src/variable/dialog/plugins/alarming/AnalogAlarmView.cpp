@@ -20,8 +20,8 @@ void AnalogAlarmView::initialize()
 
 void AnalogAlarmView::setupDelegates()
 {
-    setItemDelegateForColumn(3, new LevelItemDelegate(this));
-    setItemDelegateForColumn(4, new DeadbandItemDelegate(this));
+    setItemDelegateForColumn(AnalogTableModel::levelColumn, new LevelItemDelegate(this));
+    setItemDelegateForColumn(AnalogTableModel::deadbandColumn, new DeadbandItemDelegate(this));
     AlarmView::setupDelegates();
 }
 

@@ -7,7 +7,6 @@
 #include "ROCAlarm.h"
 
 #include "support/DLLWString.h"
-#include "variable/dialog/HostContext.h"
 #include "variable/dialog/MessageArea.h"
 
 #include <QObject>
@@ -16,6 +15,8 @@
 #include <iterator>
 #include <limits>
 
+#include <memory>
+
 namespace orv {
 namespace variable {
 namespace dialog {
@@ -23,8 +24,9 @@ namespace plugins {
 
 namespace {
 
-// The extra columns are "Level/Change", then "Deadband/Time".
-constexpr int levelColumn = 3;
+static_assert(int(AnalogTableModel::levelColumn) == int(TableModelBase::firstExtraColumn) &&
+                  int(AnalogTableModel::logColumn) == int(TableModelBase::commonColumnCount) + 1,
+              "two extra columns after \"Name\"");
 
 // Rows 0 to 3 hold the level alarms from HI_HI down to LO_LO.
 constexpr int levelRowCount = 4;
@@ -49,17 +51,15 @@ bool isValueRole(int role)
 AnalogTableModel::AnalogTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.analog, parent)
 {
-    Alarm *const rows[] = {
-        levelAlarm("HI_HI", "HiHi", 90.0),
-        levelAlarm("HI", "Hi", 75.0),
-        levelAlarm("LO", "Lo", 25.0),
-        levelAlarm("LO_LO", "LoLo", 10.0),
-        new BadStatusAlarm(false, QStringLiteral("Status"), defaultPriority,
-                           QStringLiteral("Auto"), QString(), QString(), defaultAllowLog),
-        new ROCAlarm(false, QStringLiteral("ROC"), 1, defaultPriority, QStringLiteral("Auto"),
-                     QString(), QString(), defaultAllowLog, 1.0),
+    std::unique_ptr<Alarm> rows[] = {
+        std::unique_ptr<Alarm>(levelAlarm("HI_HI", "HiHi", 90.0)),
+        std::unique_ptr<Alarm>(levelAlarm("HI", "Hi", 75.0)),
+        std::unique_ptr<Alarm>(levelAlarm("LO", "Lo", 25.0)),
+        std::unique_ptr<Alarm>(levelAlarm("LO_LO", "LoLo", 10.0)),
+        std::unique_ptr<Alarm>(new BadStatusAlarm(false, QStringLiteral("Status"), defaultPriority, QStringLiteral("Auto"), QString(), QString(), defaultAllowLog)),
+        std::unique_ptr<Alarm>(new ROCAlarm(false, QStringLiteral("ROC"), 1, defaultPriority, QStringLiteral("Auto"), QString(), QString(), defaultAllowLog, 1.0)),
     };
-    setAlarms(static_cast<int>(std::size(rows)), rows);
+    setAlarms(rows);
     connect(this, &TableModelBase::alarmEnabled, this, &AnalogTableModel::onAlarmEnabled,
             Qt::AutoConnection);
 }
@@ -152,11 +152,11 @@ bool AnalogTableModel::levelsInOrder() const
 void AnalogTableModel::checkLevels()
 {
     const bool inOrder = levelsInOrder();
-    if (!currentHostContext)
+    MessageArea *messages = hostMessageArea();
+    if (!messages)
         return;
-    MessageArea &messages = currentHostContext->messageArea();
     if (m_warningId >= 0) {
-        messages.removeMessage(currentPage, m_warningId);
+        messages->removeMessage(currentPage, m_warningId);
         m_warningId = -1;
     }
     if (inOrder)
@@ -167,7 +167,7 @@ void AnalogTableModel::checkLevels()
     const QByteArray text =
         QObject::tr("Alarm levels should be HI_HI > HI > LO > LO_LO.").toLocal8Bit();
     const std::int32_t handle =
-        messages.addMessage(currentPage, tesk::DLLWString(text.constData()));
+        messages->addMessage(currentPage, tesk::DLLWString(text.constData()));
     m_warningId = handle >= 0 ? handle : -1;
 }
 

@@ -17,6 +17,20 @@ class AnalogTableModel : public TableModelBase {
     Q_OBJECT
 
 public:
+    // The table's columns; "Level/Change" and "Deadband/Time" are its own.
+    enum Column {
+        enabledColumn,
+        typeColumn,
+        nameColumn,
+        levelColumn,
+        deadbandColumn,
+        priorityColumn,
+        ackTypeColumn,
+        areaColumn,
+        descriptionColumn,
+        logColumn
+    };
+
     explicit AnalogTableModel(QObject *parent = nullptr);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -6,6 +6,8 @@
 
 #include <iterator>
 
+#include <memory>
+
 namespace orv {
 namespace variable {
 namespace dialog {
@@ -13,8 +15,9 @@ namespace plugins {
 
 namespace {
 
-constexpr int alarmOnColumn = 3;
-constexpr int invertColumn = 4; // then "Mask"
+static_assert(int(BitArrayTableModel::alarmOnColumn) == int(TableModelBase::firstExtraColumn) &&
+                  int(BitArrayTableModel::logColumn) == int(TableModelBase::commonColumnCount) + 2,
+              "three extra columns after \"Name\"");
 
 BitArrayAlarm *asBitArrayAlarm(Alarm *alarm)
 {
@@ -34,13 +37,11 @@ BitArrayTableModel::BitArrayTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.bitArray.data(),
                      static_cast<int>(extraColumnTitles.bitArray.size()), parent)
 {
-    Alarm *const rows[] = {
-        new BitArrayAlarm(false, QStringLiteral("BitArray"), QStringLiteral("Any"), 0,
-                          0xFFFFFFFFu, 1, QStringLiteral("Auto"), QString(), QString(), true),
-        new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(),
-                           QString(), true),
+    std::unique_ptr<Alarm> rows[] = {
+        std::unique_ptr<Alarm>(new BitArrayAlarm(false, QStringLiteral("BitArray"), QStringLiteral("Any"), 0, 0xFFFFFFFFu, 1, QStringLiteral("Auto"), QString(), QString(), true)),
+        std::unique_ptr<Alarm>(new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(), QString(), true)),
     };
-    setAlarms(static_cast<int>(std::size(rows)), rows);
+    setAlarms(rows);
 }
 
 QVariant BitArrayTableModel::data(const QModelIndex &index, int role) const

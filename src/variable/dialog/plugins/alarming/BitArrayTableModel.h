@@ -15,6 +15,21 @@ class BitArrayTableModel : public TableModelBase {
     Q_OBJECT
 
 public:
+    // The table's columns; "Alarm On", "Invert" and "Mask" are its own.
+    enum Column {
+        enabledColumn,
+        typeColumn,
+        nameColumn,
+        alarmOnColumn,
+        invertColumn,
+        maskColumn,
+        priorityColumn,
+        ackTypeColumn,
+        areaColumn,
+        descriptionColumn,
+        logColumn
+    };
+
     explicit BitArrayTableModel(QObject *parent = nullptr);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -6,6 +6,8 @@
 
 #include <iterator>
 
+#include <memory>
+
 namespace orv {
 namespace variable {
 namespace dialog {
@@ -13,7 +15,9 @@ namespace plugins {
 
 namespace {
 
-constexpr int alarmOnColumn = 3;
+static_assert(int(BooleanTableModel::alarmOnColumn) == int(TableModelBase::firstExtraColumn) &&
+                  int(BooleanTableModel::logColumn) == int(TableModelBase::commonColumnCount),
+              "one extra column after \"Name\"");
 
 BooleanAlarm *asBooleanAlarm(Alarm *alarm)
 {
@@ -26,13 +30,11 @@ BooleanTableModel::BooleanTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.boolean.data(),
                      static_cast<int>(extraColumnTitles.boolean.size()), parent)
 {
-    Alarm *const rows[] = {
-        new BooleanAlarm(false, QStringLiteral("Boolean"), QStringLiteral("High"), 1,
-                         QStringLiteral("Auto"), QString(), QString(), true),
-        new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(),
-                           QString(), true),
+    std::unique_ptr<Alarm> rows[] = {
+        std::unique_ptr<Alarm>(new BooleanAlarm(false, QStringLiteral("Boolean"), QStringLiteral("High"), 1, QStringLiteral("Auto"), QString(), QString(), true)),
+        std::unique_ptr<Alarm>(new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(), QString(), true)),
     };
-    setAlarms(static_cast<int>(std::size(rows)), rows);
+    setAlarms(rows);
 }
 
 QVariant BooleanTableModel::data(const QModelIndex &index, int role) const

@@ -13,6 +13,19 @@ class BooleanTableModel : public TableModelBase {
     Q_OBJECT
 
 public:
+    // The table's columns; "Alarm On" is its own.
+    enum Column {
+        enabledColumn,
+        typeColumn,
+        nameColumn,
+        alarmOnColumn,
+        priorityColumn,
+        ackTypeColumn,
+        areaColumn,
+        descriptionColumn,
+        logColumn
+    };
+
     explicit BooleanTableModel(QObject *parent = nullptr);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -5,6 +5,8 @@
 #include "RowAlarm.h"
 
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QSpinBox>
 
 #include <limits>
@@ -15,6 +17,8 @@ namespace dialog {
 namespace plugins {
 
 namespace {
+
+const QString percentSuffix = QStringLiteral(" %");
 
 std::int32_t rowKind(const QModelIndex &index)
 {
@@ -35,7 +39,7 @@ QWidget *DeadbandItemDelegate::createEditor(QWidget *parent, const QStyleOptionV
     case kindLevel: {
         auto *spinBox = new QDoubleSpinBox(parent);
         spinBox->setRange(0.0, 100.0);
-        spinBox->setSuffix(QStringLiteral(" %"));
+        spinBox->setSuffix(percentSuffix);
         return spinBox;
     }
     case kindRateOfChange: {
@@ -91,6 +95,40 @@ void DeadbandItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *mod
     default:
         break;
     }
+}
+
+QString DeadbandItemDelegate::deadbandText(const QModelIndex &index, const QLocale &locale) const
+{
+    const QVariant value = index.data(Qt::DisplayRole);
+    if (rowKind(index) != kindLevel || !value.isValid())
+        return QString();
+    return locale.toString(value.toDouble(), 'g', QLocale::FloatingPointShortest) + percentSuffix;
+}
+
+void DeadbandItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    const QString text = deadbandText(index, option.locale);
+    if (text.isEmpty()) {
+        QItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // QItemDelegate::paint for a cell with text only (no box, no icon).
+    const QStyleOptionViewItem cellOption = setOptions(index, option);
+    painter->save();
+    drawBackground(painter, cellOption, index);
+    drawDisplay(painter, cellOption, cellOption.rect, text);
+    drawFocus(painter, cellOption, cellOption.rect);
+    painter->restore();
+}
+
+QSize DeadbandItemDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    QSize size = QItemDelegate::sizeHint(option, index);
+    if (!deadbandText(index, option.locale).isEmpty())
+        size.rwidth() += QFontMetrics(option.font).horizontalAdvance(percentSuffix);
+    return size;
 }
 
 } // namespace plugins

@@ -21,6 +21,14 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+
+    // A deadband is painted with its unit, "1 %", as its editor shows it; the
+    // model's value stays the number. Other rows paint as any cell.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The text painted for a deadband; empty for the other rows.
+    QString deadbandText(const QModelIndex &index, const QLocale &locale) const;
 };
 
 } // namespace plugins

@@ -13,6 +13,18 @@ class DefaultTableModel : public TableModelBase {
     Q_OBJECT
 
 public:
+    // The table's columns; the common ones only.
+    enum Column {
+        enabledColumn,
+        typeColumn,
+        nameColumn,
+        priorityColumn,
+        ackTypeColumn,
+        areaColumn,
+        descriptionColumn,
+        logColumn
+    };
+
     explicit DefaultTableModel(QObject *parent = nullptr);
 };
 

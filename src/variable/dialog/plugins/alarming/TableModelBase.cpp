@@ -12,21 +12,6 @@ namespace plugins {
 
 namespace {
 
-// The common columns; the extra columns of a subclass come after "Name".
-enum CommonColumn {
-    enabledColumn,
-    typeColumn,
-    nameColumn,
-    priorityColumn,
-    ackTypeColumn,
-    areaColumn,
-    descriptionColumn,
-    logColumn,
-    commonColumnCount
-};
-
-constexpr int firstExtraColumn = priorityColumn;
-
 QStringList commonColumnTitles()
 {
     return {QObject::tr("Enabled"),  QObject::tr("Type"),        QObject::tr("Name"),
@@ -116,6 +101,11 @@ bool TableModelBase::isExtraColumn(int column) const
     return column >= firstExtraColumn && column < firstExtraColumn + m_extraColumnTitles.size();
 }
 
+int TableModelBase::column(CommonColumn common) const
+{
+    return common < firstExtraColumn ? common : common + m_extraColumnTitles.size();
+}
+
 int TableModelBase::commonColumn(int column) const
 {
     if (column < 0 || column >= columnCount() || isExtraColumn(column))
@@ -131,26 +121,26 @@ QVariant TableModelBase::data(const QModelIndex &index, int role) const
     const int column = commonColumn(index.column());
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         switch (column) {
-        case typeColumn:
+        case commonType:
             return alarm->typeName();
-        case nameColumn:
+        case commonName:
             return alarm->name();
-        case priorityColumn:
+        case commonPriority:
             return alarm->priority();
-        case ackTypeColumn:
+        case commonAckType:
             return alarm->ackType();
-        case areaColumn:
+        case commonArea:
             return alarm->area();
-        case descriptionColumn:
+        case commonDescription:
             return alarm->description();
         default:
             return QVariant();
         }
     }
     if (role == Qt::CheckStateRole) {
-        if (column == enabledColumn)
+        if (column == commonEnabled)
             return checkState(alarm->enabled());
-        if (column == logColumn)
+        if (column == commonLog)
             return checkState(alarm->allowLog());
     }
     return QVariant();
@@ -164,29 +154,29 @@ bool TableModelBase::setData(const QModelIndex &index, const QVariant &value, in
         return false;
     if (role == Qt::EditRole) {
         switch (column) {
-        case enabledColumn:
+        case commonEnabled:
             alarm->setEnabled(value.toBool());
             break;
-        case typeColumn:
+        case commonType:
             alarm->setTypeName(value.toString());
             break;
-        case nameColumn:
+        case commonName:
             alarm->setName(value.toString());
             break;
-        case priorityColumn:
+        case commonPriority:
             if (const std::optional<std::int32_t> priority = priorityOf(value))
                 alarm->setPriority(*priority);
             break;
-        case ackTypeColumn:
+        case commonAckType:
             alarm->setAckType(value.toString());
             break;
-        case areaColumn:
+        case commonArea:
             alarm->setArea(value.toString());
             break;
-        case descriptionColumn:
+        case commonDescription:
             alarm->setDescription(value.toString());
             break;
-        case logColumn:
+        case commonLog:
             alarm->setAllowLog(value.toBool());
             break;
         }
@@ -196,7 +186,7 @@ bool TableModelBase::setData(const QModelIndex &index, const QVariant &value, in
     if (role == Qt::CheckStateRole) {
         // Partially checked counts as off.
         const bool checked = value.toInt() == Qt::Checked;
-        if (column == enabledColumn) {
+        if (column == commonEnabled) {
             // The flags of the whole row follow the enabled state.
             emit layoutAboutToBeChanged();
             alarm->setEnabled(checked);
@@ -204,7 +194,7 @@ bool TableModelBase::setData(const QModelIndex &index, const QVariant &value, in
             emit alarmEnabled(alarm, alarm->enabled());
             return true;
         }
-        if (column == logColumn) {
+        if (column == commonLog) {
             alarm->setAllowLog(checked);
             emit dataChanged(index, index);
             return true;
@@ -235,13 +225,13 @@ Qt::ItemFlags TableModelBase::flags(const QModelIndex &index) const
     // Selectable and enabled: the item-model default, the values the views
     // and delegates expect (without the table model's never-has-children hint).
     const Qt::ItemFlags defaults = QAbstractItemModel::flags(index);
-    if (index.column() == enabledColumn)
+    if (index.column() == column(commonEnabled))
         return defaults | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
-    if (index.column() == typeColumn)
+    if (index.column() == column(commonType))
         return (defaults & ~Qt::ItemIsEditable) | Qt::ItemIsEnabled;
     if (!alarm->enabled())
         return defaults & ~Qt::ItemIsEnabled;
-    if (index.column() == columnCount() - 1)
+    if (index.column() == column(commonLog))
         return defaults | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
     return defaults | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 }

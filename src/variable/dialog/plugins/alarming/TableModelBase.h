@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace orv {
@@ -23,7 +25,26 @@ class TableModelBase : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // The common settings, in the order of their columns; a table's own
+    // column of one is column().
+    enum CommonColumn {
+        commonEnabled,
+        commonType,
+        commonName,
+        commonPriority,
+        commonAckType,
+        commonArea,
+        commonDescription,
+        commonLog,
+        commonColumnCount
+    };
+    // A subclass's extra columns start here, right after "Name".
+    static constexpr int firstExtraColumn = commonPriority;
+
     ~TableModelBase() override;
+
+    // The table column of a common setting.
+    int column(CommonColumn common) const;
 
     // The alarm of each row, in row order (null before the rows are set), and
     // their number. The page and the delegates reach a row's alarm through these.
@@ -56,6 +77,18 @@ protected:
 
     // Takes ownership of count alarms, in row order, replacing any rows held.
     void setAlarms(int count, Alarm *const *list);
+    // The same for alarms made one after another into owners: when making
+    // one runs out of memory, the array frees the ones made before it.
+    template <std::size_t count>
+    void setAlarms(std::unique_ptr<Alarm> (&owned)[count])
+    {
+        Alarm *list[count];
+        for (std::size_t row = 0; row < count; ++row)
+            list[row] = owned[row].get();
+        setAlarms(static_cast<int>(count), list);
+        for (std::unique_ptr<Alarm> &alarm : owned)
+            alarm.release();
+    }
 
     // The alarm of a cell of this table; null for any other index.
     Alarm *alarmAt(const QModelIndex &index) const;

@@ -13,6 +13,9 @@
 #include "variable/dialog/plugins/alarming/TableModelBase.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include "variable/dialog/plugins/alarming/DeadbandItemDelegate.h"
 #include <QHeaderView>
 #include <QSet>
 #include <QStyle>
@@ -86,6 +89,10 @@ private slots:
     void widthsSizedOnceToDefaults();
     void enabledBoxUnlocksRow();
     void plainViewHasNothingToSetUp();
+    void cutOffTextShowsAsToolTip_data();
+    void cutOffTextShowsAsToolTip();
+    void maskColumnsFitEveryMask();
+    void deadbandShowsItsUnit();
 };
 
 void AlarmViewTest::delegatesPerColumn_data()
@@ -225,8 +232,12 @@ void AlarmViewTest::widthsSizedOnceToDefaults()
     QList<int> widths;
     for (int column = 0; column < header->count(); ++column) {
         widths << header->sectionSize(column);
-        QCOMPARE(widths.last(),
-                 qMax(header->sectionSizeHint(column), contentWidth(*table, column)));
+        const int fitted = qMax(header->sectionSizeHint(column), contentWidth(*table, column));
+        // The masks are sized for any mask, wider than the default ones.
+        if (view == bitArray && (column == 4 || column == 5))
+            QVERIFY(widths.last() >= fitted);
+        else
+            QCOMPARE(widths.last(), fitted);
     }
 
     const QString longText(200, QLatin1Char('W'));
@@ -283,6 +294,103 @@ void AlarmViewTest::plainViewHasNothingToSetUp()
     table.initialize();
     QVERIFY(!table.model());
     QVERIFY(!table.itemDelegateForColumn(0));
+}
+
+void AlarmViewTest::cutOffTextShowsAsToolTip_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+
+    const QString longText = QStringLiteral("Tank 7 overflow, north side – Überlauf 温度");
+    QTest::newRow("name cut off") << 2 << longText << true;
+    QTest::newRow("area cut off") << 7 << longText << true;
+    QTest::newRow("description cut off") << 8 << longText << true;
+    QTest::newRow("name that fits") << 2 << QStringLiteral("Hi") << false;
+    QTest::newRow("empty description") << 8 << QString() << false;
+}
+
+// The widths are fitted to the default rows once; a longer text shows in
+// full when the pointer rests on it, a text that fits gets no tool tip.
+void AlarmViewTest::cutOffTextShowsAsToolTip()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    InstalledHost host;
+    QWidget window;
+    AnalogAlarmView *table = new AnalogAlarmView;
+    table->initialize();
+    (new QVBoxLayout(&window))->addWidget(table);
+    window.resize(1200, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    QAbstractItemModel *model = table->model();
+    QVERIFY(model->setData(model->index(1, 0), int(Qt::Checked), Qt::CheckStateRole));
+    QVERIFY(model->setData(model->index(1, column), text, Qt::EditRole));
+    const QPoint at = table->visualRect(model->index(1, column)).center();
+    QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &help);
+    QCOMPARE(QToolTip::isVisible(), shown);
+    if (shown)
+        QCOMPARE(QToolTip::text(), text);
+    // What the model answers is unchanged: it has no tool tips.
+    QVERIFY(!model->index(1, column).data(Qt::ToolTipRole).isValid());
+}
+
+// Every mask fits its column, whichever hexadecimal digits it has.
+void AlarmViewTest::maskColumnsFitEveryMask()
+{
+    InstalledHost host;
+    BitArrayAlarmView table;
+    table.initialize();
+    QAbstractItemModel *model = table.model();
+    QVERIFY(model->setData(model->index(0, 0), int(Qt::Checked), Qt::CheckStateRole));
+    for (const QChar digit : QStringLiteral("0123456789abcdef")) {
+        const quint32 mask = QString(8, digit).toUInt(nullptr, 16);
+        for (int column : {4, 5}) {
+            QVERIFY(model->setData(model->index(0, column), mask, Qt::EditRole));
+            QVERIFY2(contentWidth(table, column) <= table.columnWidth(column),
+                     qPrintable(model->index(0, column).data().toString()));
+        }
+    }
+}
+
+// The deadband cell shows its unit as its editor does; the model's value
+// stays the number.
+void AlarmViewTest::deadbandShowsItsUnit()
+{
+    InstalledHost host;
+    QWidget window;
+    AnalogAlarmView *table = new AnalogAlarmView;
+    table->initialize();
+    (new QVBoxLayout(&window))->addWidget(table);
+    window.resize(1200, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto *delegate =
+        qobject_cast<const DeadbandItemDelegate *>(table->itemDelegateForColumn(4));
+    QVERIFY(delegate);
+    const QModelIndex deadband = table->model()->index(0, 4);
+    const QModelIndex time = table->model()->index(5, 4);
+    QCOMPARE(deadband.data(), QVariant(1.0));
+    QCOMPARE(delegate->deadbandText(deadband, QLocale::c()), QStringLiteral("1 %"));
+    QCOMPARE(delegate->deadbandText(time, QLocale::c()), QString());
+    QCOMPARE(delegate->deadbandText(table->model()->index(4, 4), QLocale::c()), QString());
+
+    // What reaches the screen: the cell with the unit differs from the cell a
+    // plain delegate paints with the number alone.
+    const QRect cell = table->visualRect(deadband);
+    const QImage withUnit = table->viewport()->grab(cell).toImage();
+    QItemDelegate plain;
+    table->setItemDelegateForColumn(4, &plain);
+    const QImage numberOnly = table->viewport()->grab(cell).toImage();
+    table->setItemDelegateForColumn(4, const_cast<DeadbandItemDelegate *>(delegate));
+    QVERIFY(withUnit != numberOnly);
 }
 
 QTEST_MAIN(AlarmViewTest)

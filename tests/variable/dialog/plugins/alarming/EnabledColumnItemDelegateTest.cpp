@@ -115,6 +115,8 @@ private slots:
     void cellsThatNeverToggle();
     void drawsBoxCentredAndFocusAroundCell_data();
     void drawsBoxCentredAndFocusAroundCell();
+    void selectedCellShowsItsBox_data();
+    void selectedCellShowsItsBox();
 };
 
 void EnabledColumnItemDelegateTest::toggles_data()
@@ -271,6 +273,44 @@ void EnabledColumnItemDelegateTest::drawsBoxCentredAndFocusAroundCell()
     QCOMPARE(style.checks, QList<QRect>{table.box()});
     QCOMPARE(style.focusFrames, QList<QRect>{table.view->visualRect(table.cell())});
     table.view->setStyle(nullptr);
+}
+
+void EnabledColumnItemDelegateTest::selectedCellShowsItsBox_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// A selected cell is highlighted around its box, not over it: the box area
+// holds more than the highlight, and a checked box looks unlike an unchecked one.
+void EnabledColumnItemDelegateTest::selectedCellShowsItsBox()
+{
+    QFETCH(bool, rightToLeft);
+    CheckTable table(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    table.view->setShowGrid(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+    table.view->selectionModel()->select(table.cell(), QItemSelectionModel::Select);
+    QVERIFY(table.view->selectionModel()->isSelected(table.cell()));
+
+    const auto boxImage = [&table](int state) {
+        table.setCell(state, checkable);
+        const QImage shot = table.view->viewport()->grab().toImage();
+        const QRect cell = table.view->visualRect(table.cell());
+        // The cell's corner is highlight only, far from the centred box.
+        const QRgb highlight = shot.pixel(cell.topLeft() + QPoint(1, 1));
+        const QImage box = shot.copy(table.box());
+        int differing = 0;
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x)
+                differing += box.pixel(x, y) != highlight;
+        return std::make_pair(box, differing);
+    };
+    const auto [checked, checkedMarks] = boxImage(Qt::Checked);
+    const auto [unchecked, uncheckedMarks] = boxImage(Qt::Unchecked);
+    QVERIFY2(checkedMarks > 0, "a checked box is painted over");
+    QVERIFY2(uncheckedMarks > 0, "an unchecked box is painted over");
+    QVERIFY(checked != unchecked);
 }
 
 QTEST_MAIN(EnabledColumnItemDelegateTest)

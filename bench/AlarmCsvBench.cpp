@@ -1,0 +1,126 @@
+// Export and import of the alarm settings of a 10 000-variable project as a
+// CSV file, against writing and reading the same bytes with the standard
+// library: what the table's making and checking cost beyond the file itself.
+// CsvPageReading is the part of both that reads every variable's alarms with
+// the page's own model.
+
+#include "RatioReporter.h"
+
+#include "host/app/AlarmCsv.h"
+#include "host/app/AlarmCsvFile.h"
+#include "host/app/AlarmReader.h"
+#include "host/app/ProjectJson.h"
+#include "host/app/SampleProject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using namespace orv::host::app;
+
+constexpr int variableCount = 10000;
+
+// The sample's variables again and again, each under a name of its own.
+const Project &largeProject()
+{
+    static const Project project = [] {
+        Project sample;
+        QString error;
+        ProjectJson::read(QJsonDocument::fromJson(SampleProject::builtIn()).object(), sample,
+                          error);
+        Project large;
+        large.catalog = sample.catalog;
+        for (int i = 0; i < variableCount; ++i) {
+            Variable variable = sample.variables.at(i % sample.variables.size());
+            variable.name += QString::number(i);
+            large.variables.append(variable);
+        }
+        return large;
+    }();
+    return project;
+}
+
+struct Files {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("alarms.csv"));
+    QByteArray bytes = AlarmCsv::exportAlarms(largeProject());
+    Files()
+    {
+        std::ofstream(path.toStdString(), std::ios::binary)
+            .write(bytes.constData(), bytes.size());
+    }
+};
+
+void exportPage(benchmark::State &state)
+{
+    Files files;
+    QString error;
+    for (auto _ : state) {
+        if (!AlarmCsvFile::write(files.path, AlarmCsv::exportAlarms(largeProject()), error))
+            state.SkipWithError(error.toStdString().c_str());
+    }
+    state.counters["bytes"] = files.bytes.size();
+}
+
+void exportBaseline(benchmark::State &state)
+{
+    Files files;
+    const std::string path = files.path.toStdString();
+    for (auto _ : state) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(files.bytes.constData(), files.bytes.size());
+        out.close();
+        benchmark::DoNotOptimize(out.good());
+    }
+}
+
+void importPage(benchmark::State &state)
+{
+    Files files;
+    QString error;
+    for (auto _ : state) {
+        QByteArray bytes;
+        AlarmCsvFile::read(files.path, bytes, error);
+        const AlarmCsv::Import import =
+            AlarmCsv::importAlarms(largeProject(), bytes, files.path);
+        if (!import.problems.isEmpty() || !import.changes.isEmpty())
+            state.SkipWithError("the unchanged export should import as nothing");
+    }
+}
+
+void importBaseline(benchmark::State &state)
+{
+    Files files;
+    const std::string path = files.path.toStdString();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
+// The share of both that is the page's own reading of every variable.
+void pageReading(benchmark::State &state)
+{
+    for (auto _ : state) {
+        AlarmReader reader;
+        for (const Variable &variable : largeProject().variables)
+            benchmark::DoNotOptimize(reader.read(variable));
+    }
+}
+
+} // namespace
+
+BENCHMARK(pageReading)->Name("CsvPageReading")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(exportPage)->Name("CsvExport/Page")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(exportBaseline)->Name("CsvExport/Baseline")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(importPage)->Name("CsvImport/Page")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(importBaseline)->Name("CsvImport/Baseline")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond);

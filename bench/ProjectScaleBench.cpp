@@ -1,0 +1,114 @@
+// Opening and saving large projects, each against its floor in the same run:
+// opening against reading the same file and parsing it with simdjson without
+// building anything; saving against writing the same bytes to the same
+// folder through the same safe save.
+
+#include "RatioReporter.h"
+#include "ScaleProject.h"
+
+#include "host/app/ProjectFile.h"
+#include "host/app/SafeSave.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <simdjson.h>
+
+namespace {
+
+using orv::host::app::Project;
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/scale-XXXXXX"));
+    return dir;
+}
+
+// Every scalar of a value, so that the parser has looked at all of it.
+std::size_t walk(simdjson::ondemand::value value)
+{
+    using simdjson::ondemand::json_type;
+    std::size_t seen = 1;
+    switch (value.type().value()) {
+    case json_type::object:
+        for (auto field : value.get_object())
+            seen += walk(field.value());
+        break;
+    case json_type::array:
+        for (auto element : value.get_array())
+            seen += walk(element.value());
+        break;
+    case json_type::number: benchmark::DoNotOptimize(value.get_double().value()); break;
+    case json_type::string: benchmark::DoNotOptimize(value.get_string().value()); break;
+    case json_type::boolean: benchmark::DoNotOptimize(value.get_bool().value()); break;
+    case json_type::null: break;
+    }
+    return seen;
+}
+
+void openFloor(benchmark::State &state)
+{
+    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)));
+    for (auto _ : state) {
+        simdjson::padded_string text;
+        if (simdjson::padded_string::load(path.toStdString()).get(text))
+            state.SkipWithError("cannot read");
+        simdjson::ondemand::parser parser;
+        simdjson::ondemand::document document = parser.iterate(text);
+        std::size_t seen = 0;
+        for (auto field : document.get_object())
+            seen += walk(field.value());
+        benchmark::DoNotOptimize(seen);
+    }
+}
+
+void open(benchmark::State &state)
+{
+    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)));
+    for (auto _ : state) {
+        Project project;
+        QString error;
+        orv::host::app::FileStamp stamp; // as the window opens a file
+        if (!orv::host::app::ProjectFile::load(path, project, error, &stamp))
+            state.SkipWithError(qPrintable(error));
+        benchmark::DoNotOptimize(project);
+    }
+}
+
+void saveFloor(benchmark::State &state)
+{
+    const QString source = bench::scaleProjectFile(folder().path(), int(state.range(0)));
+    QFile file(source);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    const QString path = folder().filePath(QStringLiteral("floor.json"));
+    for (auto _ : state) {
+        QString error;
+        if (!orv::host::app::SafeSave::save(path, bytes, error))
+            state.SkipWithError(qPrintable(error));
+    }
+}
+
+void save(benchmark::State &state)
+{
+    const Project project = bench::scaleProject(int(state.range(0)));
+    const QString path = folder().filePath(QStringLiteral("saved.json"));
+    for (auto _ : state) {
+        QString error;
+        if (!orv::host::app::ProjectFile::save(path, project, error))
+            state.SkipWithError(qPrintable(error));
+    }
+}
+
+} // namespace
+
+#define SCALE(function, name)                                                                      \
+    BENCHMARK(function)->Name(name)->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(             \
+        bench::minimumRepetitions)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+SCALE(open, "Open/Project");
+SCALE(openFloor, "Open/Floor");
+SCALE(save, "Save/Project");
+SCALE(saveFloor, "Save/Floor");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace orv {
+namespace host {
+namespace app {
+
+class MainWindow;
+
+// The project tools' windows as the screenshot mode shows them: the alarm
+// overview of the project, and the summary of an import that edits the
+// project's exported alarm table (nothing is applied).
+QWidget *showAlarmOverviewForPicture(MainWindow &window);
+std::unique_ptr<QWidget> importSummaryForPicture(MainWindow &window);
+
+} // namespace app
+} // namespace host
+} // namespace orv
