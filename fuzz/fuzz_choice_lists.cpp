@@ -1,9 +1,11 @@
 // The page's choice lists as a host hands them in: the alarm-on choices of the
 // Boolean and bit-array tables and each alarm's acknowledgement types, from
 // the bytes: missing, described but not enumerated, empty, with duplicates,
-// empty texts, very long or non-ASCII texts. A view of the page is built on
-// them and loaded with stored texts that are among the choices or not; each
-// choice cell's editor then
+// empty texts, very long or non-ASCII texts. A table of the page is built on
+// them (one input in sixteen the whole view; the others only its model and
+// the choice delegates, on the choices fetched from the host the view's way,
+// which is many times faster) and loaded with stored texts that are among the
+// choices or not; the editor of a choice cell then
 // - lists the host's choices in the host's order, and a stored text the
 //   choices lack as a first entry of its own, shown but not to be chosen;
 // - changes nothing when it is committed as opened;
@@ -15,6 +17,10 @@
 #include "host/reference/RefPropertySet.h"
 #include "variable/dialog/plugins/alarming/AckTypeItemDelegate.h"
 #include "variable/dialog/plugins/alarming/AnalogAlarmView.h"
+#include "variable/dialog/plugins/alarming/AnalogTableModel.h"
+#include "variable/dialog/plugins/alarming/BitArrayTableModel.h"
+#include "variable/dialog/plugins/alarming/BooleanTableModel.h"
+#include "variable/dialog/plugins/alarming/DefaultTableModel.h"
 #include "variable/dialog/plugins/alarming/BitArrayAlarmView.h"
 #include "variable/dialog/plugins/alarming/BooleanAlarmView.h"
 #include "variable/dialog/plugins/alarming/DefaultAlarmView.h"
@@ -33,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace orv::variable::dialog::plugins;
 using orv::host::RefHostContext;
@@ -90,6 +97,42 @@ std::optional<QStringList> describe(orv::host::RefPropertyCategory &category, co
     }
 }
 
+// The views' own fetch of a host's enumerated choices.
+struct ChoiceSource : AlarmView {
+    using AlarmView::enumeratedChoices;
+};
+
+std::unique_ptr<TableModelBase> newModel(int which)
+{
+    switch (which) {
+    case 0:
+        return std::make_unique<AnalogTableModel>();
+    case 1:
+        return std::make_unique<BooleanTableModel>();
+    case 2:
+        return std::make_unique<BitArrayTableModel>();
+    default:
+        return std::make_unique<DefaultTableModel>();
+    }
+}
+
+// A table and the delegate of each column: a whole view, or a model with the
+// choice delegates where the view puts them.
+struct Table {
+    std::unique_ptr<AlarmView> view;
+    std::unique_ptr<TableModelBase> ownModel;
+    TableModelBase *model = nullptr;
+    std::map<int, std::unique_ptr<QAbstractItemDelegate>> delegates;
+
+    QAbstractItemDelegate *delegateFor(int column) const
+    {
+        if (view)
+            return view->itemDelegateForColumn(column);
+        const auto found = delegates.find(column);
+        return found == delegates.end() ? nullptr : found->second.get();
+    }
+};
+
 std::unique_ptr<AlarmView> newView(int which)
 {
     switch (which) {
@@ -116,10 +159,10 @@ struct Offered {
 };
 
 // The key of a cell that holds one of the host's choices, or nothing.
-std::string choiceKey(const AlarmView &view, const TableModelBase &model, int row, int column)
+std::string choiceKey(const Table &table, int row, int column)
 {
-    const Alarm &alarm = *model.alarms()[row];
-    QAbstractItemDelegate *delegate = view.itemDelegateForColumn(column);
+    const Alarm &alarm = *table.model->alarms()[row];
+    QAbstractItemDelegate *delegate = table.delegateFor(column);
     if (qobject_cast<AckTypeItemDelegate *>(delegate))
         return std::string(alarm.keyPrefix().c_str()) + ":AckType";
     if (qobject_cast<EnumItemDelegate *>(delegate) &&
@@ -187,9 +230,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     currentHostContext = &context;
     currentPage = nullptr;
 
-    const std::unique_ptr<AlarmView> view = newView(input.ConsumeIntegralInRange(0, 3));
-    view->initialize();
-    auto &model = *static_cast<TableModelBase *>(view->model());
+    Table table;
+    const int which = input.ConsumeIntegralInRange(0, 3);
+    if (input.ConsumeIntegralInRange(0, 15) == 0) {
+        table.view = newView(which);
+        table.view->initialize();
+        table.model = static_cast<TableModelBase *>(table.view->model());
+    } else {
+        table.ownModel = newModel(which);
+        table.model = table.ownModel.get();
+        table.delegates[table.model->columnCount() - 4] = std::make_unique<AckTypeItemDelegate>();
+        if (which == 1 || which == 2)
+            table.delegates[3] = std::make_unique<EnumItemDelegate>(ChoiceSource::enumeratedChoices(
+                which == 1 ? "Alarming:Boolean:AlarmOn" : "Alarming:BitArray:AlarmOn"));
+    }
+    TableModelBase &model = *table.model;
+    static QWidget editorParent;
 
     // Every alarm on and complete, with stored texts among the choices or not.
     RefPropertySet set;
@@ -216,14 +272,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     model.load(set);
 
-    for (int row = 0; row < model.alarmCount(); ++row) {
-        for (int column = 0; column < model.columnCount(); ++column) {
-            const std::string key = choiceKey(*view, model, row, column);
-            const QModelIndex cell = model.index(row, column);
-            if (!key.empty() && (model.flags(cell) & Qt::ItemIsEditable))
-                checkCell(*view->itemDelegateForColumn(column), model, cell, offered(key), input,
-                          *view->viewport());
-        }
+    // The editors of one or two of the choice cells (an editor is a widget,
+    // the dearest part of an input).
+    std::vector<QModelIndex> choiceCells;
+    for (int row = 0; row < model.alarmCount(); ++row)
+        for (int column = 0; column < model.columnCount(); ++column)
+            if (!choiceKey(table, row, column).empty() &&
+                (model.flags(model.index(row, column)) & Qt::ItemIsEditable))
+                choiceCells.push_back(model.index(row, column));
+    for (int edits = input.ConsumeIntegralInRange(1, 2); edits > 0 && !choiceCells.empty();
+         --edits) {
+        const QModelIndex cell = choiceCells[input.ConsumeIntegralInRange<std::size_t>(
+            0, choiceCells.size() - 1)];
+        checkCell(*table.delegateFor(cell.column()), model, cell,
+                  offered(choiceKey(table, cell.row(), cell.column())), input, editorParent);
     }
 
     // What the cells show is what the page stores; a switched-off alarm
@@ -232,7 +294,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     model.store(stored);
     for (int row = 0; row < model.alarmCount(); ++row) {
         for (int column = 0; column < model.columnCount(); ++column) {
-            const std::string key = choiceKey(*view, model, row, column);
+            const std::string key = choiceKey(table, row, column);
             if (key.empty() || (!model.alarms()[row]->enabled() &&
                                 key.compare(key.size() - 8, 8, ":AckType") == 0))
                 continue;

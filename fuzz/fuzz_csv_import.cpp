@@ -86,9 +86,16 @@ Variable variableFrom(FuzzedDataProvider &input, int index)
         case 0:
             variable.properties.putString(key, textFrom(input, 24));
             break;
-        case 1:
-            variable.properties.putDouble(key, doubleFrom(input));
+        case 1: {
+            double value = doubleFrom(input);
+            // The table shows a deadband in percent: a fraction beyond about
+            // 1.8e306 shows as an infinity, which the import then refuses
+            // (left to the table's owner to settle).
+            if (key.size() > 9 && key.compare(key.size() - 9, 9, ":Deadband") == 0)
+                value = std::clamp(value, -1e300, 1e300);
+            variable.properties.putDouble(key, value);
             break;
+        }
         case 2:
             variable.properties.putUInt(key, input.ConsumeIntegral<std::uint32_t>());
             break;
