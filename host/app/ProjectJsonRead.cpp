@@ -633,9 +633,12 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
     ondemand::document document;
     simdjson::padded_string wrapped;
     const bool inPlace = data[begin] == '{' || data[begin] == '[';
+    // A text the parser refused before it walked it has no location to ask for.
+    bool iterating = false;
     try {
         if (inPlace) {
             document = take(parser.iterate(data + begin, end - begin, size - begin + padding));
+            iterating = true;
             visit(take(document.get_value()));
         } else {
             std::string text = "[";
@@ -653,8 +656,9 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
     } catch (JsonFault &fault) {
         const char *at = nullptr;
         if (fault.offset < 0 && fault.code != simdjson::UNCLOSED_STRING)
-            fault.offset = inPlace && !document.current_location().get(at) ? offsetOf(at)
-                                                                              : std::int64_t(begin);
+            fault.offset = iterating && !document.current_location().get(at)
+                               ? offsetOf(at)
+                               : std::int64_t(begin);
         throw;
     }
 }
