@@ -130,7 +130,8 @@ Qt::ItemFlags TableModelBase::extraColumnFlags(const QModelIndex &index, AlarmKi
 
 int TableModelBase::column(CommonColumn common) const
 {
-    return common < firstExtraColumn ? common : common + m_extraColumnTitles.size();
+    const int extraColumns = static_cast<int>(m_extraColumnTitles.size());
+    return common < firstExtraColumn ? int(common) : int(common) + extraColumns;
 }
 
 int TableModelBase::commonColumn(int column) const
