@@ -130,9 +130,8 @@ Qt::ItemFlags TableModelBase::extraColumnFlags(const QModelIndex &index, AlarmKi
 
 int TableModelBase::column(CommonColumn common) const
 {
-    // Qt 6 counts in qsizetype: stay in int, as the columns do.
     const int extraColumns = static_cast<int>(m_extraColumnTitles.size());
-    return common < firstExtraColumn ? static_cast<int>(common) : common + extraColumns;
+    return common < firstExtraColumn ? int(common) : int(common) + extraColumns;
 }
 
 int TableModelBase::commonColumn(int column) const
