@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -32,9 +31,8 @@ const Project &largeProject()
 {
     static const Project project = [] {
         Project sample;
-        QString error;
-        ProjectJson::read(QJsonDocument::fromJson(SampleProject::builtIn()).object(), sample,
-                          error);
+        ProjectJson::ReadError error;
+        ProjectJson::read(SampleProject::builtIn(), sample, error);
         Project large;
         large.catalog = sample.catalog;
         for (int i = 0; i < variableCount; ++i) {

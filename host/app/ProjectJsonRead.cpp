@@ -11,6 +11,10 @@
 
 #include <simdjson.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -152,6 +156,7 @@ private:
     std::int64_t firstInvalidUtf8() const;
     std::int64_t unclosedQuote() const;
     std::size_t skipSpace(std::size_t at) const;
+    std::size_t nextSpecial(std::size_t at) const;
     std::size_t readVariables(std::size_t begin, Project &result, QString &problem);
     template <class Visit>
     void parseValue(std::size_t begin, std::size_t end, Visit visit);
@@ -164,6 +169,31 @@ private:
     // Keys and texts repeat from variable to variable: each is held once.
     SharedTexts shared;
 };
+
+// The first quote or bracket at or after at, sixteen bytes at a time where
+// the processor allows; a position near the end is left to the caller.
+std::size_t Reader::nextSpecial(std::size_t at) const
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    const __m128i openList = _mm_set1_epi8('[');
+    const __m128i closeList = _mm_set1_epi8(']');
+    while (at + 16 <= size) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+        const __m128i found = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, open)),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, close), _mm_cmpeq_epi8(bytes, openList)),
+                         _mm_cmpeq_epi8(bytes, closeList)));
+        const int mask = _mm_movemask_epi8(found);
+        if (mask)
+            return at + std::size_t(__builtin_ctz(static_cast<unsigned>(mask)));
+        at += 16;
+    }
+#endif
+    return at;
+}
 
 // The end of the JSON value that starts at start: the bracket or quote that
 // closes it, or the first delimiter after a scalar. Only used on values the
@@ -187,6 +217,7 @@ std::size_t Reader::valueEnd(std::size_t start) const
     }();
     int depth = 0;
     while (at < size) {
+        at = nextSpecial(at);
         while (at < size && !special[static_cast<unsigned char>(data[at])])
             ++at;
         if (at >= size)

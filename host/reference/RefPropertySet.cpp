@@ -39,6 +39,16 @@ const char *const notFoundText = "NotFound";
 } // namespace
 
 namespace {
+struct KeyLess {
+    template <class Entry>
+    bool operator()(const Entry &entry, std::string_view key) const
+    {
+        return entry.key.view() < key;
+    }
+};
+} // namespace
+
+namespace {
 template <class T>
 RefPropertySet::ValueType typeOf();
 template <>
@@ -96,10 +106,16 @@ void RefPropertySet::get(const char *operation, const tesk::DLLString &key, T &v
 
 void RefPropertySet::getString(const tesk::DLLString &key, tesk::DLLString &value) const
 {
-    std::string text;
-    get("getString", key, text);
+    const Entry *found = find(std::string_view(key.c_str(), key.size()));
+    if (!found || found->type != ValueType::String) {
+        if (journaling)
+            record("getString", textOf(key), QString::fromLatin1(notFoundText));
+        tesk::exception::throwAt(tesk::exception::NotFound(), __FILE__, __LINE__);
+    }
     // DLLString's assignment keeps or reallocates the target's task storage.
-    value = tesk::DLLString(text.c_str());
+    value = tesk::DLLString(found->text.c_str());
+    if (journaling)
+        record("getString", textOf(key), valueText(valueOf(*found)));
 }
 
 void RefPropertySet::getDouble(const tesk::DLLString &key, double &value) const
@@ -160,7 +176,21 @@ void RefPropertySet::set(const char *operation, const tesk::DLLString &key, Valu
 {
     if (journaling)
         record(operation, textOf(key), valueText(value));
-    store(entryOf(SharedText(std::string_view(key.c_str(), key.size())), value));
+    // A key that is there keeps its shared text, and a string value equal to
+    // the stored one its storage: a page writes back mostly what it read.
+    const std::string_view name(key.c_str(), key.size());
+    const auto at = std::lower_bound(values.begin(), values.end(), name, KeyLess());
+    if (at == values.end() || at->key.view() != name) {
+        values.insert(at, entryOf(SharedText(name), value));
+        return;
+    }
+    const auto *text = std::get_if<std::string>(&value);
+    if (text && at->type == ValueType::String && at->text.view() == *text)
+        return;
+    Entry entry = entryOf(SharedText(), value);
+    at->text = std::move(entry.text);
+    at->number = entry.number;
+    at->type = entry.type;
 }
 
 void RefPropertySet::setString(const tesk::DLLString &key, const tesk::DLLString &value)
@@ -227,15 +257,6 @@ bool RefPropertySet::sameValue(const Entry &a, const Entry &b)
     return false;
 }
 
-namespace {
-struct KeyLess {
-    template <class Entry>
-    bool operator()(const Entry &entry, std::string_view key) const
-    {
-        return entry.key.view() < key;
-    }
-};
-} // namespace
 
 const RefPropertySet::Entry *RefPropertySet::find(std::string_view key) const
 {

@@ -21,9 +21,11 @@ public:
     {
         if (text.empty())
             return;
-        void *memory = ::operator new(sizeof(Block) + text.size());
+        // One byte more for a closing NUL, for callers that want a C string.
+        void *memory = ::operator new(sizeof(Block) + text.size() + 1);
         block = new (memory) Block{{1}, static_cast<std::uint32_t>(text.size())};
         std::memcpy(block->text(), text.data(), text.size());
+        block->text()[text.size()] = '\0';
     }
     SharedText(const SharedText &other) : block(other.block) { retain(); }
     SharedText(SharedText &&other) noexcept : block(other.block) { other.block = nullptr; }
@@ -44,6 +46,8 @@ public:
     {
         return block ? std::string_view(block->text(), block->size) : std::string_view();
     }
+    // The text followed by a NUL.
+    const char *c_str() const { return block ? block->text() : ""; }
     bool operator==(const SharedText &other) const
     {
         return block == other.block || view() == other.view();
