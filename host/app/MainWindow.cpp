@@ -129,8 +129,6 @@ void MainWindow::createActions()
                          [this] { actions->pasteAlarmSettings(); });
     paste->setEnabled(false);
     connect(actions, &VariableActions::copiedChanged, paste, &QAction::setEnabled);
-    add(viewMenu, tools, tr("Alarm &Overview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
-        [this] { showAlarmOverview(); });
     tools->addSeparator();
     add(variableMenu, tools, tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_N),
         [this] { actions->addVariable(); });
@@ -144,6 +142,9 @@ void MainWindow::createActions()
             if (view->currentIndex().isValid())
                 openProperties(filter->mapToSource(view->currentIndex()).row());
         });
+    tools->addSeparator();
+    add(viewMenu, tools, tr("Alarm &Overview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+        [this] { showAlarmOverview(); });
 }
 
 bool MainWindow::openFile(const QString &filePath)
@@ -191,12 +192,17 @@ bool MainWindow::saveFile(const QString &filePath)
     bool cancelled = false;
     // The worker writes a copy: Qt's containers share it until the window changes its own.
     const Project project = variables->project();
+    // The file changes under the watch while the save runs: that is no change by others.
+    watched->setPaused(true);
     const bool saved = BackgroundTask::run(
         this, tr("Saving %1...").arg(QDir::toNativeSeparators(filePath)),
         [&](const ProjectJson::Progress &progress) {
             return ProjectFile::save(filePath, project, error, &stamp, progress);
         },
         &cancelled);
+    if (saved)
+        watched->set(filePath, stamp);
+    watched->setPaused(false);
     if (!saved) {
         // A cancelled save leaves the previous file whole and the project unsaved.
         if (cancelled)
@@ -209,7 +215,6 @@ bool MainWindow::saveFile(const QString &filePath)
         return false;
     }
     path = filePath;
-    watched->set(filePath, stamp);
     undo->setClean();
     setWindowModified(false);
     updateTitle();

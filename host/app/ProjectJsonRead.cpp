@@ -177,35 +177,39 @@ std::size_t Reader::valueEnd(std::size_t start) const
             ++at;
         return at;
     }
-    // The bytes that matter; everything else is skipped a byte at a time.
+    // Outside a text the brackets and quotes matter; inside one only its
+    // closing quote, found with memchr and checked for an escaping backslash.
     static const auto special = [] {
         std::array<bool, 256> table{};
-        for (const unsigned char c : {'"', '\\', '{', '}', '[', ']'})
+        for (const unsigned char c : {'"', '{', '}', '[', ']'})
             table[c] = true;
         return table;
     }();
     int depth = 0;
-    bool inText = false;
-    for (; at < size; ++at) {
+    while (at < size) {
         while (at < size && !special[static_cast<unsigned char>(data[at])])
             ++at;
         if (at >= size)
             break;
-        const char c = data[at];
-        if (inText) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"') {
-                inText = false;
-                if (depth == 0)
-                    return at + 1;
+        const char c = data[at++];
+        if (c == '"') {
+            for (;;) {
+                const auto *quote = static_cast<const char *>(std::memchr(data + at, '"', size - at));
+                if (!quote)
+                    return size;
+                std::size_t backslashes = 0;
+                while (quote - backslashes > data + at && quote[-1 - std::ptrdiff_t(backslashes)] == '\\')
+                    ++backslashes;
+                at = std::size_t(quote - data) + 1;
+                if (backslashes % 2 == 0)
+                    break;
             }
-        } else if (c == '"') {
-            inText = true;
+            if (depth == 0)
+                return at;
         } else if (c == '{' || c == '[') {
             ++depth;
-        } else if ((c == '}' || c == ']') && --depth == 0) {
-            return at + 1;
+        } else if (--depth == 0) {
+            return at;
         }
     }
     return size;
@@ -629,9 +633,12 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
     ondemand::document document;
     simdjson::padded_string wrapped;
     const bool inPlace = data[begin] == '{' || data[begin] == '[';
+    // A text the parser refused before it walked it has no location to ask for.
+    bool iterating = false;
     try {
         if (inPlace) {
             document = take(parser.iterate(data + begin, end - begin, size - begin + padding));
+            iterating = true;
             visit(take(document.get_value()));
         } else {
             std::string text = "[";
@@ -649,8 +656,9 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
     } catch (JsonFault &fault) {
         const char *at = nullptr;
         if (fault.offset < 0 && fault.code != simdjson::UNCLOSED_STRING)
-            fault.offset = inPlace && !document.current_location().get(at) ? offsetOf(at)
-                                                                              : std::int64_t(begin);
+            fault.offset = iterating && !document.current_location().get(at)
+                               ? offsetOf(at)
+                               : std::int64_t(begin);
         throw;
     }
 }

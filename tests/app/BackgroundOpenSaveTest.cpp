@@ -9,6 +9,7 @@
 #include "host/app/ProjectJson.h"
 #include "host/app/SampleProject.h"
 
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -93,6 +94,22 @@ private slots:
         }
         QCOMPARE(window.filePath(), copy);
         QCOMPARE(readAll(copy), readAll(large));
+    }
+
+    // The file changes on disk while the window saves it: that is no change
+    // by another program to tell the user about.
+    void ownBackgroundSaveIsNoOutsideChange()
+    {
+        // Not in the layout the window writes, so that the save changes the bytes.
+        const QString own = dir.filePath(QStringLiteral("own.json"));
+        writeAll(own, readAll(large) + "\n\n");
+        MainWindow window(buildSetup());
+        QVERIFY(window.openFile(own));
+        QVERIFY(window.saveFile(own));
+        QTest::qWait(400);
+        for (const QMessageBox *box : window.findChildren<QMessageBox *>())
+            QVERIFY2(!box->isVisible(), qPrintable(box->text()));
+        QVERIFY(window.lastError().isEmpty());
     }
 
     void cancelledOpenKeepsTheProjectShown()

@@ -46,7 +46,7 @@ Project readFile(const QString &path)
 QByteArray editedExport(const Project &project, Random &random)
 {
     const QByteArray exported = AlarmCsv::exportAlarms(project);
-    QList<CsvTable::Record> records;
+    QVector<CsvTable::Record> records;
     CsvTable::Error error;
     if (!CsvTable::read(exported, records, error) || records.size() < 2)
         return exported;

@@ -5,6 +5,7 @@
 #include "BitArrayAlarmView.h"
 #include "BooleanAlarmView.h"
 #include "BoundaryText.h"
+#include "Check.h"
 #include "DefaultAlarmView.h"
 #include "TableModelBase.h"
 #include "HostAccess.h"
@@ -82,8 +83,9 @@ bool AlarmingPage::queryB()
 
 void AlarmingPage::createWidget(QWidget *parent)
 {
+    ALARMING_CHECK(parent, return);
     // The host calls this once; a second call must not build a second tree.
-    if (!parent || stack)
+    if (m_stack)
         return;
     // The views ask the host while they are built, so record it first. A
     // parent that is no host's page widget has no context to give: the
@@ -135,19 +137,18 @@ void AlarmingPage::createWidget(QWidget *parent)
     // From here on nothing can fail: parent takes the widgets.
     parent->setLayout(outer.release());
     group.release();
-    eventOnChangeBox = box.release();
-    stack = builtStack;
-    keyPrefixes.swap(prefixes);
+    m_eventOnChangeBox = box.release();
+    m_stack = builtStack;
+    m_keyPrefixes.swap(prefixes);
 }
 
 void AlarmingPage::load(PropertySet *propertySet)
 {
-    if (!propertySet || !stack)
-        return;
+    ALARMING_CHECK(propertySet && m_stack, return);
     const int index = classifyDataType(propertySet->dataType());
-    if (TableModelBase *model = modelOf(stack->widget(index)))
+    if (TableModelBase *model = modelOf(m_stack->widget(index)))
         model->load(*propertySet);
-    stack->setCurrentIndex(index);
+    m_stack->setCurrentIndex(index);
 
     bool eventOnDataChange = false;
     try {
@@ -155,13 +156,12 @@ void AlarmingPage::load(PropertySet *propertySet)
     } catch (const tesk::exception::NotFound &) {
         eventOnDataChange = false;
     }
-    eventOnChangeBox->setChecked(eventOnDataChange);
+    m_eventOnChangeBox->setChecked(eventOnDataChange);
 }
 
 void AlarmingPage::store(PropertySet *propertySet, bool include)
 {
-    if (!propertySet || !stack)
-        return;
+    ALARMING_CHECK(propertySet && m_stack, return);
     if (!include) {
         if (const PropertyCategory *category = alarmingCategory())
             propertySet->removeCategory(*category);
@@ -171,16 +171,16 @@ void AlarmingPage::store(PropertySet *propertySet, bool include)
     // store that runs out of memory leaves the variable as it was.
     StagedPropertySet staged(*propertySet);
     // Switch off the alarms of every view; the shown one's then write their own.
-    for (const tesk::DLLString &prefix : keyPrefixes)
+    for (const tesk::DLLString &prefix : m_keyPrefixes)
         staged.setBool(prefix + enabledSuffix, false);
-    if (TableModelBase *model = modelOf(stack->currentWidget()))
+    if (TableModelBase *model = modelOf(m_stack->currentWidget()))
         model->store(staged);
     const tesk::DLLString eventOnDataChange(eventOnDataChangeKey);
     staged.commit();
     // Asked only now: a catalog that fails finds the alarms written.
     if (const PropertyCategory *category = alarmingCategory())
         propertySet->addCategory(*category);
-    propertySet->setBool(eventOnDataChange, eventOnChangeBox->checkState() == Qt::Checked);
+    propertySet->setBool(eventOnDataChange, m_eventOnChangeBox->checkState() == Qt::Checked);
 }
 
 bool AlarmingPage::help()
@@ -213,12 +213,13 @@ int AlarmingPage::classifyDataType(const DataTypeHandle &handle)
 
 void AlarmingPage::handleEvent(DialogEvent *event)
 {
-    if (!event || event->eventKind() != dataTypeChangedEvent)
+    ALARMING_CHECK(event && m_stack, return);
+    if (event->eventKind() != dataTypeChangedEvent)
         return;
     PropertySet *propertySet = event->propertySet();
-    if (!propertySet || !stack || !propertySet->hasCategory(tesk::DLLString(pageId)))
+    if (!propertySet || !propertySet->hasCategory(tesk::DLLString(pageId)))
         return;
-    if (classifyDataType(propertySet->dataType()) == stack->currentIndex())
+    if (classifyDataType(propertySet->dataType()) == m_stack->currentIndex())
         return;
     Page *page = this;
     page->load(propertySet);

@@ -1,7 +1,6 @@
 #include "AnalogTableModel.h"
 
 #include "AnalogAlarm.h"
-#include "BadStatusAlarm.h"
 #include "ExtraColumnTitles.h"
 #include "HostAccess.h"
 #include "ROCAlarm.h"
@@ -12,7 +11,6 @@
 #include <QObject>
 
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 #include <memory>
@@ -31,15 +29,10 @@ static_assert(int(AnalogTableModel::levelColumn) == int(TableModelBase::firstExt
 // Rows 0 to 3 hold the level alarms from HI_HI down to LO_LO.
 constexpr int levelRowCount = 4;
 
-constexpr std::int32_t defaultPriority = 1;
-constexpr bool defaultAllowLog = true;
-
-Alarm *levelAlarm(const char *typeName, const char *key, double limit)
-{
-    return new AnalogAlarm(false, QString::fromLatin1(typeName), QString::fromLatin1(key),
-                           QString::fromLatin1(key), defaultPriority, QStringLiteral("Auto"),
-                           QString(), QString(), defaultAllowLog, limit, 1.0);
-}
+// The level rows' own default deadband, and the rate-of-change row's change and time.
+constexpr double defaultDeadband = 1.0;
+constexpr double defaultChange = 1.0;
+constexpr std::uint32_t defaultTime = 1;
 
 bool isValueRole(int role)
 {
@@ -51,13 +44,22 @@ bool isValueRole(int role)
 AnalogTableModel::AnalogTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.analog, parent)
 {
+    const auto levelAlarm = [](const char *typeName, const char *key,
+                               double limit) -> std::unique_ptr<Alarm> {
+        return std::make_unique<AnalogAlarm>(
+            defaultEnabled, QString::fromLatin1(typeName), QString::fromLatin1(key),
+            QString::fromLatin1(key), defaultPriority, defaultAckType(), QString(), QString(),
+            defaultAllowLog, limit, defaultDeadband);
+    };
     std::unique_ptr<Alarm> rows[] = {
-        std::unique_ptr<Alarm>(levelAlarm("HI_HI", "HiHi", 90.0)),
-        std::unique_ptr<Alarm>(levelAlarm("HI", "Hi", 75.0)),
-        std::unique_ptr<Alarm>(levelAlarm("LO", "Lo", 25.0)),
-        std::unique_ptr<Alarm>(levelAlarm("LO_LO", "LoLo", 10.0)),
-        std::unique_ptr<Alarm>(new BadStatusAlarm(false, QStringLiteral("Status"), defaultPriority, QStringLiteral("Auto"), QString(), QString(), defaultAllowLog)),
-        std::unique_ptr<Alarm>(new ROCAlarm(false, QStringLiteral("ROC"), 1, defaultPriority, QStringLiteral("Auto"), QString(), QString(), defaultAllowLog, 1.0)),
+        levelAlarm("HI_HI", "HiHi", 90.0),
+        levelAlarm("HI", "Hi", 75.0),
+        levelAlarm("LO", "Lo", 25.0),
+        levelAlarm("LO_LO", "LoLo", 10.0),
+        newBadStatusRow(),
+        std::make_unique<ROCAlarm>(defaultEnabled, QStringLiteral("ROC"), defaultTime,
+                                   defaultPriority, defaultAckType(), QString(), QString(),
+                                   defaultAllowLog, defaultChange),
     };
     setAlarms(rows);
     connect(this, &TableModelBase::alarmEnabled, this, &AnalogTableModel::onAlarmEnabled,

@@ -1,7 +1,5 @@
 #include "DefaultTableModel.h"
 
-#include "BadStatusAlarm.h"
-
 #include <memory>
 
 namespace orv {
@@ -15,9 +13,7 @@ static_assert(int(DefaultTableModel::priorityColumn) == int(TableModelBase::comm
 
 DefaultTableModel::DefaultTableModel(QObject *parent) : TableModelBase(nullptr, 0, parent)
 {
-    std::unique_ptr<Alarm> rows[] = {
-        std::unique_ptr<Alarm>(new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(), QString(), true)),
-    };
+    std::unique_ptr<Alarm> rows[] = {newBadStatusRow()};
     setAlarms(rows);
 }
 
