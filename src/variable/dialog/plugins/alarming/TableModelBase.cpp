@@ -103,7 +103,8 @@ bool TableModelBase::isExtraColumn(int column) const
 
 int TableModelBase::column(CommonColumn common) const
 {
-    return common < firstExtraColumn ? common : common + m_extraColumnTitles.size();
+    return common < firstExtraColumn ? static_cast<int>(common)
+                                     : static_cast<int>(common + m_extraColumnTitles.size());
 }
 
 int TableModelBase::commonColumn(int column) const
