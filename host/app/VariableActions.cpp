@@ -92,8 +92,7 @@ void VariableActions::pasteAlarmSettings()
     if (!paste.changes.isEmpty())
         undoStack->push(new ChangeVariablesCommand(
             model,
-            tr("Paste the alarm settings of %1 onto %n variable(s)", nullptr,
-               paste.changes.size())
+            tr("Paste the alarm settings of %1 onto %n variable(s)", nullptr, paste.changes.size())
                 .arg(copied->name),
             paste.changes));
     if (!paste.skipped.isEmpty())

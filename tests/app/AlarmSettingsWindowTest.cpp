@@ -91,7 +91,8 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->headline()->text(),
                  QStringLiteral("1 setting(s) change in 1 variable(s)."));
-        QCOMPARE(dialog->details()->toPlainText(), QStringLiteral("TankLevel\n  HI: limit 85 -> 80"));
+        QCOMPARE(dialog->details()->toPlainText(),
+                 QStringLiteral("TankLevel\n  HI: limit 85 -> 80"));
         QVERIFY(button(dialog, QDialogButtonBox::RejectRole)->isDefault());
         QVERIFY(window->model()->project() == original);
         QTest::mouseClick(button(dialog, QDialogButtonBox::AcceptRole), Qt::LeftButton);
