@@ -103,6 +103,22 @@ private slots:
         QVERIFY(window->model()->project() == original);
     }
 
+    // A change made while the summary is shown is not undone by applying it.
+    void importOverAChangedProjectIsRefused()
+    {
+        const QString path = dir.filePath(QStringLiteral("edited.csv"));
+        writeAll(path, AlarmCsv::exportAlarms(window->model()->project())
+                           .replace(",Tank high,85,", ",Tank high,80,"));
+        ImportDialog *dialog = window->selectionActions()->importFrom(path);
+        Variable edited = window->model()->project().variables.at(0);
+        edited.properties.putString("Alarming:Lo:Name", "edited meanwhile");
+        window->model()->setVariable(0, edited);
+        const Project meanwhile = window->model()->project();
+        QTest::mouseClick(button(dialog, QDialogButtonBox::AcceptRole), Qt::LeftButton);
+        QVERIFY(window->model()->project() == meanwhile);
+        QVERIFY(window->lastError().startsWith(QStringLiteral("Nothing imported")));
+    }
+
     void exportOfTheSelection()
     {
         const QString path = dir.filePath(QStringLiteral("some.csv"));
