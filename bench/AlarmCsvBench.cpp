@@ -51,8 +51,7 @@ struct Files {
     QByteArray bytes = AlarmCsv::exportAlarms(largeProject());
     Files()
     {
-        std::ofstream(path.toStdString(), std::ios::binary)
-            .write(bytes.constData(), bytes.size());
+        std::ofstream(path.toStdString(), std::ios::binary).write(bytes.constData(), bytes.size());
     }
 };
 
@@ -86,8 +85,7 @@ void importPage(benchmark::State &state)
     for (auto _ : state) {
         QByteArray bytes;
         AlarmCsvFile::read(files.path, bytes, error);
-        const AlarmCsv::Import import =
-            AlarmCsv::importAlarms(largeProject(), bytes, files.path);
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(largeProject(), bytes, files.path);
         if (!import.problems.isEmpty() || !import.changes.isEmpty())
             state.SkipWithError("the unchanged export should import as nothing");
     }
@@ -117,8 +115,23 @@ void pageReading(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(pageReading)->Name("CsvPageReading")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond);
-BENCHMARK(exportPage)->Name("CsvExport/Page")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond);
-BENCHMARK(exportBaseline)->Name("CsvExport/Baseline")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond);
-BENCHMARK(importPage)->Name("CsvImport/Page")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond);
-BENCHMARK(importBaseline)->Name("CsvImport/Baseline")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(pageReading)
+    ->Name("CsvPageReading")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(exportPage)
+    ->Name("CsvExport/Page")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(exportBaseline)
+    ->Name("CsvExport/Baseline")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(importPage)
+    ->Name("CsvImport/Page")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(importBaseline)
+    ->Name("CsvImport/Baseline")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond);

@@ -980,6 +980,10 @@
         <source>Import alarm settings from %1</source>
         <translation>Alarmeinstellungen aus %1 importieren</translation>
     </message>
+    <message>
+        <source>Nothing imported: the project changed while the summary was shown. Import %1 again.</source>
+        <translation>Nichts importiert: das Projekt hat sich geändert, während die Übersicht angezeigt wurde. %1 bitte erneut importieren.</translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::VariableDialog</name>

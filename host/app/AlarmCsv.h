@@ -27,9 +27,9 @@ QStringList columnNames();
 QByteArray exportAlarms(const Project &project, const QList<int> &rows = QList<int>());
 
 struct VariableChange {
-    int row = -1;           // the project's
-    Variable after;         // the variable with the imported settings
-    QStringList settings;   // what changes, for the user, e.g. "HI_HI: limit 90 -> 95"
+    int row = -1;         // the project's
+    Variable after;       // the variable with the imported settings
+    QStringList settings; // what changes, for the user, e.g. "HI_HI: limit 90 -> 95"
 };
 
 struct Import {

@@ -12,7 +12,8 @@ AlarmOverviewFilter::AlarmOverviewFilter(QObject *parent) : QSortFilterProxyMode
     setSortCaseSensitivity(Qt::CaseInsensitive);
 }
 
-template <class T> void AlarmOverviewFilter::change(T &field, const T &value)
+template <class T>
+void AlarmOverviewFilter::change(T &field, const T &value)
 {
     if (field == value)
         return;
@@ -20,11 +21,26 @@ template <class T> void AlarmOverviewFilter::change(T &field, const T &value)
     invalidateFilter();
 }
 
-void AlarmOverviewFilter::setText(const QString &value) { change(text, value); }
-void AlarmOverviewFilter::setEnabledOnly(bool on) { change(enabledOnly, on); }
-void AlarmOverviewFilter::setKind(int value) { change(kind, value); }
-void AlarmOverviewFilter::setArea(const QString &value) { change(area, value); }
-void AlarmOverviewFilter::setProblemsOnly(bool on) { change(problemsOnly, on); }
+void AlarmOverviewFilter::setText(const QString &value)
+{
+    change(text, value);
+}
+void AlarmOverviewFilter::setEnabledOnly(bool on)
+{
+    change(enabledOnly, on);
+}
+void AlarmOverviewFilter::setKind(int value)
+{
+    change(kind, value);
+}
+void AlarmOverviewFilter::setArea(const QString &value)
+{
+    change(area, value);
+}
+void AlarmOverviewFilter::setProblemsOnly(bool on)
+{
+    change(problemsOnly, on);
+}
 
 bool AlarmOverviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
@@ -32,9 +48,11 @@ bool AlarmOverviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sou
     const auto cell = [&](int column, int role = Qt::DisplayRole) {
         return source->index(sourceRow, column, sourceParent).data(role);
     };
-    if (enabledOnly && cell(AlarmOverviewModel::EnabledColumn, Qt::CheckStateRole).toInt() != Qt::Checked)
+    if (enabledOnly &&
+        cell(AlarmOverviewModel::EnabledColumn, Qt::CheckStateRole).toInt() != Qt::Checked)
         return false;
-    if (kind != 0 && cell(AlarmOverviewModel::AlarmColumn, AlarmOverviewModel::KindRole).toInt() != kind)
+    if (kind != 0 &&
+        cell(AlarmOverviewModel::AlarmColumn, AlarmOverviewModel::KindRole).toInt() != kind)
         return false;
     if (problemsOnly && cell(AlarmOverviewModel::ProblemColumn).toString().isEmpty())
         return false;

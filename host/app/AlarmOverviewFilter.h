@@ -28,7 +28,8 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
-    template <class T> void change(T &field, const T &value);
+    template <class T>
+    void change(T &field, const T &value);
 
     QString text;
     QString area;

@@ -18,10 +18,13 @@ using namespace variable::dialog::plugins;
 int alarmCountOf(AlarmTable table)
 {
     switch (table) {
-    case AlarmTable::Analog: return 6;
+    case AlarmTable::Analog:
+        return 6;
     case AlarmTable::Boolean:
-    case AlarmTable::BitArray: return 2;
-    case AlarmTable::Default: break;
+    case AlarmTable::BitArray:
+        return 2;
+    case AlarmTable::Default:
+        break;
     }
     return 1;
 }
@@ -135,9 +138,12 @@ QVariant AlarmOverviewModel::data(const QModelIndex &index, int role) const
     const AlarmSetting &alarm = alarms.alarms.at(index.row() - firstRows.at(entry));
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole: return display(variable, alarms, alarm, column);
-    case SortRole: return sortKey(variable, alarms, alarm, column);
-    case KindRole: return alarm.kind;
+    case Qt::DisplayRole:
+        return display(variable, alarms, alarm, column);
+    case SortRole:
+        return sortKey(variable, alarms, alarm, column);
+    case KindRole:
+        return alarm.kind;
     case Qt::CheckStateRole:
         if (column == EnabledColumn)
             return alarm.enabled ? Qt::Checked : Qt::Unchecked;
@@ -148,7 +154,8 @@ QVariant AlarmOverviewModel::data(const QModelIndex &index, int role) const
         return column == ProblemColumn || column == DescriptionColumn
                    ? display(variable, alarms, alarm, column)
                    : QVariant();
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
@@ -156,34 +163,50 @@ QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAla
                                      const AlarmSetting &alarm, int column) const
 {
     switch (column) {
-    case VariableColumn: return variable.name;
-    case DataTypeColumn: return dataTypeName(variable.dataType);
-    case AlarmColumn: return alarm.typeName;
-    case NameColumn: return alarm.name;
+    case VariableColumn:
+        return variable.name;
+    case DataTypeColumn:
+        return dataTypeName(variable.dataType);
+    case AlarmColumn:
+        return alarm.typeName;
+    case NameColumn:
+        return alarm.name;
     case ValueColumn:
         switch (alarm.kind) {
-        case kindLevel: return NumberText::fromDouble(alarm.limit);
-        case kindRateOfChange: return NumberText::fromDouble(alarm.change);
+        case kindLevel:
+            return NumberText::fromDouble(alarm.limit);
+        case kindRateOfChange:
+            return NumberText::fromDouble(alarm.change);
         case kindBoolean:
-        case kindBitArray: return alarm.alarmOn;
-        default: return QVariant();
+        case kindBitArray:
+            return alarm.alarmOn;
+        default:
+            return QVariant();
         }
     case DetailColumn:
         switch (alarm.kind) {
-        case kindLevel: return tr("%1 %").arg(NumberText::fromDouble(alarm.deadband));
-        case kindRateOfChange: return QString::number(alarm.time);
+        case kindLevel:
+            return tr("%1 %").arg(NumberText::fromDouble(alarm.deadband));
+        case kindRateOfChange:
+            return QString::number(alarm.time);
         case kindBitArray:
             return tr("invert %1, mask %2")
                 .arg(NumberText::hexMask(alarm.invertMask), NumberText::hexMask(alarm.selectMask));
-        default: return QVariant();
+        default:
+            return QVariant();
         }
-    case PriorityColumn: return alarm.priority;
-    case AckTypeColumn: return alarm.ackType;
-    case AreaColumn: return alarm.area;
-    case DescriptionColumn: return alarm.description;
+    case PriorityColumn:
+        return alarm.priority;
+    case AckTypeColumn:
+        return alarm.ackType;
+    case AreaColumn:
+        return alarm.area;
+    case DescriptionColumn:
+        return alarm.description;
     case ProblemColumn:
         return alarm.kind == kindLevel && !alarms.levelsInOrder ? levelOrderWarning() : QString();
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
@@ -191,8 +214,10 @@ QVariant AlarmOverviewModel::sortKey(const Variable &variable, const VariableAla
                                      const AlarmSetting &alarm, int column) const
 {
     switch (column) {
-    case EnabledColumn: return alarm.enabled;
-    case LogColumn: return alarm.allowLog;
+    case EnabledColumn:
+        return alarm.enabled;
+    case LogColumn:
+        return alarm.allowLog;
     case ValueColumn:
         if (alarm.kind == kindLevel)
             return alarm.limit;
@@ -205,7 +230,8 @@ QVariant AlarmOverviewModel::sortKey(const Variable &variable, const VariableAla
         if (alarm.kind == kindRateOfChange)
             return static_cast<double>(alarm.time);
         break;
-    default: break;
+    default:
+        break;
     }
     return display(variable, alarms, alarm, column);
 }
@@ -215,20 +241,34 @@ QVariant AlarmOverviewModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case VariableColumn: return tr("Variable");
-    case DataTypeColumn: return tr("Data type");
-    case AlarmColumn: return tr("Alarm");
-    case EnabledColumn: return tr("Enabled");
-    case NameColumn: return tr("Name");
-    case ValueColumn: return tr("Limit / change / alarm on");
-    case DetailColumn: return tr("Deadband / time / masks");
-    case PriorityColumn: return tr("Priority");
-    case AckTypeColumn: return tr("Ack type");
-    case AreaColumn: return tr("Area");
-    case DescriptionColumn: return tr("Description");
-    case LogColumn: return tr("Log");
-    case ProblemColumn: return tr("Problem");
-    default: return QVariant();
+    case VariableColumn:
+        return tr("Variable");
+    case DataTypeColumn:
+        return tr("Data type");
+    case AlarmColumn:
+        return tr("Alarm");
+    case EnabledColumn:
+        return tr("Enabled");
+    case NameColumn:
+        return tr("Name");
+    case ValueColumn:
+        return tr("Limit / change / alarm on");
+    case DetailColumn:
+        return tr("Deadband / time / masks");
+    case PriorityColumn:
+        return tr("Priority");
+    case AckTypeColumn:
+        return tr("Ack type");
+    case AreaColumn:
+        return tr("Area");
+    case DescriptionColumn:
+        return tr("Description");
+    case LogColumn:
+        return tr("Log");
+    case ProblemColumn:
+        return tr("Problem");
+    default:
+        return QVariant();
     }
 }
 

@@ -28,14 +28,14 @@ public:
         AlarmColumn,
         EnabledColumn,
         NameColumn,
-        ValueColumn,     // limit, change or alarm on
-        DetailColumn,    // deadband, time or masks
+        ValueColumn,  // limit, change or alarm on
+        DetailColumn, // deadband, time or masks
         PriorityColumn,
         AckTypeColumn,
         AreaColumn,
         DescriptionColumn,
         LogColumn,
-        ProblemColumn,   // the level-order warning on the level rows
+        ProblemColumn, // the level-order warning on the level rows
         ColumnCount
     };
     // The value to sort a column by: numbers as numbers.
@@ -70,10 +70,10 @@ private:
     VariableTableModel *variables;
     // The first overview row of each included variable, and one past the end.
     std::vector<int> firstRows;
-    std::vector<int> included;  // project rows, in order
-    std::vector<int> startOf;   // by project row: its first overview row, or -1
+    std::vector<int> included; // project rows, in order
+    std::vector<int> startOf;  // by project row: its first overview row, or -1
     std::unique_ptr<AlarmReader> reader;
-    mutable std::vector<std::optional<VariableAlarms>> cache;  // by project row
+    mutable std::vector<std::optional<VariableAlarms>> cache; // by project row
 };
 
 } // namespace app

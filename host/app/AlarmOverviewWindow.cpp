@@ -40,8 +40,8 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     // Room for the sample's texts, and never less than the column's title.
     const int widths[] = {130, 80, 125, 0, 150, 0, 170, 0, 0, 100, 220, 0};
     for (int column = 0; column < int(std::size(widths)); ++column)
-        view->setColumnWidth(column, std::max(widths[column],
-                                              view->horizontalHeader()->sectionSizeHint(column)));
+        view->setColumnWidth(
+            column, std::max(widths[column], view->horizontalHeader()->sectionSizeHint(column)));
 
     textEdit->setPlaceholderText(tr("Variable, name, area or description"));
     textEdit->setClearButtonEnabled(true);
@@ -86,8 +86,8 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
 
 void AlarmOverviewWindow::updateCount()
 {
-    countLabel->setText(tr("%1 of %n alarm(s) shown", nullptr, overview->rowCount())
-                            .arg(filter->rowCount()));
+    countLabel->setText(
+        tr("%1 of %n alarm(s) shown", nullptr, overview->rowCount()).arg(filter->rowCount()));
 }
 
 } // namespace app

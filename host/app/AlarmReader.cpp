@@ -25,10 +25,14 @@ using namespace variable::dialog::plugins;
 std::unique_ptr<TableModelBase> newTable(AlarmTable table)
 {
     switch (table) {
-    case AlarmTable::Analog: return std::make_unique<AnalogTableModel>();
-    case AlarmTable::Boolean: return std::make_unique<BooleanTableModel>();
-    case AlarmTable::BitArray: return std::make_unique<BitArrayTableModel>();
-    case AlarmTable::Default: break;
+    case AlarmTable::Analog:
+        return std::make_unique<AnalogTableModel>();
+    case AlarmTable::Boolean:
+        return std::make_unique<BooleanTableModel>();
+    case AlarmTable::BitArray:
+        return std::make_unique<BitArrayTableModel>();
+    case AlarmTable::Default:
+        break;
     }
     return std::make_unique<DefaultTableModel>();
 }
@@ -38,8 +42,8 @@ AlarmSetting settingOf(const Alarm &alarm)
     AlarmSetting setting;
     const tesk::DLLString &prefix = alarm.keyPrefix();
     const std::size_t skipped = sizeof(alarmKeyPrefix) - 1;
-    setting.key = QString::fromUtf8(prefix.c_str() + skipped,
-                                    static_cast<int>(prefix.size() - skipped));
+    setting.key =
+        QString::fromUtf8(prefix.c_str() + skipped, static_cast<int>(prefix.size() - skipped));
     setting.kind = alarm.kind();
     setting.typeName = alarm.typeName();
     setting.enabled = alarm.enabled();
@@ -95,7 +99,9 @@ private:
 };
 } // namespace
 
-AlarmReader::AlarmReader() : context(RefHostContext::Catalog::Empty) {}
+AlarmReader::AlarmReader() : context(RefHostContext::Catalog::Empty)
+{
+}
 
 VariableAlarms AlarmReader::read(const Variable &variable)
 {
@@ -115,8 +121,8 @@ VariableAlarms AlarmReader::read(const Variable &variable)
         const auto &level = static_cast<const AnalogAlarm &>(*model->alarms()[0]);
         result.levelMinimum = level.rangeMinimum();
         result.levelMaximum = level.rangeMaximum();
-        result.wholeLevels =
-            level.dataTypeCode() != typeFloat && level.dataTypeCode() != typeDouble;
+        result.wholeLevels = level.dataTypeCode() != typeFloat &&
+                             level.dataTypeCode() != typeDouble;
     }
     return result;
 }

@@ -19,8 +19,8 @@ struct AlarmSetting {
     // The alarm's part of its property keys: "HiHi", "Hi", "Lo", "LoLo",
     // "Status", "ROC", "Boolean" or "BitArray".
     QString key;
-    std::int32_t kind = 0;  // the page's AlarmKind
-    QString typeName;       // the page's "Type" text
+    std::int32_t kind = 0; // the page's AlarmKind
+    QString typeName;      // the page's "Type" text
     bool enabled = false;
     QString name;
     std::int32_t priority = 0;
@@ -28,13 +28,13 @@ struct AlarmSetting {
     QString area;
     QString description;
     bool allowLog = false;
-    double limit = 0;       // level alarms
-    double deadband = 0;    // level alarms, percent
-    double change = 0;      // rate of change
-    std::uint32_t time = 0; // rate of change
-    QString alarmOn;        // Boolean and bit-array alarms
-    std::uint32_t invertMask = 0;  // bit array
-    std::uint32_t selectMask = 0;  // bit array
+    double limit = 0;             // level alarms
+    double deadband = 0;          // level alarms, percent
+    double change = 0;            // rate of change
+    std::uint32_t time = 0;       // rate of change
+    QString alarmOn;              // Boolean and bit-array alarms
+    std::uint32_t invertMask = 0; // bit array
+    std::uint32_t selectMask = 0; // bit array
 
     bool operator==(const AlarmSetting &other) const;
     bool operator!=(const AlarmSetting &other) const { return !(*this == other); }

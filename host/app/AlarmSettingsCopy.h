@@ -14,8 +14,8 @@ namespace app {
 // property and the Alarming category of each target become the source's.
 // Only targets whose data type gets the source's alarm table take them.
 struct AlarmPaste {
-    QList<QPair<int, Variable>> changes;  // project row, the variable after the paste
-    QStringList skipped;                  // names of the targets of another table
+    QList<QPair<int, Variable>> changes; // project row, the variable after the paste
+    QStringList skipped;                 // names of the targets of another table
 };
 
 AlarmPaste pasteAlarmSettings(const Variable &source, const Project &project,

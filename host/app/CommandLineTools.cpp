@@ -39,8 +39,7 @@ int exportAlarms(const AppOptions &options, const Project &project, QTextStream 
     return clean;
 }
 
-int importAlarms(const AppOptions &options, Project &project, QTextStream &out,
-                 QTextStream &err)
+int importAlarms(const AppOptions &options, Project &project, QTextStream &out, QTextStream &err)
 {
     QByteArray bytes;
     QString error;
@@ -80,10 +79,14 @@ int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
         return unreadable;
     }
     switch (options.tool) {
-    case AppOptions::Tool::Check: return check(options, project, err);
-    case AppOptions::Tool::ExportAlarms: return exportAlarms(options, project, err);
-    case AppOptions::Tool::ImportAlarms: return importAlarms(options, project, out, err);
-    case AppOptions::Tool::None: break;
+    case AppOptions::Tool::Check:
+        return check(options, project, err);
+    case AppOptions::Tool::ExportAlarms:
+        return exportAlarms(options, project, err);
+    case AppOptions::Tool::ImportAlarms:
+        return importAlarms(options, project, out, err);
+    case AppOptions::Tool::None:
+        break;
     }
     return clean;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QVector>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace orv {
 namespace host {
@@ -17,13 +17,13 @@ namespace CsvTable {
 
 struct Field {
     QString text;
-    int column = 0;  // of the field's first character, from 1
+    int column = 0; // of the field's first character, from 1
 };
 
 struct Record {
-    int line = 0;    // where the record starts, from 1
+    int line = 0; // where the record starts, from 1
     QVector<Field> fields;
-    int endColumn = 0;  // just after its last field
+    int endColumn = 0; // just after its last field
 };
 
 struct Error {

@@ -13,8 +13,7 @@ namespace orv {
 namespace host {
 namespace app {
 
-ImportDialog::ImportDialog(const QString &fileName, const AlarmCsv::Import &import,
-                           QWidget *parent)
+ImportDialog::ImportDialog(const QString &fileName, const AlarmCsv::Import &import, QWidget *parent)
     : QDialog(parent), import(import), headlineLabel(new QLabel), detailsText(new QPlainTextEdit),
       buttonBox(new QDialogButtonBox)
 {

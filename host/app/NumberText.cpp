@@ -9,7 +9,8 @@ namespace app {
 namespace NumberText {
 
 namespace {
-template <class T> bool parseWhole(const QString &text, T &value, int base = 10)
+template <class T>
+bool parseWhole(const QString &text, T &value, int base = 10)
 {
     const QByteArray bytes = text.toLatin1();
     const char *end = bytes.constData() + bytes.size();
@@ -36,8 +37,7 @@ bool toDouble(const QString &text, double &value)
     double result = 0;
     const auto parsed = std::from_chars(bytes.constData(), end, result);
     // from_chars also reads "inf" and "nan"; a setting is a finite number.
-    if (bytes.isEmpty() || parsed.ec != std::errc() || parsed.ptr != end ||
-        !std::isfinite(result))
+    if (bytes.isEmpty() || parsed.ec != std::errc() || parsed.ptr != end || !std::isfinite(result))
         return false;
     value = result;
     return true;

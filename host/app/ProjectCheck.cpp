@@ -21,16 +21,15 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(ProjectCheck)
 };
 
-const char *const commonSuffixes[] = {":Enabled", ":Priority", ":Name", ":AckType",
-                                      ":Area", ":Description", ":AllowLog"};
+const char *const commonSuffixes[] = {":Enabled", ":Priority",    ":Name",    ":AckType",
+                                      ":Area",    ":Description", ":AllowLog"};
 
 // The value type the page reads each key of an alarm kind with.
 std::map<std::string, Type> keyTypes(std::int32_t kind)
 {
     std::map<std::string, Type> types = {
-        {":Enabled", Type::Bool},    {":Priority", Type::Int},
-        {":Name", Type::String},     {":AckType", Type::String},
-        {":Area", Type::String},     {":Description", Type::String},
+        {":Enabled", Type::Bool},   {":Priority", Type::Int}, {":Name", Type::String},
+        {":AckType", Type::String}, {":Area", Type::String},  {":Description", Type::String},
         {":AllowLog", Type::Bool},
     };
     switch (kind) {
@@ -42,13 +41,16 @@ std::map<std::string, Type> keyTypes(std::int32_t kind)
         types[":ROCChange"] = Type::Double;
         types[":ROCTime"] = Type::UInt;
         break;
-    case kindBoolean: types[":AlarmOn"] = Type::String; break;
+    case kindBoolean:
+        types[":AlarmOn"] = Type::String;
+        break;
     case kindBitArray:
         types[":AlarmOn"] = Type::String;
         types[":InvertMask"] = Type::UInt;
         types[":SelectMask"] = Type::UInt;
         break;
-    default: break;
+    default:
+        break;
     }
     return types;
 }
@@ -56,11 +58,16 @@ std::map<std::string, Type> keyTypes(std::int32_t kind)
 QString typeName(Type type)
 {
     switch (type) {
-    case Type::String: return QStringLiteral("string");
-    case Type::Double: return QStringLiteral("double");
-    case Type::UInt: return QStringLiteral("uint");
-    case Type::Int: return QStringLiteral("int");
-    case Type::Bool: return QStringLiteral("bool");
+    case Type::String:
+        return QStringLiteral("string");
+    case Type::Double:
+        return QStringLiteral("double");
+    case Type::UInt:
+        return QStringLiteral("uint");
+    case Type::Int:
+        return QStringLiteral("int");
+    case Type::Bool:
+        return QStringLiteral("bool");
     }
     return QString();
 }
@@ -68,7 +75,8 @@ QString typeName(Type type)
 
 QString levelOrderWarning()
 {
-    return QCoreApplication::translate("QObject", "Alarm levels should be HI_HI > HI > LO > LO_LO.");
+    return QCoreApplication::translate("QObject",
+                                       "Alarm levels should be HI_HI > HI > LO > LO_LO.");
 }
 
 QStringList checkProject(const Project &project)

@@ -36,7 +36,7 @@ public:
 
 private:
     VariableTableModel *model;
-    QList<QPair<int, Variable>> removed;  // ascending rows
+    QList<QPair<int, Variable>> removed; // ascending rows
 };
 
 // Replaces variables in place: a dialog's apply, a paste, an import.

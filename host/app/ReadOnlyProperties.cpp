@@ -43,13 +43,34 @@ bool ReadOnlyProperties::hasCategory(const tesk::DLLString &name) const
     return properties.hasCategory(name);
 }
 
-void ReadOnlyProperties::addCategory(const variable::dialog::PropertyCategory &) { refuse(); }
-void ReadOnlyProperties::removeCategory(const variable::dialog::PropertyCategory &) { refuse(); }
-void ReadOnlyProperties::setString(const tesk::DLLString &, const tesk::DLLString &) { refuse(); }
-void ReadOnlyProperties::setDouble(const tesk::DLLString &, double) { refuse(); }
-void ReadOnlyProperties::setUInt(const tesk::DLLString &, std::uint32_t) { refuse(); }
-void ReadOnlyProperties::setInt(const tesk::DLLString &, std::int32_t) { refuse(); }
-void ReadOnlyProperties::setBool(const tesk::DLLString &, bool) { refuse(); }
+void ReadOnlyProperties::addCategory(const variable::dialog::PropertyCategory &)
+{
+    refuse();
+}
+void ReadOnlyProperties::removeCategory(const variable::dialog::PropertyCategory &)
+{
+    refuse();
+}
+void ReadOnlyProperties::setString(const tesk::DLLString &, const tesk::DLLString &)
+{
+    refuse();
+}
+void ReadOnlyProperties::setDouble(const tesk::DLLString &, double)
+{
+    refuse();
+}
+void ReadOnlyProperties::setUInt(const tesk::DLLString &, std::uint32_t)
+{
+    refuse();
+}
+void ReadOnlyProperties::setInt(const tesk::DLLString &, std::int32_t)
+{
+    refuse();
+}
+void ReadOnlyProperties::setBool(const tesk::DLLString &, bool)
+{
+    refuse();
+}
 
 } // namespace app
 } // namespace host

@@ -36,7 +36,7 @@ QByteArray editedExport(const Project &project)
         }
         if (row == 4 && fields.size() == columns.size())
             fields[enabled] = fields.at(enabled) == QLatin1String("true") ? QStringLiteral("false")
-                                                                         : QStringLiteral("true");
+                                                                          : QStringLiteral("true");
         CsvTable::appendRecord(out, fields);
     }
     return out;

@@ -18,6 +18,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 namespace host {
@@ -92,8 +93,7 @@ void VariableActions::pasteAlarmSettings()
     if (!paste.changes.isEmpty())
         undoStack->push(new ChangeVariablesCommand(
             model,
-            tr("Paste the alarm settings of %1 onto %n variable(s)", nullptr,
-               paste.changes.size())
+            tr("Paste the alarm settings of %1 onto %n variable(s)", nullptr, paste.changes.size())
                 .arg(copied->name),
             paste.changes));
     if (!paste.skipped.isEmpty())
@@ -150,7 +150,22 @@ ImportDialog *VariableActions::importFrom(const QString &path)
         path, AlarmCsv::importAlarms(model->project(), bytes, QDir::toNativeSeparators(path)),
         window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog, path] {
+    // The summary holds whole variables: applied over a project changed since
+    // (say by a properties dialog opened from the alarm overview), it would
+    // undo that change.
+    auto changedSince = std::make_shared<bool>(false);
+    const auto markChanged = [changedSince] { *changedSince = true; };
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model, signal, dialog, markChanged);
+    connect(model, &QAbstractItemModel::dataChanged, dialog, markChanged);
+    connect(model, &QAbstractItemModel::modelReset, dialog, markChanged);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, path, changedSince] {
+        if (*changedSince) {
+            window->showError(tr("Nothing imported: the project changed while the summary was "
+                                 "shown. Import %1 again.")
+                                  .arg(QDir::toNativeSeparators(path)));
+            return;
+        }
         QList<QPair<int, Variable>> changes;
         for (const AlarmCsv::VariableChange &change : dialog->result().changes)
             changes.append({change.row, change.after});

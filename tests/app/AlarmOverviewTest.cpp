@@ -47,7 +47,7 @@ private:
         set.putBool(p + ":AllowLog", true);
         set.putDouble(p + ":Limit", 300.0);
         set.putDouble(p + ":Deadband", 0.5);
-        set.putBool("Alarming:Hi:Enabled", true);  // incomplete: shown off, with defaults
+        set.putBool("Alarming:Hi:Enabled", true); // incomplete: shown off, with defaults
         set.putDouble("Alarming:Hi:Limit", 400.0);
         set.addCategoryName("Alarming");
         Variable odd;
@@ -147,7 +147,8 @@ private slots:
         QTest::newRow("text in a description")
             << "STATUS WORD" << 0 << "" << false << QStringList{"DriveStatus/BitArray"};
         QTest::newRow("kind") << "" << 2 << "" << false
-                              << QStringList{"TankLevel/Rate of Change", "PumpSpeed/Rate of Change"};
+                              << QStringList{"TankLevel/Rate of Change",
+                                             "PumpSpeed/Rate of Change"};
         QTest::newRow("area, enabled only")
             << "" << 0 << "pump HOUSE" << true
             << QStringList{"PumpSpeed/HI", "PumpSpeed/Rate of Change", "PumpRunning/Boolean",
@@ -212,7 +213,8 @@ private slots:
         QVERIFY(dialog->apply());
         dialog->reject();
         QCOMPARE(shown(AlarmOverviewModel::EnabledColumn).size(), 2);
-        QCOMPARE(table->model()->index(1, AlarmOverviewModel::EnabledColumn)
+        QCOMPARE(table->model()
+                     ->index(1, AlarmOverviewModel::EnabledColumn)
                      .data(Qt::CheckStateRole)
                      .toInt(),
                  int(Qt::Checked));

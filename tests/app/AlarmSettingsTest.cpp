@@ -12,7 +12,6 @@
 #include "variable/dialog/HostServices.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 
-
 using namespace apptest;
 using namespace orv::variable::dialog;
 
@@ -150,7 +149,7 @@ private slots:
         const Variable source = project.variables.at(0);
         const AlarmPaste paste = pasteAlarmSettings(source, project, {0, 1, 2, 3, 4});
         QCOMPARE(paste.skipped, (QStringList{"PumpRunning", "DriveStatus", "BatchName"}));
-        QCOMPARE(paste.changes.size(), 1);  // TankLevel onto itself changes nothing
+        QCOMPARE(paste.changes.size(), 1); // TankLevel onto itself changes nothing
         QCOMPARE(paste.changes.first().first, 1);
         const RefPropertySet &after = paste.changes.first().second.properties;
         QCOMPARE(after.stringValue("Other:Kept"), std::optional<std::string>("yes"));
@@ -269,9 +268,8 @@ private slots:
             << withHeader("PumpRunning,Boolean,Boolean,true,n,5,,,,On,,,1,Manual,,,true\r\n")
             << QStringList{"f.csv:2:36: the alarm Boolean has no \"limit\": leave the field "
                            "empty"};
-        QTest::newRow("not a table")
-            << withHeader("TankLevel,\"Double,HiHi\r\n")
-            << QStringList{"f.csv:2:11: a quoted field that never ends"};
+        QTest::newRow("not a table") << withHeader("TankLevel,\"Double,HiHi\r\n")
+                                     << QStringList{"f.csv:2:11: a quoted field that never ends"};
         QTest::newRow("header")
             << QByteArray("variable,data type,alarm,color\r\n")
             << QStringList{"f.csv:1:26: unknown column \"color\"",
@@ -384,14 +382,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("quote in a plain field") << QByteArray("a,b\"c\r\n") << "1:4: a quote "
+        QTest::newRow("quote in a plain field") << QByteArray("a,b\"c\r\n")
+                                                << "1:4: a quote "
                                                    "inside a field that does not begin with one";
-        QTest::newRow("text after the quote") << QByteArray("x\r\n\"a\"b\r\n")
-                                              << "2:4: text after the closing quote of a field";
-        QTest::newRow("lone CR") << QByteArray("a\rb") << "1:2: a carriage return without a "
-                                                          "line feed";
-        QTest::newRow("bad UTF-8") << QByteArray("ok\n\xC3\x28") << "2:1: the field is not valid "
-                                                                    "UTF-8";
+        QTest::newRow("text after the quote")
+            << QByteArray("x\r\n\"a\"b\r\n") << "2:4: text after the closing quote of a field";
+        QTest::newRow("lone CR") << QByteArray("a\rb")
+                                 << "1:2: a carriage return without a "
+                                    "line feed";
+        QTest::newRow("bad UTF-8") << QByteArray("ok\n\xC3\x28")
+                                   << "2:1: the field is not valid "
+                                      "UTF-8";
         QTest::newRow("NUL") << QByteArray("a,b\0c", 5) << "1:3: the field holds a NUL character";
     }
 
@@ -409,13 +410,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written");
-        QTest::newRow("formula") << "=1+2" << "'=1+2";
-        QTest::newRow("minus") << "-5" << "'-5";
-        QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
-        QTest::newRow("already quoted") << "'=x" << "''=x";
-        QTest::newRow("apostrophe, no formula") << "'quoted'" << "'quoted'";
-        QTest::newRow("plain") << "Tank farm" << "Tank farm";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("formula") << "=1+2"
+                                 << "'=1+2";
+        QTest::newRow("minus") << "-5"
+                               << "'-5";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("already quoted") << "'=x"
+                                        << "''=x";
+        QTest::newRow("apostrophe, no formula") << "'quoted'"
+                                                << "'quoted'";
+        QTest::newRow("plain") << "Tank farm"
+                               << "Tank farm";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void formulaEscapeReadsBack()

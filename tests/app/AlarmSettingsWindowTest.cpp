@@ -91,7 +91,8 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->headline()->text(),
                  QStringLiteral("1 setting(s) change in 1 variable(s)."));
-        QCOMPARE(dialog->details()->toPlainText(), QStringLiteral("TankLevel\n  HI: limit 85 -> 80"));
+        QCOMPARE(dialog->details()->toPlainText(),
+                 QStringLiteral("TankLevel\n  HI: limit 85 -> 80"));
         QVERIFY(button(dialog, QDialogButtonBox::RejectRole)->isDefault());
         QVERIFY(window->model()->project() == original);
         QTest::mouseClick(button(dialog, QDialogButtonBox::AcceptRole), Qt::LeftButton);
@@ -100,6 +101,22 @@ private slots:
         QVERIFY(window->isWindowModified());
         window->undoStack()->undo();
         QVERIFY(window->model()->project() == original);
+    }
+
+    // A change made while the summary is shown is not undone by applying it.
+    void importOverAChangedProjectIsRefused()
+    {
+        const QString path = dir.filePath(QStringLiteral("edited.csv"));
+        writeAll(path, AlarmCsv::exportAlarms(window->model()->project())
+                           .replace(",Tank high,85,", ",Tank high,80,"));
+        ImportDialog *dialog = window->selectionActions()->importFrom(path);
+        Variable edited = window->model()->project().variables.at(0);
+        edited.properties.putString("Alarming:Lo:Name", "edited meanwhile");
+        window->model()->setVariable(0, edited);
+        const Project meanwhile = window->model()->project();
+        QTest::mouseClick(button(dialog, QDialogButtonBox::AcceptRole), Qt::LeftButton);
+        QVERIFY(window->model()->project() == meanwhile);
+        QVERIFY(window->lastError().startsWith(QStringLiteral("Nothing imported")));
     }
 
     void exportOfTheSelection()

@@ -61,8 +61,8 @@ private slots:
             << QByteArray("\"value\": 700") << QByteArray("\"value\": 7000") << 1
             << "sample.json: variable \"PumpSpeed\": the priority 7000 of the alarm HI is "
                "outside 0 to 1000: the page shows 1000\n";
-        QTest::newRow("unreadable") << QByteArray("\"variables\"") << QByteArray("\"vars\"") << 2
-                                    << QString();
+        QTest::newRow("unreadable")
+            << QByteArray("\"variables\"") << QByteArray("\"vars\"") << 2 << QString();
     }
 
     void check()
@@ -97,18 +97,21 @@ private slots:
         QCOMPARE(readAll(project), original);
 
         writeAll(csv, QByteArray(table).replace(",Tank high,85,", ",Tank high,87,"));
-        result = run({QStringLiteral("--import-alarms"), project, csv, QStringLiteral("--dry-run")});
+        result =
+            run({QStringLiteral("--import-alarms"), project, csv, QStringLiteral("--dry-run")});
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, QStringLiteral("1 setting(s) change in 1 variable(s).\nTankLevel\n"
                                             "  HI: limit 85 -> 87\n"));
         QCOMPARE(readAll(project), original);
 
-        writeAll(csv, QByteArray(table).replace(",Tank high,85,", ",Tank high,87,")
+        writeAll(csv, QByteArray(table)
+                          .replace(",Tank high,85,", ",Tank high,87,")
                           .replace(",Tank low,15,", ",Tank low,x,"));
         result = run({QStringLiteral("--import-alarms"), project, csv});
         QCOMPARE(result.status, 1);
         QVERIFY2(result.err.startsWith(csv + QStringLiteral(":4:")), qPrintable(result.err));
-        QVERIFY(result.err.endsWith(QStringLiteral("Nothing imported: the table has 1 fault(s).\n")));
+        QVERIFY(
+            result.err.endsWith(QStringLiteral("Nothing imported: the table has 1 fault(s).\n")));
         QCOMPARE(readAll(project), original);
 
         writeAll(csv, QByteArray(table).replace(",Tank high,85,", ",Tank high,87,"));
@@ -126,8 +129,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::newRow("export into a folder") << QStringList{"--export-alarms", "P", "."} << 2;
-        QTest::newRow("import of a missing table") << QStringList{"--import-alarms", "P", "none.csv"}
-                                                   << 2;
+        QTest::newRow("import of a missing table")
+            << QStringList{"--import-alarms", "P", "none.csv"} << 2;
         QTest::newRow("missing table argument") << QStringList{"--export-alarms", "P"} << 2;
         QTest::newRow("two modes") << QStringList{"--check", "--export-alarms", "P", "x.csv"} << 2;
         QTest::newRow("dry run alone") << QStringList{"--dry-run", "P"} << 2;

@@ -178,7 +178,8 @@ private slots:
         dialog->generalPage()->nameEdit()->setText(QStringLiteral("FeedPumpSpeed"));
         QVERIFY(dialog->apply());
         dialog->reject();
-        QCOMPARE(window->undoStack()->undoText(), QStringLiteral("Rename PumpSpeed to FeedPumpSpeed"));
+        QCOMPARE(window->undoStack()->undoText(),
+                 QStringLiteral("Rename PumpSpeed to FeedPumpSpeed"));
 
         for (QAction *action : window->findChildren<QAction *>())
             if (action->text() == QLatin1String("&Add"))

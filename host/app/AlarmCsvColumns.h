@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace orv {
+namespace host {
+namespace app {
+
+// The columns of the alarm table: their names in the header row, in the
+// order export writes them, and which of them each alarm kind has.
+namespace AlarmCsvColumns {
+
+enum Column {
+    VariableColumn,
+    DataTypeColumn,
+    AlarmColumn,
+    EnabledColumn,
+    NameColumn,
+    LimitColumn,
+    DeadbandColumn,
+    ChangeColumn,
+    TimeColumn,
+    AlarmOnColumn,
+    InvertMaskColumn,
+    SelectMaskColumn,
+    PriorityColumn,
+    AckTypeColumn,
+    AreaColumn,
+    DescriptionColumn,
+    LogColumn,
+    ColumnCount
+};
+
+// The column's name in the header row.
+const char *name(int column);
+// Whether an alarm of the page's kind has a value in the column.
+bool hasColumn(std::int32_t kind, int column);
+// "true" or "false", as the table holds flags.
+QString boolText(bool value);
+
+} // namespace AlarmCsvColumns
+
+} // namespace app
+} // namespace host
+} // namespace orv
