@@ -1,5 +1,6 @@
 #include "host/app/AlarmReader.h"
 
+#include "host/app/PrefixWatchedProperties.h"
 #include "host/app/ReadOnlyProperties.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
 #include "variable/dialog/plugins/alarming/AnalogAlarm.h"
@@ -12,7 +13,9 @@
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 #include "variable/dialog/plugins/alarming/ROCAlarm.h"
 
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace orv {
 namespace host {
@@ -82,6 +85,56 @@ AlarmSetting settingOf(const Alarm &alarm)
     return setting;
 }
 
+template <class T>
+void appendBytes(std::string &out, const T &value)
+{
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    out.append(bytes, sizeof value);
+}
+
+void appendText(std::string &out, std::string_view text)
+{
+    appendBytes(out, text.size());
+    out.append(text);
+}
+
+// What a read by the page can depend on when it reads alarm keys only: the
+// table, the data type and each alarm key with its type and exact value
+// (numbers bit for bit). Lengths go first, so no two differ in one key.
+std::string readKey(const Variable &variable, AlarmTable table)
+{
+    std::string key;
+    appendBytes(key, static_cast<int>(table));
+    appendBytes(key, variable.dataType);
+    const std::string_view prefix(alarmKeyPrefix);
+    variable.properties.forEach(
+        [&](std::string_view name, const RefPropertySet::ValueRef &value) {
+            if (name.substr(0, prefix.size()) != prefix)
+                return;
+            appendText(key, name);
+            appendBytes(key, value.type());
+            switch (value.type()) {
+            case RefPropertySet::ValueType::String:
+                appendText(key, value.text());
+                break;
+            case RefPropertySet::ValueType::Double:
+                appendBytes(key, value.doubleValue());
+                break;
+            case RefPropertySet::ValueType::UInt:
+                appendBytes(key, value.uintValue());
+                break;
+            case RefPropertySet::ValueType::Int:
+                appendBytes(key, value.intValue());
+                break;
+            case RefPropertySet::ValueType::Bool:
+                appendBytes(key, value.boolValue());
+                break;
+            }
+        });
+    return key;
+}
+
 // The model reaches the host through the library-wide pointer; it points at
 // our context only while we read, and back at whatever it held before.
 class ContextInUse {
@@ -105,15 +158,30 @@ AlarmReader::AlarmReader() : context(RefHostContext::Catalog::Empty)
 
 VariableAlarms AlarmReader::read(const Variable &variable)
 {
+    std::string key = readKey(variable, alarmTableOf(variable.dataType));
+    const auto known = reads.find(key);
+    if (known != reads.end())
+        return known->second;
+    bool onlyAlarmKeysRead = false;
+    VariableAlarms result = readWithPage(variable, onlyAlarmKeysRead);
+    if (onlyAlarmKeysRead)
+        reads.emplace(std::move(key), result);
+    return result;
+}
+
+VariableAlarms AlarmReader::readWithPage(const Variable &variable, bool &onlyAlarmKeysRead)
+{
     VariableAlarms result;
     result.table = alarmTableOf(variable.dataType);
     const std::unique_ptr<TableModelBase> model = newTable(result.table);
     const ReadOnlyProperties properties(variable.properties,
                                         context.services().typeHandle(variable.dataType));
+    const PrefixWatchedProperties watched(properties, alarmKeyPrefix);
     {
         const ContextInUse inUse(context);
-        model->load(properties);
+        model->load(watched);
     }
+    onlyAlarmKeysRead = watched.onlyPrefixRead();
     for (int row = 0; row < model->alarmCount(); ++row)
         result.alarms.append(settingOf(*model->alarms()[row]));
     if (result.table == AlarmTable::Analog) {

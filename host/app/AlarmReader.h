@@ -4,6 +4,9 @@
 #include "host/app/Variable.h"
 #include "host/reference/RefHostContext.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace orv {
 namespace host {
 namespace app {
@@ -11,7 +14,9 @@ namespace app {
 // Reads a variable's alarms with the alarms page's own model (the alarm
 // classes and table models the plug-in is built from), so that what the host
 // shows is what the page would: each read starts from a new table with the
-// page's defaults. The model learns the data type's range through a host
+// page's defaults. Variables whose alarm keys and data type are alike read
+// alike, so a read is kept for the next variable with the same ones, when
+// the page read no key outside its own. The model learns the data type's range through a host
 // context of its own, which it reaches only while read() runs.
 class AlarmReader {
 public:
@@ -24,7 +29,11 @@ public:
     VariableAlarms read(const Variable &variable);
 
 private:
+    VariableAlarms readWithPage(const Variable &variable, bool &onlyAlarmKeysRead);
+
     RefHostContext context;
+    // Reads by the table, the data type and every alarm key with its value.
+    std::unordered_map<std::string, VariableAlarms> reads;
 };
 
 } // namespace app

@@ -139,6 +139,56 @@ private slots:
         QVERIFY(reader.read(swapped).levelsInOrder);
     }
 
+    // One reader keeps what it read for the next variable with the same alarm
+    // keys; whatever the order, every variable reads as with a reader of its own.
+    void oneReaderReadsAsFreshOnes()
+    {
+        RefPropertySet level;
+        putCommon(level, "Alarming:HiHi", true, 2500);
+        level.putDouble("Alarming:HiHi:Limit", 300);
+        level.putDouble("Alarming:HiHi:Deadband", 0.02);
+        RefPropertySet incomplete = level;
+        incomplete.remove("Alarming:HiHi:AllowLog");
+        RefPropertySet wrongType = level;
+        wrongType.putString("Alarming:HiHi:Limit", "300");
+        RefPropertySet enabledAsInt = level;
+        enabledAsInt.putInt("Alarming:HiHi:Enabled", 1);
+        RefPropertySet otherLimit = level;
+        otherLimit.putDouble("Alarming:HiHi:Limit", -1e9);
+        RefPropertySet otherText = level;
+        otherText.putString("Alarming:HiHi:Name", "n2");
+        RefPropertySet unrelated = level;
+        unrelated.putString("Description", "not an alarm key");
+        RefPropertySet boolean;
+        putCommon(boolean, "Alarming:Boolean", true, 7);
+        boolean.putString("Alarming:Boolean:AlarmOn", "TRUE");
+
+        QList<Variable> variables = sample().variables;
+        for (std::int32_t type : {typeUInt8, typeInt32, typeDouble, typeBoolean, typeBitArray})
+            for (const RefPropertySet &set : {level, incomplete, wrongType, enabledAsInt,
+                                              otherLimit, otherText, unrelated, boolean,
+                                              RefPropertySet()})
+                variables.append(variableOf("V", type, set));
+
+        QList<int> order;
+        for (int i = 0; i < variables.size(); ++i)
+            order << i;
+        for (int i = variables.size() - 1; i >= 0; --i)
+            order << i << i;
+        AlarmReader shared;
+        for (int i : order) {
+            AlarmReader fresh;
+            const VariableAlarms expected = fresh.read(variables.at(i));
+            const VariableAlarms actual = shared.read(variables.at(i));
+            QCOMPARE(actual.table, expected.table);
+            QCOMPARE(actual.alarms, expected.alarms);
+            QCOMPARE(actual.levelsInOrder, expected.levelsInOrder);
+            QCOMPARE(actual.levelMinimum, expected.levelMinimum);
+            QCOMPARE(actual.levelMaximum, expected.levelMaximum);
+            QCOMPARE(actual.wholeLevels, expected.wholeLevels);
+        }
+    }
+
     void pasteReplacesAlarmSettingsOfTheSameTable()
     {
         Project project = sample();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "variable/dialog/PropertySet.h"
+
+#include <string_view>
+
+namespace orv {
+namespace host {
+namespace app {
+
+// Reads through another property set and notes whether every key read began
+// with one prefix: what a reader learned from such reads depends on no other
+// key. Reading only: every change throws std::logic_error.
+class PrefixWatchedProperties final : public variable::dialog::PropertySet {
+public:
+    // prefix must outlive this object.
+    PrefixWatchedProperties(const variable::dialog::PropertySet &properties,
+                            std::string_view prefix)
+        : properties(properties), prefix(prefix)
+    {
+    }
+    virtual ~PrefixWatchedProperties() = default;
+
+    // False once a key outside the prefix was read (found or not).
+    bool onlyPrefixRead() const { return insidePrefix; }
+
+    variable::dialog::DataTypeHandle dataType() const override;
+    void getString(const tesk::DLLString &key, tesk::DLLString &value) const override;
+    void getDouble(const tesk::DLLString &key, double &value) const override;
+    void getUInt(const tesk::DLLString &key, std::uint32_t &value) const override;
+    void getInt(const tesk::DLLString &key, std::int32_t &value) const override;
+    void getBool(const tesk::DLLString &key, bool &value) const override;
+    bool hasCategory(const tesk::DLLString &name) const override;
+    void addCategory(const variable::dialog::PropertyCategory &category) override;
+    void removeCategory(const variable::dialog::PropertyCategory &category) override;
+    void setString(const tesk::DLLString &key, const tesk::DLLString &value) override;
+    void setDouble(const tesk::DLLString &key, double value) override;
+    void setUInt(const tesk::DLLString &key, std::uint32_t value) override;
+    void setInt(const tesk::DLLString &key, std::int32_t value) override;
+    void setBool(const tesk::DLLString &key, bool value) override;
+
+private:
+    void watch(const tesk::DLLString &key) const;
+
+    const variable::dialog::PropertySet &properties;
+    std::string_view prefix;
+    mutable bool insidePrefix = true;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv
