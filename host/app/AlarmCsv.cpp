@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -30,72 +31,73 @@ struct Text {
 
 const std::string category = "Alarming";
 
-QStringList rowOf(const Variable &variable, const AlarmSetting &alarm)
+using Row = std::array<QString, ColumnCount>;
+
+// The fields of alarm's row; the columns of other kinds stay empty.
+void rowOf(const Variable &variable, const AlarmSetting &alarm, Row &fields)
 {
-    QStringList fields;
-    fields.reserve(ColumnCount);
     for (int column = 0; column < ColumnCount; ++column) {
+        QString &field = fields[column];
         if (!hasColumn(alarm.kind, column)) {
-            fields.append(QString());
+            field.clear();
             continue;
         }
         switch (column) {
         case VariableColumn:
-            fields.append(SpreadsheetText::escape(variable.name));
+            field = SpreadsheetText::escape(variable.name);
             break;
         case DataTypeColumn:
-            fields.append(dataTypeName(variable.dataType));
+            field = dataTypeName(variable.dataType);
             break;
         case AlarmColumn:
-            fields.append(alarm.key);
+            field = alarm.key;
             break;
         case EnabledColumn:
-            fields.append(boolText(alarm.enabled));
+            field = boolText(alarm.enabled);
             break;
         case NameColumn:
-            fields.append(SpreadsheetText::escape(alarm.name));
+            field = SpreadsheetText::escape(alarm.name);
             break;
         case LimitColumn:
-            fields.append(NumberText::fromDouble(alarm.limit));
+            field = NumberText::fromDouble(alarm.limit);
             break;
         case DeadbandColumn:
-            fields.append(NumberText::fromDouble(alarm.deadband));
+            field = NumberText::fromDouble(alarm.deadband);
             break;
         case ChangeColumn:
-            fields.append(NumberText::fromDouble(alarm.change));
+            field = NumberText::fromDouble(alarm.change);
             break;
         case TimeColumn:
-            fields.append(QString::number(alarm.time));
+            field = QString::number(alarm.time);
             break;
         case AlarmOnColumn:
-            fields.append(SpreadsheetText::escape(alarm.alarmOn));
+            field = SpreadsheetText::escape(alarm.alarmOn);
             break;
         case InvertMaskColumn:
-            fields.append(NumberText::hexMask(alarm.invertMask));
+            field = NumberText::hexMask(alarm.invertMask);
             break;
         case SelectMaskColumn:
-            fields.append(NumberText::hexMask(alarm.selectMask));
+            field = NumberText::hexMask(alarm.selectMask);
             break;
         case PriorityColumn:
-            fields.append(QString::number(alarm.priority));
+            field = QString::number(alarm.priority);
             break;
         case AckTypeColumn:
-            fields.append(SpreadsheetText::escape(alarm.ackType));
+            field = SpreadsheetText::escape(alarm.ackType);
             break;
         case AreaColumn:
-            fields.append(SpreadsheetText::escape(alarm.area));
+            field = SpreadsheetText::escape(alarm.area);
             break;
         case DescriptionColumn:
-            fields.append(SpreadsheetText::escape(alarm.description));
+            field = SpreadsheetText::escape(alarm.description);
             break;
         case LogColumn:
-            fields.append(boolText(alarm.allowLog));
+            field = boolText(alarm.allowLog);
             break;
         default:
             break;
         }
     }
-    return fields;
 }
 
 // The stored fraction whose percent is exactly the one given, when there is one.
@@ -203,12 +205,17 @@ QByteArray exportAlarms(const Project &project, const QList<int> &rows)
         if (row >= 0 && row < wanted.size())
             wanted[row] = true;
     AlarmReader reader;
+    Row fields;
     for (int row = 0; row < project.variables.size(); ++row) {
         const Variable &variable = project.variables.at(row);
         if (!wanted.at(row) || !variable.properties.hasCategoryName(category))
             continue;
-        for (const AlarmSetting &alarm : reader.read(variable).alarms)
-            CsvTable::appendRecord(out, rowOf(variable, alarm));
+        // Const: the alarms are shared with the reader's, and stay so.
+        const VariableAlarms alarms = reader.read(variable);
+        for (const AlarmSetting &alarm : alarms.alarms) {
+            rowOf(variable, alarm, fields);
+            CsvTable::appendRecord(out, fields.data(), ColumnCount);
+        }
     }
     return out;
 }

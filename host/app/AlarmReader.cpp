@@ -102,9 +102,9 @@ void appendText(std::string &out, std::string_view text)
 // What a read by the page can depend on when it reads alarm keys only: the
 // table, the data type and each alarm key with its type and exact value
 // (numbers bit for bit). Lengths go first, so no two differ in one key.
-std::string readKey(const Variable &variable, AlarmTable table)
+void readKey(const Variable &variable, AlarmTable table, std::string &key)
 {
-    std::string key;
+    key.clear();
     appendBytes(key, static_cast<int>(table));
     appendBytes(key, variable.dataType);
     const std::string_view prefix(alarmKeyPrefix);
@@ -132,7 +132,6 @@ std::string readKey(const Variable &variable, AlarmTable table)
                 break;
             }
         });
-    return key;
 }
 
 // The model reaches the host through the library-wide pointer; it points at
@@ -158,14 +157,14 @@ AlarmReader::AlarmReader() : context(RefHostContext::Catalog::Empty)
 
 VariableAlarms AlarmReader::read(const Variable &variable)
 {
-    std::string key = readKey(variable, alarmTableOf(variable.dataType));
+    readKey(variable, alarmTableOf(variable.dataType), key);
     const auto known = reads.find(key);
     if (known != reads.end())
         return known->second;
     bool onlyAlarmKeysRead = false;
     VariableAlarms result = readWithPage(variable, onlyAlarmKeysRead);
     if (onlyAlarmKeysRead)
-        reads.emplace(std::move(key), result);
+        reads.emplace(key, result);
     return result;
 }
 

@@ -34,6 +34,8 @@ private:
     RefHostContext context;
     // Reads by the table, the data type and every alarm key with its value.
     std::unordered_map<std::string, VariableAlarms> reads;
+    std::string key; // the one being looked up, kept for its storage
+
 };
 
 } // namespace app

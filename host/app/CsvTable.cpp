@@ -155,33 +155,70 @@ QByteArray byteOrderMark()
     return QByteArray(bom);
 }
 
+namespace {
+// Most fields are short ASCII without a character to quote: those are copied
+// as they are, without a UTF-8 copy of their own.
+bool isPlainAscii(const QString &field)
+{
+    for (const QChar c : field) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80 || unit == ',' || unit == '"' || unit == '\n' || unit == '\r')
+            return false;
+    }
+    return true;
+}
+
+void appendField(QByteArray &out, const QString &field)
+{
+    if (isPlainAscii(field)) {
+        const int at = out.size();
+        out.resize(at + field.size());
+        char *to = out.data() + at;
+        for (const QChar c : field)
+            *to++ = static_cast<char>(c.unicode());
+        return;
+    }
+    const QByteArray text = field.toUtf8();
+    int quotes = 0;
+    bool special = false;
+    for (char byte : text) {
+        quotes += byte == '"';
+        special = special || byte == ',' || byte == '\n' || byte == '\r';
+    }
+    if (quotes == 0 && !special) {
+        out += text;
+        return;
+    }
+    out += '"';
+    if (quotes == 0) {
+        out += text;
+    } else {
+        for (char byte : text) {
+            if (byte == '"')
+                out += '"';
+            out += byte;
+        }
+    }
+    out += '"';
+}
+} // namespace
+
+void appendRecord(QByteArray &out, const QString *fields, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            out += ',';
+        appendField(out, fields[i]);
+    }
+    out += "\r\n";
+}
+
 void appendRecord(QByteArray &out, const QStringList &fields)
 {
     for (int i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += ',';
-        const QByteArray text = fields.at(i).toUtf8();
-        int quotes = 0;
-        bool special = false;
-        for (char byte : text) {
-            quotes += byte == '"';
-            special = special || byte == ',' || byte == '\n' || byte == '\r';
-        }
-        if (quotes == 0 && !special) {
-            out += text;
-            continue;
-        }
-        out += '"';
-        if (quotes == 0) {
-            out += text;
-        } else {
-            for (char byte : text) {
-                if (byte == '"')
-                    out += '"';
-                out += byte;
-            }
-        }
-        out += '"';
+        appendField(out, fields.at(i));
     }
     out += "\r\n";
 }
