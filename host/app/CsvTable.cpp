@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
 #include <utility>
 
 namespace orv {
@@ -15,6 +16,11 @@ struct Text {
 };
 
 const char bom[] = "\xEF\xBB\xBF";
+
+bool isAscii(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0x80) == 0;
+}
 
 bool isContinuationByte(char byte)
 {
@@ -58,6 +64,7 @@ public:
         out.column = column;
         const int startLine = line;
         QByteArray text;
+        bool ascii = true;
         if (!atEnd() && peek() == '"') {
             next();
             for (;;) {
@@ -65,6 +72,7 @@ public:
                     return fail(error, startLine, out.column,
                                 Text::tr("a quoted field that never ends"));
                 const char byte = next();
+                ascii = ascii && isAscii(byte);
                 if (byte != '"') {
                     text += byte;
                     continue;
@@ -84,13 +92,26 @@ public:
                 if (peek() == '"')
                     return fail(error, line, column,
                                 Text::tr("a quote inside a field that does not begin with one"));
+                ascii = ascii && isAscii(peek());
                 next();
+            }
+            // ASCII is its own UTF-8 and Latin-1: no copy of the bytes first.
+            if (ascii) {
+                if (std::memchr(bytes.constData() + start, '\0', at - start))
+                    return fail(error, startLine, out.column,
+                                Text::tr("the field holds a NUL character"));
+                out.text = QString::fromLatin1(bytes.constData() + start, at - start);
+                return true;
             }
             text = bytes.mid(start, at - start);
         }
         // The settings are C strings to the page.
         if (text.contains('\0'))
             return fail(error, startLine, out.column, Text::tr("the field holds a NUL character"));
+        if (ascii) {
+            out.text = QString::fromLatin1(text);
+            return true;
+        }
         out.text = QString::fromUtf8(text);
         if (out.text.toUtf8() != text)
             return fail(error, startLine, out.column, Text::tr("the field is not valid UTF-8"));
@@ -124,8 +145,10 @@ bool read(const QByteArray &bytes, QVector<Record> &records, Error &error)
 {
     QVector<Record> result;
     Reader reader(bytes);
+    int fieldsBefore = 0;
     while (!reader.atEnd()) {
         Record record;
+        record.fields.reserve(fieldsBefore);
         record.line = reader.line;
         if (reader.peek() == '\n' || reader.peek() == '\r') {
             if (!reader.lineEnd(error))
@@ -136,7 +159,7 @@ bool read(const QByteArray &bytes, QVector<Record> &records, Error &error)
             Field field;
             if (!reader.field(field, error))
                 return false;
-            record.fields.append(field);
+            record.fields.append(std::move(field));
             if (reader.atEnd() || reader.peek() != ',')
                 break;
             reader.next();
@@ -144,7 +167,8 @@ bool read(const QByteArray &bytes, QVector<Record> &records, Error &error)
         record.endColumn = reader.column;
         if (!reader.lineEnd(error))
             return false;
-        result.append(record);
+        fieldsBefore = record.fields.size();
+        result.append(std::move(record));
     }
     records = std::move(result);
     return true;
