@@ -426,6 +426,12 @@ private slots:
         QVector<CsvTable::Record> again;
         QVERIFY(CsvTable::read(written, again, error));
         QCOMPARE(again.size(), texts.size());
+        for (int i = 0; i < again.size(); ++i) {
+            QStringList fields;
+            for (const CsvTable::Field &field : again.at(i).fields)
+                fields.append(field.text);
+            QCOMPARE(fields, texts.at(i));
+        }
     }
 
     void csvTableFaults_data()
@@ -444,6 +450,10 @@ private slots:
                                    << "2:1: the field is not valid "
                                       "UTF-8";
         QTest::newRow("NUL") << QByteArray("a,b\0c", 5) << "1:3: the field holds a NUL character";
+        QTest::newRow("NUL, quoted")
+            << QByteArray("a,\"b\0c\"", 7) << "1:3: the field holds a NUL character";
+        QTest::newRow("bad UTF-8, quoted")
+            << QByteArray("a,\"\xC3\x28,\"") << "1:3: the field is not valid UTF-8";
     }
 
     void csvTableFaults()
