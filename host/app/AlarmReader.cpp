@@ -108,30 +108,29 @@ void readKey(const Variable &variable, AlarmTable table, std::string &key)
     appendBytes(key, static_cast<int>(table));
     appendBytes(key, variable.dataType);
     const std::string_view prefix(alarmKeyPrefix);
-    variable.properties.forEach(
-        [&](std::string_view name, const RefPropertySet::ValueRef &value) {
-            if (name.substr(0, prefix.size()) != prefix)
-                return;
-            appendText(key, name);
-            appendBytes(key, value.type());
-            switch (value.type()) {
-            case RefPropertySet::ValueType::String:
-                appendText(key, value.text());
-                break;
-            case RefPropertySet::ValueType::Double:
-                appendBytes(key, value.doubleValue());
-                break;
-            case RefPropertySet::ValueType::UInt:
-                appendBytes(key, value.uintValue());
-                break;
-            case RefPropertySet::ValueType::Int:
-                appendBytes(key, value.intValue());
-                break;
-            case RefPropertySet::ValueType::Bool:
-                appendBytes(key, value.boolValue());
-                break;
-            }
-        });
+    variable.properties.forEach([&](std::string_view name, const RefPropertySet::ValueRef &value) {
+        if (name.substr(0, prefix.size()) != prefix)
+            return;
+        appendText(key, name);
+        appendBytes(key, value.type());
+        switch (value.type()) {
+        case RefPropertySet::ValueType::String:
+            appendText(key, value.text());
+            break;
+        case RefPropertySet::ValueType::Double:
+            appendBytes(key, value.doubleValue());
+            break;
+        case RefPropertySet::ValueType::UInt:
+            appendBytes(key, value.uintValue());
+            break;
+        case RefPropertySet::ValueType::Int:
+            appendBytes(key, value.intValue());
+            break;
+        case RefPropertySet::ValueType::Bool:
+            appendBytes(key, value.boolValue());
+            break;
+        }
+    });
 }
 
 // The model reaches the host through the library-wide pointer; it points at

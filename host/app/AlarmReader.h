@@ -35,7 +35,6 @@ private:
     // Reads by the table, the data type and every alarm key with its value.
     std::unordered_map<std::string, VariableAlarms> reads;
     std::string key; // the one being looked up, kept for its storage
-
 };
 
 } // namespace app

@@ -165,9 +165,9 @@ private slots:
 
         QList<Variable> variables = sample().variables;
         for (std::int32_t type : {typeUInt8, typeInt32, typeDouble, typeBoolean, typeBitArray})
-            for (const RefPropertySet &set : {level, incomplete, wrongType, enabledAsInt,
-                                              otherLimit, otherText, unrelated, boolean,
-                                              RefPropertySet()})
+            for (const RefPropertySet &set :
+                 {level, incomplete, wrongType, enabledAsInt, otherLimit, otherText, unrelated,
+                  boolean, RefPropertySet()})
                 variables.append(variableOf("V", type, set));
 
         QList<int> order;
