@@ -664,9 +664,12 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
     ondemand::document document;
     simdjson::padded_string wrapped;
     const bool inPlace = data[begin] == '{' || data[begin] == '[';
+    // A document whose indexing failed has no position to ask for.
+    bool indexed = false;
     try {
         if (inPlace) {
             document = take(parser.iterate(data + begin, end - begin, size - begin + padding));
+            indexed = true;
             visit(take(document.get_value()));
         } else {
             std::string text = "[";
@@ -684,8 +687,9 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
     } catch (JsonFault &fault) {
         const char *at = nullptr;
         if (fault.offset < 0 && fault.code != simdjson::UNCLOSED_STRING)
-            fault.offset = inPlace && !document.current_location().get(at) ? offsetOf(at)
-                                                                              : std::int64_t(begin);
+            fault.offset = inPlace && indexed && !document.current_location().get(at)
+                               ? offsetOf(at)
+                               : std::int64_t(begin);
         throw;
     }
 }
