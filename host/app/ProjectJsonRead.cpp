@@ -1,6 +1,6 @@
-// Reading a project with simdjson's on-demand parser: the text is indexed
-// once and the variables are built straight from it, without a document tree
-// in between.
+// Reading a project with simdjson's on-demand parser: the variables are built
+// straight from the text, one variable's document at a time, without a
+// document tree in between.
 
 #include "host/app/ProjectJson.h"
 
