@@ -1,6 +1,7 @@
-// Opens one project file and reports what it held, for measuring the peak
-// memory of opening with /usr/bin/time -v; with --save, saves it again next
-// to it. With --generate N, writes a project of N sample-like variables to
+// Opens one project file as the window does (with the file's stamp; without
+// it when --no-stamp is given) and reports what it held, for measuring the
+// peak memory of opening with /usr/bin/time -v; with --save, saves it again
+// next to it. With --generate N, writes a project of N sample-like variables to
 // the file instead. Exit status 0 when that worked.
 
 #include "ScaleProject.h"
@@ -10,6 +11,19 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <fstream>
+
+namespace {
+// Resident memory now, in MB.
+double residentMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * 4096 / 1e6;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -27,11 +41,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    if (!orv::host::app::ProjectFile::load(arguments.at(1), project, error)) {
+    const double before = residentMb();
+    orv::host::app::FileStamp stamp;
+    const bool stamped = !arguments.contains(QStringLiteral("--no-stamp"));
+    if (!orv::host::app::ProjectFile::load(arguments.at(1), project, error,
+                                           stamped ? &stamp : nullptr)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    std::printf("%d variables\n", project.variables.size());
+    std::printf("%d variables, the project holds %.0f MB\n", project.variables.size(),
+                residentMb() - before);
     if (arguments.contains(QStringLiteral("--save")) &&
         !orv::host::app::ProjectFile::save(arguments.at(1) + QStringLiteral(".saved"), project, error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

@@ -1,21 +1,29 @@
 // Opening and saving large projects, each against its floor in the same run:
 // opening against reading the same file and parsing it with simdjson without
 // building anything; saving against writing the same bytes to the same
-// folder through the same safe save.
+// folder through the same safe save. Then how long the window's event loop
+// goes unanswered while a background open or save runs.
 
 #include "RatioReporter.h"
 #include "ScaleProject.h"
 
+#include "host/app/BackgroundTask.h"
+#include "host/app/FileStamp.h"
 #include "host/app/ProjectFile.h"
 #include "host/app/SafeSave.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <simdjson.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,7 +79,8 @@ void open(benchmark::State &state)
     for (auto _ : state) {
         Project project;
         QString error;
-        if (!orv::host::app::ProjectFile::load(path, project, error))
+        orv::host::app::FileStamp stamp; // as the window opens a file
+        if (!orv::host::app::ProjectFile::load(path, project, error, &stamp))
             state.SkipWithError(qPrintable(error));
         benchmark::DoNotOptimize(project);
     }
@@ -102,7 +111,61 @@ void save(benchmark::State &state)
     }
 }
 
+// Runs task in the background as the window does, with a 10 ms timer on the
+// event loop; the longest gap between two of its ticks is the counter.
+void responsiveness(benchmark::State &state, const orv::host::app::BackgroundTask::Work &task)
+{
+    QWidget window;
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 worst = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            worst = std::max(worst, now - last);
+            last = now;
+        });
+        clock.start();
+        tick.start();
+        if (!orv::host::app::BackgroundTask::run(&window, QStringLiteral("Working"), task))
+            state.SkipWithError("the task failed");
+        worst = std::max(worst, clock.elapsed() - last);
+        longest = std::max(longest, double(worst));
+    }
+    state.counters["longest_gap_ms"] = longest;
+}
+
+void openResponsiveness(benchmark::State &state)
+{
+    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)));
+    responsiveness(state, [&](const orv::host::app::ProjectJson::Progress &progress) {
+        Project project;
+        QString error;
+        orv::host::app::FileStamp stamp;
+        return orv::host::app::ProjectFile::load(path, project, error, &stamp, progress);
+    });
+}
+
+void saveResponsiveness(benchmark::State &state)
+{
+    const Project project = bench::scaleProject(int(state.range(0)));
+    const QString path = folder().filePath(QStringLiteral("responsive.json"));
+    responsiveness(state, [&](const orv::host::app::ProjectJson::Progress &progress) {
+        QString error;
+        orv::host::app::FileStamp stamp;
+        return orv::host::app::ProjectFile::save(path, project, error, &stamp, progress);
+    });
+}
+
 } // namespace
+
+BENCHMARK(openResponsiveness)->Name("Responsiveness/Open")->Arg(100000)->Iterations(1)
+    ->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(saveResponsiveness)->Name("Responsiveness/Save")->Arg(100000)->Iterations(1)
+    ->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #define SCALE(function, name)                                                                      \
     BENCHMARK(function)->Name(name)->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(             \

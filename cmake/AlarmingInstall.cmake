@@ -39,6 +39,20 @@ install(TARGETS alarming LIBRARY DESTINATION ${ALARMING_INSTALL_PLUGINDIR}
 
 # The development package.
 install(TARGETS orv_tesk ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+# A stripped install (the packages') also drops the compiler's notes, as
+# Debian's own tools do, and strips the archive of its debug information
+# only: its symbols are what a host links against.
+function(alarming_strip_more component file)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" ${ARGN} --remove-section=.comment
+        --remove-section=.note \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${file}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT ${component})
+endfunction()
+alarming_strip_more(development ${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:orv_tesk> --strip-debug)
+alarming_strip_more(application ${ALARMING_INSTALL_PLUGINDIR}/$<TARGET_FILE_NAME:alarming>)
+alarming_strip_more(application ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:alarming-host>)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/variable/dialog/
   DESTINATION ${ALARMING_INSTALL_INCLUDEDIR}/variable/dialog COMPONENT development
   FILES_MATCHING PATTERN "*.h" PATTERN "plugins" EXCLUDE)

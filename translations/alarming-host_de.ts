@@ -162,6 +162,17 @@
     </message>
 </context>
 <context>
+    <name>BackgroundTask</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+</context>
+<context>
     <name>CsvTable</name>
     <message>
         <source>a quoted field that never ends</source>
@@ -902,7 +913,23 @@
     </message>
     <message>
         <source>Save the changes to the project before opening another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen am Projekt speichern, bevor ein anderes geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>%1 wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Opening %1 cancelled</source>
+        <translation>Öffnen von %1 abgebrochen</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Saving %1 cancelled: the file was not changed</source>
+        <translation>Speichern von %1 abgebrochen: die Datei blieb unverändert</translation>
     </message>
 </context>
 <context>

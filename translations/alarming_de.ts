@@ -79,5 +79,12 @@
         <source>Log?</source>
         <translation>Protokoll?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n pasted value(s) refused: their cells are unchanged.</source>
+        <translation>
+            <numerusform>%n eingefügter Wert abgelehnt: seine Zelle bleibt unverändert.</numerusform>
+            <numerusform>%n eingefügte Werte abgelehnt: ihre Zellen bleiben unverändert.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "host/app/MainWindow.h"
 
 #include "host/app/AlarmOverviewWindow.h"
+#include "host/app/BackgroundTask.h"
 #include "host/app/DiskChangeQuestions.h"
 #include "host/app/PluginLibraries.h"
 #include "host/app/PageTab.h"
@@ -151,8 +152,20 @@ bool MainWindow::openFile(const QString &filePath)
     Project project;
     QString error;
     FileStamp stamp;
-    if (!ProjectFile::load(filePath, project, error, &stamp)) {
-        showError(error);
+    bool cancelled = false;
+    const bool loaded = BackgroundTask::run(
+        this, tr("Opening %1...").arg(QDir::toNativeSeparators(filePath)),
+        [&](const ProjectJson::Progress &progress) {
+            return ProjectFile::load(filePath, project, error, &stamp, progress);
+        },
+        &cancelled);
+    if (!loaded) {
+        // A cancelled open leaves the project shown as it was.
+        if (cancelled)
+            statusBar()->showMessage(
+                tr("Opening %1 cancelled").arg(QDir::toNativeSeparators(filePath)), 5000);
+        else
+            showError(error);
         return false;
     }
     variables->setProject(project);
@@ -176,12 +189,32 @@ bool MainWindow::saveFile(const QString &filePath)
         return false;
     QString error;
     FileStamp stamp;
-    if (!ProjectFile::save(filePath, variables->project(), error, &stamp)) {
-        showError(error);
+    bool cancelled = false;
+    // The worker writes a copy: Qt's containers share it until the window changes its own.
+    const Project project = variables->project();
+    // The file changes under the watch while the save runs: that is no change by others.
+    watched->setPaused(true);
+    const bool saved = BackgroundTask::run(
+        this, tr("Saving %1...").arg(QDir::toNativeSeparators(filePath)),
+        [&](const ProjectJson::Progress &progress) {
+            return ProjectFile::save(filePath, project, error, &stamp, progress);
+        },
+        &cancelled);
+    if (saved)
+        watched->set(filePath, stamp);
+    watched->setPaused(false);
+    if (!saved) {
+        // A cancelled save leaves the previous file whole and the project unsaved.
+        if (cancelled)
+            statusBar()->showMessage(
+                tr("Saving %1 cancelled: the file was not changed")
+                    .arg(QDir::toNativeSeparators(filePath)),
+                5000);
+        else
+            showError(error);
         return false;
     }
     path = filePath;
-    watched->set(filePath, stamp);
     undo->setClean();
     setWindowModified(false);
     updateTitle();

@@ -58,14 +58,16 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
     // The stamp's hash takes about as long as the parse: both run at once.
     const QDateTime modified = FileStamp::Hasher().finish(file).modified();
     file.close();
-    auto hashed = std::async(std::launch::async, [&text, size, modified] {
-        FileStamp::Hasher hasher;
-        hasher.addData(text.get(), size);
-        return hasher.finish(modified);
-    });
+    std::future<FileStamp> hashed;
+    if (stamp)
+        hashed = std::async(std::launch::async, [&text, size, modified] {
+            FileStamp::Hasher hasher;
+            hasher.addData(text.get(), size);
+            return hasher.finish(modified);
+        });
     ProjectJson::ReadError problem;
     const bool read = ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress);
-    const FileStamp readStamp = hashed.get();
+    const FileStamp readStamp = stamp ? hashed.get() : FileStamp();
     if (read) {
         if (stamp)
             *stamp = readStamp;
@@ -84,7 +86,8 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
     return false;
 }
 
-bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp)
+bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp,
+          const ProjectJson::Progress &progress)
 {
     // The project's own faults are found before anything is written.
     QString problem;
@@ -93,7 +96,10 @@ bool save(const QString &path, const Project &project, QString &error, FileStamp
         return false;
     }
     return SafeSave::save(
-        path, [&](QIODevice &out, QString &reason) { return ProjectJson::write(project, out, reason); },
+        path,
+        [&](QIODevice &out, QString &reason) {
+            return ProjectJson::write(project, out, reason, progress);
+        },
         error, stamp);
 }
 

@@ -12,6 +12,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -139,18 +140,29 @@ private:
     std::int64_t offsetOf(const char *at) const { return at - data; }
     std::size_t valueEnd(std::size_t start) const;
     Scalar scalar(ondemand::value value);
+    // Only for values of a document parsed in place.
     std::string keep(ondemand::value value);
+    std::string keepText(std::size_t begin, std::size_t end);
     void readCatalog(ondemand::value value, HostCatalog &catalog, QString &problem);
     void readVariable(ondemand::value value, int index, Variable &variable, QString &problem);
-    bool readProperty(ondemand::value value, RefPropertySet::Value &result, QString &problem);
+    // A string's text is left in text (value holds an empty string).
+    bool readProperty(ondemand::value value, RefPropertySet::Value &result, std::string_view &text,
+                      QString &problem);
     void readTexts(ondemand::value value, QStringList &texts, bool &ok);
     std::int64_t firstInvalidUtf8() const;
     std::int64_t unclosedQuote() const;
+    std::size_t skipSpace(std::size_t at) const;
+    std::size_t readVariables(std::size_t begin, Project &result, QString &problem);
+    template <class Visit>
+    void parseValue(std::size_t begin, std::size_t end, Visit visit);
 
     const char *data;
     std::size_t size;
     const Progress &progress;
     simdjson::dom::parser validator;
+    ondemand::parser parser;
+    // Keys and texts repeat from variable to variable: each is held once.
+    SharedTexts shared;
 };
 
 // The end of the JSON value that starts at start: the bracket or quote that
@@ -165,24 +177,39 @@ std::size_t Reader::valueEnd(std::size_t start) const
             ++at;
         return at;
     }
+    // Outside a text the brackets and quotes matter; inside one only its
+    // closing quote, found with memchr and checked for an escaping backslash.
+    static const auto special = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char c : {'"', '{', '}', '[', ']'})
+            table[c] = true;
+        return table;
+    }();
     int depth = 0;
-    bool inText = false;
-    for (; at < size; ++at) {
-        const char c = data[at];
-        if (inText) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"') {
-                inText = false;
-                if (depth == 0)
-                    return at + 1;
+    while (at < size) {
+        while (at < size && !special[static_cast<unsigned char>(data[at])])
+            ++at;
+        if (at >= size)
+            break;
+        const char c = data[at++];
+        if (c == '"') {
+            for (;;) {
+                const auto *quote = static_cast<const char *>(std::memchr(data + at, '"', size - at));
+                if (!quote)
+                    return size;
+                std::size_t backslashes = 0;
+                while (quote - backslashes > data + at && quote[-1 - std::ptrdiff_t(backslashes)] == '\\')
+                    ++backslashes;
+                at = std::size_t(quote - data) + 1;
+                if (backslashes % 2 == 0)
+                    break;
             }
-        } else if (c == '"') {
-            inText = true;
+            if (depth == 0)
+                return at;
         } else if (c == '{' || c == '[') {
             ++depth;
-        } else if ((c == '}' || c == ']') && --depth == 0) {
-            return at + 1;
+        } else if (--depth == 0) {
+            return at;
         }
     }
     return size;
@@ -192,11 +219,15 @@ std::size_t Reader::valueEnd(std::size_t start) const
 // on-demand parser only skips over it.
 std::string Reader::keep(ondemand::value value)
 {
-    const char *start = value.raw_json_token().data();
-    const std::size_t begin = static_cast<std::size_t>(offsetOf(start));
-    std::string json(start, valueEnd(begin) - begin);
+    const std::size_t begin = static_cast<std::size_t>(offsetOf(value.raw_json_token().data()));
+    return keepText(begin, valueEnd(begin));
+}
+
+std::string Reader::keepText(std::size_t begin, std::size_t end)
+{
+    std::string json(data + begin, end - begin);
     if (const simdjson::error_code code = validator.parse(json).error())
-        throw JsonFault{code, offsetOf(start)};
+        throw JsonFault{code, std::int64_t(begin)};
     return json;
 }
 
@@ -209,10 +240,14 @@ Scalar Reader::scalar(ondemand::value value)
     case json_type::number: result.number = take(value.get_double()); break;
     case json_type::boolean: result.boolean = take(value.get_bool()); break;
     case json_type::string: result.text = take(value.get_string()); break;
-    case json_type::null:
-        if (!value.is_null())
+    case json_type::null: {
+        // Asked for its error, not converted: a misspelt null ("nul") would
+        // throw the library's own exception past every handler.
+        bool isNull = false;
+        if (value.is_null().get(isNull) || !isNull)
             throw JsonFault{simdjson::N_ATOM_ERROR, offsetOf(value.raw_json_token().data())};
         break;
+    }
     case json_type::array:
     case json_type::object: keep(value); break;
     }
@@ -275,7 +310,8 @@ void Reader::readCatalog(ondemand::value value, HostCatalog &catalog, QString &p
 }
 
 // One typed value, {"type": ..., "value": ...}.
-bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value, QString &problem)
+bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value,
+                          std::string_view &text, QString &problem)
 {
     if (take(json.type()) != json_type::object) {
         problem = Text::tr("expected an object with \"type\" and \"value\", found %1")
@@ -307,7 +343,8 @@ bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value, QS
     if (name == "string") {
         if (data.type != json_type::string)
             return expected(Text::tr("a string"));
-        value = std::string(data.text);
+        value = std::string();
+        text = data.text;
     } else if (name == "double") {
         if (data.type != json_type::number)
             return expected(Text::tr("a number"));
@@ -373,8 +410,13 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
                 const std::string_view propertyName = take(property.unescaped_key());
                 RefPropertySet::Value propertyValue;
                 QString valueProblem;
-                if (readProperty(property.value(), propertyValue, valueProblem)) {
-                    variable.properties.put(std::string(propertyName), propertyValue);
+                std::string_view text;
+                if (readProperty(property.value(), propertyValue, text, valueProblem)) {
+                    const SharedText &sharedKey = shared.get(propertyName);
+                    if (std::holds_alternative<std::string>(propertyValue))
+                        variable.properties.putString(sharedKey, shared.get(text));
+                    else
+                        variable.properties.put(sharedKey, propertyValue);
                 } else if (propertiesProblem.isEmpty()) {
                     propertiesProblem = valueProblem;
                     propertyKey = fromUtf8(propertyName);
@@ -412,75 +454,88 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
         problem = where(variable.name, propertyKey) + propertiesProblem;
 }
 
+// The project's frame (the top-level object and the list of variables) is
+// followed here; each member's value and each variable is then parsed as a
+// document of its own, in place. The parser's index so never covers more than
+// one variable, instead of the whole file beside the project being built.
 void Reader::read(Project &project, ReadError &error)
 {
-    ondemand::parser parser;
-    ondemand::document document;
     const auto fail = [&](const QString &reason, std::int64_t offset) {
         error.reason = reason;
         error.offset = offset;
     };
     try {
-        document = take(parser.iterate(data, size, size + padding));
-        if (take(document.type()) != json_type::object) {
+        if (!simdjson::validate_utf8(data, size))
+            throw JsonFault{simdjson::UTF8_ERROR};
+        std::size_t at = skipSpace(0);
+        if (data[at] != '{') {
+            // Still a fault in the JSON, unless it is JSON of another shape.
+            if (const simdjson::error_code code = validator.parse(data, size, false).error())
+                throw JsonFault{code, std::int64_t(at)};
             fail(Text::tr("not a project file: expected a JSON object"), -1);
             return;
         }
         Project result;
-        Scalar format;
+        bool hasFormat = false;
+        std::string format;
         Scalar version;
         QString catalogProblem;
         QString variablesProblem;
         bool hasVariables = false;
         Scalar variablesFound;
-        QSet<QString> names;
-        for (auto memberField : take(document.get_object())) {
-            ondemand::field member = take(std::move(memberField));
-            const std::string_view key = take(member.unescaped_key());
-            ondemand::value value = member.value();
-            if (key == "format") {
-                format = scalar(value);
-            } else if (key == "version") {
-                version = scalar(value);
-            } else if (key == "catalog") {
-                readCatalog(value, result.catalog, catalogProblem);
-            } else if (key == "variables" && take(value.type()) == json_type::array) {
+        at = skipSpace(at + 1);
+        if (data[at] == '}')
+            ++at;
+        while (at < size && data[at - 1] != '}') {
+            if (data[at] != '"')
+                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
+            const std::size_t keyEnd = valueEnd(at);
+            std::string key;
+            parseValue(at, keyEnd, [&](ondemand::value value) {
+                key = std::string(take(value.get_string()));
+            });
+            at = skipSpace(keyEnd);
+            if (data[at] != ':')
+                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
+            const std::size_t begin = skipSpace(at + 1);
+            if (begin >= size)
+                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(size)};
+            std::size_t end = valueEnd(begin);
+            if (key == "variables" && data[begin] == '[') {
                 hasVariables = true;
-                int index = 0;
-                for (auto element : take(value.get_array())) {
-                    ondemand::value json = take(std::move(element));
-                    if (progress && index % 512 == 0 &&
-                        !progress(double(offsetOf(json.raw_json_token().data())) / double(size)))
-                        throw Cancelled();
-                    Variable variable;
-                    QString problem;
-                    readVariable(json, index, variable, problem);
-                    if (problem.isEmpty() && names.contains(variable.name))
-                        problem = where(variable.name, QStringLiteral("name")) +
-                                  Text::tr("the name is used twice");
-                    if (!problem.isEmpty()) {
-                        if (variablesProblem.isEmpty())
-                            variablesProblem = problem;
-                    } else if (variablesProblem.isEmpty()) {
-                        names.insert(variable.name);
-                        result.variables.append(std::move(variable));
-                    }
-                    ++index;
-                }
-            } else if (key == "variables") {
-                hasVariables = false;
-                variablesFound = scalar(value);
+                end = readVariables(begin, result, variablesProblem);
+            } else if (key != "format" && key != "version" && key != "catalog" &&
+                       key != "variables") {
+                result.unknownMembers.push_back(JsonMember{key, keepText(begin, end)});
             } else {
-                result.unknownMembers.push_back(JsonMember{std::string(key), keep(value)});
+                parseValue(begin, end, [&](ondemand::value value) {
+                    if (key == "format") {
+                        const Scalar found = scalar(value);
+                        hasFormat = found.type == json_type::string;
+                        format = std::string(found.text);
+                    } else if (key == "version") {
+                        version = scalar(value);
+                    } else if (key == "catalog") {
+                        readCatalog(value, result.catalog, catalogProblem);
+                    } else {
+                        variablesFound = scalar(value);
+                    }
+                });
             }
+            at = skipSpace(end);
+            if (data[at] == ',')
+                at = skipSpace(at + 1);
+            else if (data[at] == '}')
+                ++at;
+            else
+                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
         }
-        sortByKey(result.unknownMembers);
         // Nothing but white space may follow the project.
-        const char *rest = nullptr;
-        if (!document.current_location().get(rest))
-            throw JsonFault{simdjson::TAPE_ERROR, offsetOf(rest)};
+        if (skipSpace(at) != size || data[at - 1] != '}')
+            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(std::min(skipSpace(at), size))};
+        sortByKey(result.unknownMembers);
 
-        if (format.type != json_type::string || format.text != formatName) {
+        if (!hasFormat || format != formatName) {
             fail(Text::tr("not a project file: key \"format\" must be \"%1\"")
                      .arg(QLatin1String(formatName.data(), int(formatName.size()))),
                  -1);
@@ -515,17 +570,96 @@ void Reader::read(Project &project, ReadError &error)
         project = std::move(result);
     } catch (const JsonFault &fault) {
         std::int64_t offset = fault.offset;
-        const char *at = nullptr;
         if (offset < 0 && fault.code == simdjson::UTF8_ERROR)
             offset = firstInvalidUtf8();
         else if (offset < 0 && fault.code == simdjson::UNCLOSED_STRING)
             offset = unclosedQuote();
-        else if (offset < 0 && !document.current_location().get(at))
-            offset = offsetOf(at);
         fail(faultText(fault.code), offset < 0 ? std::int64_t(size) : offset);
     } catch (const Cancelled &) {
         error.cancelled = true;
         error.reason = Text::tr("cancelled");
+    }
+}
+
+std::size_t Reader::skipSpace(std::size_t at) const
+{
+    while (at < size && (data[at] == ' ' || data[at] == '\n' || data[at] == '\r' || data[at] == '\t'))
+        ++at;
+    return at;
+}
+
+// The list of variables from its "[" at begin; returns the offset after its "]".
+std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &problem)
+{
+    QSet<QString> names;
+    std::size_t at = skipSpace(begin + 1);
+    if (data[at] == ']')
+        return at + 1;
+    for (int index = 0;; ++index) {
+        if (at >= size)
+            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(size)};
+        if (progress && index % 512 == 0 && !progress(double(at) / double(size)))
+            throw Cancelled();
+        const std::size_t end = valueEnd(at);
+        parseValue(at, end, [&](ondemand::value json) {
+            Variable variable;
+            QString fault;
+            readVariable(json, index, variable, fault);
+            if (fault.isEmpty() && names.contains(variable.name))
+                fault = where(variable.name, QStringLiteral("name")) + Text::tr("the name is used twice");
+            if (!fault.isEmpty()) {
+                if (problem.isEmpty())
+                    problem = fault;
+            } else if (problem.isEmpty()) {
+                names.insert(variable.name);
+                result.variables.append(std::move(variable));
+            }
+        });
+        at = skipSpace(end);
+        if (data[at] == ']')
+            return at + 1;
+        if (data[at] != ',')
+            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
+        at = skipSpace(at + 1);
+    }
+}
+
+// Parses the JSON value at [begin, end) as a document of its own and hands
+// it to visit. A list or an object is parsed where it stands; a scalar, which
+// the parser does not hand out as a value on its own, inside a copy in [ ].
+template <class Visit>
+void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
+{
+    ondemand::document document;
+    simdjson::padded_string wrapped;
+    const bool inPlace = data[begin] == '{' || data[begin] == '[';
+    // A text the parser refused before it walked it has no location to ask for.
+    bool iterating = false;
+    try {
+        if (inPlace) {
+            document = take(parser.iterate(data + begin, end - begin, size - begin + padding));
+            iterating = true;
+            visit(take(document.get_value()));
+        } else {
+            std::string text = "[";
+            text.append(data + begin, end - begin);
+            text += ']';
+            wrapped = simdjson::padded_string(text);
+            document = take(parser.iterate(wrapped));
+            for (auto element : take(document.get_array()))
+                visit(take(std::move(element)));
+        }
+        // The value must end where its text ends.
+        const char *rest = nullptr;
+        if (inPlace && !document.current_location().get(rest))
+            throw JsonFault{simdjson::TAPE_ERROR, offsetOf(rest)};
+    } catch (JsonFault &fault) {
+        const char *at = nullptr;
+        if (fault.offset < 0 && fault.code != simdjson::UNCLOSED_STRING)
+            fault.offset = iterating && !document.current_location().get(at)
+                               ? offsetOf(at)
+                               : std::int64_t(begin);
+        throw;
     }
 }
 

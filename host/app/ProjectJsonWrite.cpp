@@ -104,7 +104,7 @@ private:
     void members(std::vector<Member> &list, int depth, WriteKnown writeKnown);
     void texts(const QStringList &list, int depth);
     void variable(const Variable &variable, int depth);
-    void value(const RefPropertySet::Value &value);
+    void value(const RefPropertySet::ValueRef &value);
 
     static constexpr std::size_t chunk = 1 << 20;
     QIODevice &out;
@@ -190,15 +190,15 @@ void Writer::texts(const QStringList &list, int depth)
     put(']');
 }
 
-void Writer::value(const RefPropertySet::Value &value)
+void Writer::value(const RefPropertySet::ValueRef &value)
 {
     using ValueType = RefPropertySet::ValueType;
-    switch (static_cast<ValueType>(value.index())) {
-    case ValueType::String: string(std::get<std::string>(value)); break;
-    case ValueType::Double: number(std::get<double>(value)); break;
-    case ValueType::UInt: integer(std::get<std::uint32_t>(value)); break;
-    case ValueType::Int: integer(std::get<std::int32_t>(value)); break;
-    case ValueType::Bool: put(std::get<bool>(value) ? "true" : "false"); break;
+    switch (value.type()) {
+    case ValueType::String: string(value.text()); break;
+    case ValueType::Double: number(value.doubleValue()); break;
+    case ValueType::UInt: integer(value.uintValue()); break;
+    case ValueType::Int: integer(value.intValue()); break;
+    case ValueType::Bool: put(value.boolValue() ? "true" : "false"); break;
     }
 }
 
@@ -232,15 +232,15 @@ void Writer::variable(const Variable &variable, int depth)
             put("{\n");
             std::size_t i = 0;
             const std::size_t count = variable.properties.size();
-            variable.properties.forEach([&](const std::string &name, const RefPropertySet::Value &v) {
-                if (std::holds_alternative<double>(v) && !std::isfinite(std::get<double>(v)))
-                    throw Failure{where(variable.name, QString::fromStdString(name)) +
+            variable.properties.forEach([&](std::string_view name, const RefPropertySet::ValueRef &v) {
+                if (v.type() == RefPropertySet::ValueType::Double && !std::isfinite(v.doubleValue()))
+                    throw Failure{where(variable.name, QString::fromUtf8(name.data(), int(name.size()))) +
                                   Text::tr("the value is not a finite number")};
                 key(name, inner + 1);
                 put("{\n");
                 indent(inner + 2);
                 put("\"type\": \"");
-                put(typeName(static_cast<RefPropertySet::ValueType>(v.index())));
+                put(typeName(v.type()));
                 put("\",\n");
                 indent(inner + 2);
                 put("\"value\": ");
@@ -331,9 +331,9 @@ bool canWrite(const Project &project, QString &error)
 {
     for (const Variable &variable : project.variables) {
         bool finite = true;
-        variable.properties.forEach([&](const std::string &name, const RefPropertySet::Value &v) {
-            if (finite && std::holds_alternative<double>(v) && !std::isfinite(std::get<double>(v))) {
-                error = where(variable.name, QString::fromStdString(name)) +
+        variable.properties.forEach([&](std::string_view name, const RefPropertySet::ValueRef &v) {
+            if (finite && v.type() == RefPropertySet::ValueType::Double && !std::isfinite(v.doubleValue())) {
+                error = where(variable.name, QString::fromUtf8(name.data(), int(name.size()))) +
                         Text::tr("the value is not a finite number");
                 finite = false;
             }

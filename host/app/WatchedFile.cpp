@@ -12,7 +12,9 @@ WatchedFile::WatchedFile(QObject *parent) : QObject(parent)
     settle.setInterval(100);
     connect(&settle, &QTimer::timeout, this, &WatchedFile::evaluate);
     const auto notified = [this] {
-        if (!settle.isActive())
+        if (paused)
+            noticedWhilePaused = true;
+        else if (!settle.isActive())
             settle.start();
     };
     connect(&watcher, &QFileSystemWatcher::fileChanged, this, notified);
@@ -29,6 +31,18 @@ void WatchedFile::set(const QString &path, const FileStamp &stamp)
     if (!watched.isEmpty())
         watcher.removePaths(watched);
     watch();
+}
+
+void WatchedFile::setPaused(bool pause)
+{
+    paused = pause;
+    if (paused && settle.isActive()) {
+        settle.stop();
+        noticedWhilePaused = true;
+    } else if (!paused && noticedWhilePaused) {
+        noticedWhilePaused = false;
+        settle.start();
+    }
 }
 
 bool WatchedFile::isSameFile(const QString &other) const

@@ -38,6 +38,11 @@ public:
     // Reads the file now and compares it with the stamp.
     DiskState check() const;
 
+    // While the application itself writes the file (a save running in the
+    // background), what the watcher notices waits; it is looked at on
+    // resuming, against the stamp set() has given by then.
+    void setPaused(bool paused);
+
 signals:
     // Once for each new content another program gives the file.
     void changedOnDisk();
@@ -52,6 +57,8 @@ private:
     FileStamp fileStamp;
     FileStamp reported;  // the content last reported as changed
     bool reportedMissing = false;
+    bool paused = false;
+    bool noticedWhilePaused = false;
     QFileSystemWatcher watcher;
     // Gathers the several notifications one write by another program makes.
     QTimer settle;

@@ -4,6 +4,7 @@
 #include "support/exception/NotFound.h"
 #include "support/exception/throwAt.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orv {
@@ -37,6 +38,21 @@ const char *const notFoundText = "NotFound";
 
 } // namespace
 
+namespace {
+template <class T>
+RefPropertySet::ValueType typeOf();
+template <>
+RefPropertySet::ValueType typeOf<std::string>() { return RefPropertySet::ValueType::String; }
+template <>
+RefPropertySet::ValueType typeOf<double>() { return RefPropertySet::ValueType::Double; }
+template <>
+RefPropertySet::ValueType typeOf<std::uint32_t>() { return RefPropertySet::ValueType::UInt; }
+template <>
+RefPropertySet::ValueType typeOf<std::int32_t>() { return RefPropertySet::ValueType::Int; }
+template <>
+RefPropertySet::ValueType typeOf<bool>() { return RefPropertySet::ValueType::Bool; }
+} // namespace
+
 QString RefPropertySet::valueText(const Value &value)
 {
     struct Visitor {
@@ -67,15 +83,15 @@ variable::dialog::DataTypeHandle RefPropertySet::dataType() const
 template <class T>
 void RefPropertySet::get(const char *operation, const tesk::DLLString &key, T &value) const
 {
-    const auto found = values.find(keyOf(key));
-    if (found == values.end() || !std::holds_alternative<T>(found->second)) {
+    const Entry *found = find(std::string_view(key.c_str(), key.size()));
+    if (!found || found->type != typeOf<T>()) {
         if (journaling)
             record(operation, textOf(key), QString::fromLatin1(notFoundText));
         tesk::exception::throwAt(tesk::exception::NotFound(), __FILE__, __LINE__);
     }
-    value = std::get<T>(found->second);
+    value = std::get<T>(valueOf(*found));
     if (journaling)
-        record(operation, textOf(key), valueText(found->second));
+        record(operation, textOf(key), valueText(valueOf(*found)));
 }
 
 void RefPropertySet::getString(const tesk::DLLString &key, tesk::DLLString &value) const
@@ -144,7 +160,7 @@ void RefPropertySet::set(const char *operation, const tesk::DLLString &key, Valu
 {
     if (journaling)
         record(operation, textOf(key), valueText(value));
-    values[keyOf(key)] = std::move(value);
+    store(entryOf(SharedText(std::string_view(key.c_str(), key.size())), value));
 }
 
 void RefPropertySet::setString(const tesk::DLLString &key, const tesk::DLLString &value)
@@ -172,96 +188,191 @@ void RefPropertySet::setBool(const tesk::DLLString &key, bool value)
     set("setBool", key, value);
 }
 
-namespace {
-template <class T>
-std::optional<T> typed(const std::map<std::string, RefPropertySet::Value> &values,
-                       const std::string &key)
+RefPropertySet::Entry RefPropertySet::entryOf(SharedText key, const Value &value)
 {
-    const auto found = values.find(key);
-    if (found == values.end() || !std::holds_alternative<T>(found->second))
-        return std::nullopt;
-    return std::get<T>(found->second);
+    Entry entry{std::move(key), SharedText(), {0.0}, static_cast<ValueType>(value.index())};
+    switch (entry.type) {
+    case ValueType::String: entry.text = SharedText(std::get<std::string>(value)); break;
+    case ValueType::Double: entry.number.d = std::get<double>(value); break;
+    case ValueType::UInt: entry.number.u = std::get<std::uint32_t>(value); break;
+    case ValueType::Int: entry.number.i = std::get<std::int32_t>(value); break;
+    case ValueType::Bool: entry.number.b = std::get<bool>(value); break;
+    }
+    return entry;
 }
+
+RefPropertySet::Value RefPropertySet::valueOf(const Entry &entry)
+{
+    switch (entry.type) {
+    case ValueType::String: return std::string(entry.text.view());
+    case ValueType::Double: return entry.number.d;
+    case ValueType::UInt: return entry.number.u;
+    case ValueType::Int: return entry.number.i;
+    case ValueType::Bool: return entry.number.b;
+    }
+    return Value();
+}
+
+bool RefPropertySet::sameValue(const Entry &a, const Entry &b)
+{
+    if (a.type != b.type || a.key != b.key)
+        return false;
+    switch (a.type) {
+    case ValueType::String: return a.text == b.text;
+    case ValueType::Double: return a.number.d == b.number.d;
+    case ValueType::UInt: return a.number.u == b.number.u;
+    case ValueType::Int: return a.number.i == b.number.i;
+    case ValueType::Bool: return a.number.b == b.number.b;
+    }
+    return false;
+}
+
+namespace {
+struct KeyLess {
+    template <class Entry>
+    bool operator()(const Entry &entry, std::string_view key) const
+    {
+        return entry.key.view() < key;
+    }
+};
 } // namespace
+
+const RefPropertySet::Entry *RefPropertySet::find(std::string_view key) const
+{
+    const auto found = std::lower_bound(values.begin(), values.end(), key, KeyLess());
+    return found != values.end() && found->key.view() == key ? &*found : nullptr;
+}
+
+void RefPropertySet::store(Entry entry)
+{
+    // Sets are mostly filled in key order: then the new key goes last.
+    if (values.empty() || values.back().key.view() < entry.key.view()) {
+        values.push_back(std::move(entry));
+        return;
+    }
+    const auto at = std::lower_bound(values.begin(), values.end(), entry.key.view(), KeyLess());
+    if (at != values.end() && at->key.view() == entry.key.view()) {
+        // The key stays as it was, shared with whatever shared it.
+        at->text = std::move(entry.text);
+        at->number = entry.number;
+        at->type = entry.type;
+    } else {
+        values.insert(at, std::move(entry));
+    }
+}
+
+void RefPropertySet::put(const std::string &key, const Value &value)
+{
+    store(entryOf(SharedText(key), value));
+}
+
+void RefPropertySet::put(const SharedText &key, const Value &value)
+{
+    store(entryOf(key, value));
+}
+
+void RefPropertySet::putString(const SharedText &key, const SharedText &value)
+{
+    Entry entry{key, value, {0.0}, ValueType::String};
+    store(std::move(entry));
+}
+
+void RefPropertySet::remove(const std::string &key)
+{
+    const auto at = std::lower_bound(values.begin(), values.end(), std::string_view(key), KeyLess());
+    if (at != values.end() && at->key.view() == key)
+        values.erase(at);
+}
+
+
+template <class T>
+std::optional<T> RefPropertySet::typed(const std::string &key) const
+{
+    const Entry *found = find(key);
+    if (!found || found->type != typeOf<T>())
+        return std::nullopt;
+    return std::get<T>(valueOf(*found));
+}
 
 std::optional<std::string> RefPropertySet::stringValue(const std::string &key) const
 {
-    return typed<std::string>(values, key);
+    return typed<std::string>(key);
 }
 
 std::optional<double> RefPropertySet::doubleValue(const std::string &key) const
 {
-    return typed<double>(values, key);
+    return typed<double>(key);
 }
 
 std::optional<std::uint32_t> RefPropertySet::uintValue(const std::string &key) const
 {
-    return typed<std::uint32_t>(values, key);
+    return typed<std::uint32_t>(key);
 }
 
 std::optional<std::int32_t> RefPropertySet::intValue(const std::string &key) const
 {
-    return typed<std::int32_t>(values, key);
+    return typed<std::int32_t>(key);
 }
 
 std::optional<bool> RefPropertySet::boolValue(const std::string &key) const
 {
-    return typed<bool>(values, key);
+    return typed<bool>(key);
 }
 
 std::optional<RefPropertySet::Value> RefPropertySet::value(const std::string &key) const
 {
-    const auto found = values.find(key);
-    if (found == values.end())
+    const Entry *found = find(key);
+    if (!found)
         return std::nullopt;
-    return found->second;
+    return valueOf(*found);
 }
 
 std::optional<RefPropertySet::ValueType> RefPropertySet::type(const std::string &key) const
 {
-    const auto found = values.find(key);
-    if (found == values.end())
+    const Entry *found = find(key);
+    if (!found)
         return std::nullopt;
-    return static_cast<ValueType>(found->second.index());
+    return found->type;
 }
 
 std::vector<std::string> RefPropertySet::keys() const
 {
     std::vector<std::string> result;
     result.reserve(values.size());
-    for (const auto &entry : values)
-        result.push_back(entry.first);
+    for (const Entry &entry : values)
+        result.emplace_back(entry.key.view());
     return result;
 }
 
 QString RefPropertySet::describe(const std::string &key) const
 {
-    const auto found = values.find(key);
-    if (found == values.end())
+    const Entry *found = find(key);
+    if (!found)
         return QStringLiteral("missing");
     static const char *const typeNames[] = {"string", "double", "uint", "int", "bool"};
-    const QString text = valueText(found->second);
-    const bool isString = std::holds_alternative<std::string>(found->second);
-    return QString::fromLatin1(typeNames[found->second.index()]) + QLatin1Char(' ') +
+    const QString text = valueText(valueOf(*found));
+    const bool isString = found->type == ValueType::String;
+    return QString::fromLatin1(typeNames[static_cast<int>(found->type)]) + QLatin1Char(' ') +
            (isString ? QLatin1Char('"') + text + QLatin1Char('"') : text);
 }
 
 QString RefPropertySet::describeAll() const
 {
     QString text;
-    for (const auto &entry : values) {
+    for (const Entry &entry : values) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        text += QString::fromStdString(entry.first) + QStringLiteral(": ") + describe(entry.first);
+        const std::string key(entry.key.view());
+        text += QString::fromStdString(key) + QStringLiteral(": ") + describe(key);
     }
     return text;
 }
 
 bool RefPropertySet::operator==(const RefPropertySet &other) const
 {
-    // std::variant's == compares the alternative first, then the value.
-    return values == other.values && categoryNames == other.categoryNames &&
-           handle.token == other.handle.token;
+    return values.size() == other.values.size() &&
+           std::equal(values.begin(), values.end(), other.values.begin(), sameValue) &&
+           categoryNames == other.categoryNames && handle.token == other.handle.token;
 }
 
 } // namespace host

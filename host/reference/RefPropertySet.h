@@ -1,16 +1,17 @@
 #pragma once
 
 #include "host/reference/JournalEntry.h"
+#include "host/reference/SharedText.h"
 #include "variable/dialog/PropertySet.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -32,6 +33,10 @@ namespace host {
 // The host side (put*, *Value, remove, ...) is never journaled and never throws
 // for a missing key. Strings are UTF-8 bytes. Copyable; a copy has the same
 // values, categories, type handle and journal.
+//
+// Held compactly, because a project holds one set per variable: the values in
+// one vector sorted by key, keys and string values as SharedText, so that
+// sets read together share their keys and repeated texts.
 class RefPropertySet : public variable::dialog::PropertySet {
 public:
     enum class ValueType { String, Double, UInt, Int, Bool };
@@ -63,12 +68,15 @@ public:
     variable::dialog::DataTypeHandle dataTypeHandle() const { return handle; }
 
     // Create or overwrite (also changing the type).
-    void putString(const std::string &key, const std::string &value) { values[key] = value; }
-    void putDouble(const std::string &key, double value) { values[key] = value; }
-    void putUInt(const std::string &key, std::uint32_t value) { values[key] = value; }
-    void putInt(const std::string &key, std::int32_t value) { values[key] = value; }
-    void putBool(const std::string &key, bool value) { values[key] = value; }
-    void put(const std::string &key, const Value &value) { values[key] = value; }
+    void putString(const std::string &key, const std::string &value) { put(key, Value(value)); }
+    void putDouble(const std::string &key, double value) { put(key, Value(value)); }
+    void putUInt(const std::string &key, std::uint32_t value) { put(key, Value(value)); }
+    void putInt(const std::string &key, std::int32_t value) { put(key, Value(value)); }
+    void putBool(const std::string &key, bool value) { put(key, Value(value)); }
+    void put(const std::string &key, const Value &value);
+    // The same with a key (and a string's text) shared with other sets.
+    void put(const SharedText &key, const Value &value);
+    void putString(const SharedText &key, const SharedText &value);
 
     // The value when key holds one of that type, else nothing.
     std::optional<std::string> stringValue(const std::string &key) const;
@@ -80,19 +88,18 @@ public:
     std::optional<Value> value(const std::string &key) const;
     std::optional<ValueType> type(const std::string &key) const;
 
-    bool contains(const std::string &key) const { return values.count(key) != 0; }
-    void remove(const std::string &key) { values.erase(key); }
+    bool contains(const std::string &key) const { return find(key) != nullptr; }
+    void remove(const std::string &key);
     void clear() { values.clear(); }
     // Every key, sorted (byte order).
     std::vector<std::string> keys() const;
     std::size_t size() const { return values.size(); }
-    // Calls visit(key, value) for every key, sorted, without copying them.
+    // A stored value as it is held, without a copy of its text.
+    class ValueRef;
+    // Calls visit(std::string_view key, const ValueRef &value) for every key,
+    // sorted, without copying anything.
     template <class Visit>
-    void forEach(Visit visit) const
-    {
-        for (const auto &entry : values)
-            visit(entry.first, entry.second);
-    }
+    void forEach(Visit visit) const;
 
     // For display: "bool false", "double 0.5", "uint 7", "int -3",
     // "string \"Pump\""; "missing" for a missing key.
@@ -121,18 +128,58 @@ public:
     static QString valueText(const Value &value);
 
 private:
+    struct Entry {
+        SharedText key;
+        SharedText text; // a string's value
+        union {
+            double d;
+            std::uint32_t u;
+            std::int32_t i;
+            bool b;
+        } number;
+        ValueType type;
+    };
+    static Entry entryOf(SharedText key, const Value &value);
+    static Value valueOf(const Entry &entry);
+    static bool sameValue(const Entry &a, const Entry &b);
+    const Entry *find(std::string_view key) const;
+    void store(Entry entry);
+
+    template <class T>
+    std::optional<T> typed(const std::string &key) const;
     template <class T>
     void get(const char *operation, const tesk::DLLString &key, T &value) const;
     void set(const char *operation, const tesk::DLLString &key, Value value);
     // Callers check journaling first: formatting the texts is most of a call's cost.
     void record(const char *operation, const QString &key, const QString &value) const;
 
-    std::map<std::string, Value> values;
+    std::vector<Entry> values; // sorted by key bytes
     std::set<std::string> categoryNames;
     variable::dialog::DataTypeHandle handle;
     bool journaling = false;
     mutable QList<JournalEntry> entries;
 };
+
+class RefPropertySet::ValueRef {
+public:
+    explicit ValueRef(const Entry &entry) : entry(entry) {}
+    ValueType type() const { return entry.type; }
+    std::string_view text() const { return entry.text.view(); }
+    double doubleValue() const { return entry.number.d; }
+    std::uint32_t uintValue() const { return entry.number.u; }
+    std::int32_t intValue() const { return entry.number.i; }
+    bool boolValue() const { return entry.number.b; }
+
+private:
+    const Entry &entry;
+};
+
+template <class Visit>
+void RefPropertySet::forEach(Visit visit) const
+{
+    for (const Entry &entry : values)
+        visit(entry.key.view(), ValueRef(entry));
+}
 
 } // namespace host
 } // namespace orv

@@ -149,6 +149,8 @@ private slots:
     {
         QVERIFY(!window->selectionActions()->exportTo(dir.path(), false));
         QVERIFY(window->lastError().startsWith(QDir::toNativeSeparators(dir.path())));
+        QVERIFY2(window->lastError().contains(QStringLiteral("not saved: it is a folder")),
+                 qPrintable(window->lastError()));
     }
 };
 

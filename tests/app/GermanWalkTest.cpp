@@ -27,7 +27,8 @@ namespace {
 // Texts that German spells as English does; each is also a word of German.
 const QStringList sameInGerman = {
     QStringLiteral("OK"), QStringLiteral("Name"), QStringLiteral("Variable"),
-    QStringLiteral("Status"), QStringLiteral("Alarm"), QStringLiteral("Problem"),
+    QStringLiteral("Status"), QStringLiteral("Alarm"), QStringLiteral("Typ"),
+    QStringLiteral("Problem"),
 };
 } // namespace
 
@@ -126,15 +127,19 @@ private:
             readTopWindows();
             closeOtherWindows(&window);
 
-            // Quit is left to the close below, which asks about the changes.
-            for (QAction *action : menuActions(window.menuBar()->actions())) {
-                if (!action->isEnabled() || action->shortcut() == QKeySequence::Quit)
-                    continue;
-                action->trigger();
-                QCoreApplication::processEvents();
-                readTopWindows();
-                closeOtherWindows(&window);
-            }
+            // Each entry once as it is and once with unsaved changes, which
+            // some answer with a question first. Quit is left to the close
+            // below, which asks about the changes.
+            for (bool modified : {false, true})
+                for (QAction *action : menuActions(window.menuBar()->actions())) {
+                    if (!action->isEnabled() || action->shortcut() == QKeySequence::Quit)
+                        continue;
+                    window.setWindowModified(modified);
+                    action->trigger();
+                    QCoreApplication::processEvents();
+                    readTopWindows();
+                    closeOtherWindows(&window);
+                }
             window.setWindowModified(true);
             window.close();
             QCoreApplication::processEvents();
@@ -162,8 +167,10 @@ private slots:
         QCOMPARE(englishPlugins.libraries().size(), 1);
         QSet<QString> english;
         walk(englishPlugins, english);
-        // The walk reached the question before closing and Qt's file dialog.
+        // The walk reached the questions about unsaved changes and Qt's file dialog.
         QVERIFY(english.contains(QStringLiteral("Save the changes to the project before closing?")));
+        QVERIFY(english.contains(
+            QStringLiteral("Save the changes to the project before opening another?")));
         QVERIFY(english.contains(QStringLiteral("Look in:")));
 
         // As the application does: the translations before the plug-ins load.

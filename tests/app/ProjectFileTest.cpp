@@ -190,6 +190,15 @@ private slots:
         QTest::newRow("text not closed")
             << QByteArray("{\"format\": \"alarming-project\",\n\"version\": 1, \"variables\": [\"a]}")
             << QStringList{QStringLiteral(":2:29:"), "quote"};
+        QTest::newRow("no comma between variables")
+            << document("{\"name\": \"A\", \"dataType\": \"Double\"}\n"
+                        "{\"name\": \"B\", \"dataType\": \"Double\"}")
+            << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
+        QTest::newRow("no closing brace")
+            << QByteArray("{\"format\": \"alarming-project\", \"version\": 1, \"variables\": []\n")
+            << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
+        QTest::newRow("no colon") << QByteArray("{\"format\" \"alarming-project\"}")
+                                  << QStringList{QStringLiteral(":1:11:"), "not valid JSON"};
         QTest::newRow("number too large")
             << property("{\"type\": \"double\", \"value\": 1e999}")
             << QStringList{QStringLiteral(":1:"), "not valid JSON", "number"};

@@ -99,8 +99,6 @@ std::vector<WideText> contents(const DLLWStringVector &v)
     return texts;
 }
 
-const auto nothing = [] {};
-
 class AllocationSweep : public ::testing::Test {
 protected:
     void SetUp() override { liveBefore = platform::liveAllocations(); }

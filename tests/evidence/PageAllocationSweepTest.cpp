@@ -19,10 +19,6 @@
 
 #include <QtTest>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <functional>
 #include <memory>
 #include <new>
@@ -40,28 +36,6 @@ using orv::variable::dialog::QtPage;
 namespace platform = orv::tesk::osdep::platform;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ALARMING_LEAK_CHECKER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ALARMING_LEAK_CHECKER 1
-#endif
-#endif
-
-#ifdef ALARMING_LEAK_CHECKER
-// Allocations while it lives are not reported as leaks.
-struct LeakCheckerOff {
-    LeakCheckerOff() { __lsan_disable(); }
-    ~LeakCheckerOff() { __lsan_enable(); }
-    LeakCheckerOff(const LeakCheckerOff &) = delete;
-    LeakCheckerOff &operator=(const LeakCheckerOff &) = delete;
-};
-#else
-struct LeakCheckerOff {
-    LeakCheckerOff() {}
-};
-#endif
 
 // More task allocations than any of the calls makes.
 constexpr int bound = 4000;
@@ -238,11 +212,6 @@ void PageAllocationSweepTest::createWidget()
             page = newPage();
             page->addRef();
             widget = std::make_unique<RefHostPageWidget>(&context);
-            // The widgets are built without a parent and reach the host's only
-            // at the end: a failure on the way strands them and their alarms.
-            // The task memory check below shows it; the leak checker of the
-            // sanitizer build is kept out of the known case.
-            const LeakCheckerOff off;
             static_cast<QtPage *>(page)->createWidget(widget.get());
         },
         [&](int skip) {
@@ -265,7 +234,6 @@ void PageAllocationSweepTest::createWidget()
     if (!stranded.isEmpty())
         qInfo("task memory stranded with these allocations failing: %s",
               qPrintable(stranded.join(QLatin1Char(' '))));
-    QEXPECT_FAIL("", "createWidget strands what it built when an allocation fails", Continue);
     QVERIFY2(stranded.isEmpty(),
              qPrintable("task memory stranded with these allocations failing: " +
                         stranded.join(QLatin1Char(' '))));
@@ -355,9 +323,6 @@ void PageAllocationSweepTest::store()
     if (!partial.isEmpty())
         qInfo("part of the page written with these allocations failing: %s",
               qPrintable(partial.join(QLatin1Char(' '))));
-    if (include)
-        QEXPECT_FAIL("", "store builds each key just before it writes it, so a failure part "
-                         "of the way leaves some keys written", Continue);
     QVERIFY2(partial.isEmpty(),
              qPrintable("a store with these allocations failing wrote part of the page: " +
                         partial.join(QLatin1Char(' '))));

@@ -5,13 +5,8 @@
 #include "HostAccess.h"
 
 #include "support/DLLWString.h"
-#include "support/DLLWStringVector.h"
 #include "support/exception/NotFound.h"
-#include "variable/dialog/HostContext.h"
-#include "variable/dialog/PropertyCatalog.h"
-#include "variable/dialog/PropertyCategory.h"
 #include "variable/dialog/PropertySet.h"
-#include "variable/dialog/VariablePropertyEnum.h"
 
 #include <algorithm>
 
@@ -60,23 +55,12 @@ tesk::DLLString Alarm::propertyKey(const char *suffix) const
 const QList<QString> &Alarm::ackTypes()
 {
     // Without a host there is nobody to ask yet; that is no failed lookup.
-    if (m_ackTypeChoicesFetched || !currentHostContext)
+    if (m_ackTypeChoicesFetched || !hostRecorded())
         return m_ackTypeChoices;
     // Marked first, so that a lookup that fails is not repeated.
     m_ackTypeChoicesFetched = true;
-
-    const PropertyCategory *category =
-        currentHostContext->propertyCatalog().category(alarmingCategoryName);
-    if (!category)
-        return m_ackTypeChoices;
-    const tesk::DLLWString key(propertyKey(ackTypeSuffix));
-    const auto *property =
-        dynamic_cast<const VariablePropertyEnum *>(category->property(key.c_str()));
-    if (!property)
-        return m_ackTypeChoices;
-    const tesk::DLLWStringVector &choices = property->choices();
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        m_ackTypeChoices.append(fromWide(choices[i]));
+    m_ackTypeChoices =
+        alarmingChoices(tesk::DLLWString(propertyKey(ackTypeSuffix))).value_or(QStringList());
     return m_ackTypeChoices;
 }
 

@@ -39,6 +39,9 @@ constexpr char rocTimeSuffix[] = ":ROCTime";
 
 // Boolean and bit-array alarms.
 constexpr char alarmOnSuffix[] = ":AlarmOn";
+// The host catalog's enumerated properties that offer their alarm-on states.
+constexpr char booleanAlarmOnKey[] = "Alarming:Boolean:AlarmOn";
+constexpr char bitArrayAlarmOnKey[] = "Alarming:BitArray:AlarmOn";
 constexpr char invertMaskSuffix[] = ":InvertMask";
 constexpr char selectMaskSuffix[] = ":SelectMask";
 

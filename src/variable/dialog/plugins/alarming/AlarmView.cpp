@@ -5,21 +5,20 @@
 #include "BoundaryText.h"
 #include "HostAccess.h"
 #include "PriorityItemDelegate.h"
+#include "TableClipboard.h"
 #include "TableModelBase.h"
 #include "_EnabledColumnItemDelegate.h"
 
 #include "support/DLLWString.h"
-#include "support/DLLWStringVector.h"
-#include "variable/dialog/HostContext.h"
-#include "variable/dialog/PropertyCatalog.h"
-#include "variable/dialog/PropertyCategory.h"
-#include "variable/dialog/VariablePropertyEnum.h"
+#include "variable/dialog/MessageArea.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QToolTip>
 
-#include <cstddef>
 
 namespace orv {
 namespace variable {
@@ -76,6 +75,59 @@ bool AlarmView::viewportEvent(QEvent *event)
     return QTableView::viewportEvent(event);
 }
 
+bool AlarmView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void AlarmView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+        event->accept();
+    } else {
+        QTableView::keyPressEvent(event);
+    }
+}
+
+void AlarmView::copySelection()
+{
+    if (model() && selectionModel())
+        QApplication::clipboard()->setText(copyCells(*model(), selectionModel()->selectedIndexes()));
+}
+
+void AlarmView::paste()
+{
+    if (!model() || !currentIndex().isValid())
+        return;
+    const PasteResult result =
+        pasteCells(*model(), currentIndex(), QApplication::clipboard()->text());
+    MessageArea *messages = hostMessageArea();
+    if (!messages)
+        return;
+    // One message per view: each paste replaces the one before.
+    if (m_pasteMessageId >= 0) {
+        messages->removeMessage(currentPage, m_pasteMessageId);
+        m_pasteMessageId = -1;
+    }
+    if (result.refused == 0)
+        return;
+    const QString text = QObject::tr("%n pasted value(s) refused: their cells are unchanged.",
+                                     nullptr, result.refused);
+    const std::int32_t handle = messages->addMessage(currentPage, toDLLWString(text));
+    m_pasteMessageId = handle >= 0 ? handle : -1;
+}
+
 void AlarmView::initializeWith(TableModelBase *model)
 {
     setModel(model);
@@ -85,22 +137,7 @@ void AlarmView::initializeWith(TableModelBase *model)
 
 QStringList AlarmView::enumeratedChoices(const char *key)
 {
-    QStringList choices;
-    if (!currentHostContext)
-        return choices;
-    const PropertyCategory *category =
-        currentHostContext->propertyCatalog().category(alarmingCategoryName);
-    if (!category)
-        return choices;
-    const tesk::DLLWString wideKey(key);
-    const auto *property =
-        dynamic_cast<const VariablePropertyEnum *>(category->property(wideKey.c_str()));
-    if (!property)
-        return choices;
-    const tesk::DLLWStringVector &texts = property->choices();
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        choices.append(fromWide(texts[i]));
-    return choices;
+    return alarmingChoices(tesk::DLLWString(key)).value_or(QStringList());
 }
 
 } // namespace plugins

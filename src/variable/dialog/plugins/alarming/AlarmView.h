@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <cstdint>
+
 namespace orv {
 namespace variable {
 namespace dialog {
@@ -29,6 +31,10 @@ public:
 protected:
     // A text cut off by its column shows in full as a tool tip.
     bool viewportEvent(QEvent *event) override;
+    // The clipboard keys (Ctrl+C, Ctrl+V) are the table's while it has the
+    // focus, before any shortcut of the host's.
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
     // Shows model (a child of this view), installs the delegates and sizes the
     // columns once to the default rows; later loads keep those widths.
@@ -38,6 +44,16 @@ protected:
     // "Alarming"; empty when there is no host, or the host does not describe
     // the property, or not as enumerated.
     static QStringList enumeratedChoices(const char *key);
+
+private:
+    // Copies the selected cells as tab-separated text.
+    void copySelection();
+    // Pastes the clipboard's text from the current cell on; tells the user in
+    // the host's message area how many values were refused.
+    void paste();
+
+    // The host's handle of the refusal message this view posted; -1 for none.
+    std::int32_t m_pasteMessageId = -1;
 };
 
 } // namespace plugins

@@ -5,9 +5,11 @@
 #include "BitArrayAlarmView.h"
 #include "BooleanAlarmView.h"
 #include "BoundaryText.h"
+#include "Check.h"
 #include "DefaultAlarmView.h"
 #include "TableModelBase.h"
 #include "HostAccess.h"
+#include "StagedPropertySet.h"
 #include "variable/dialog/DialogEvent.h"
 #include "variable/dialog/HostContext.h"
 #include "variable/dialog/HostServices.h"
@@ -16,13 +18,15 @@
 
 #include "variable/dialog/EventSource.h"
 #include "variable/dialog/HostPageWidget.h"
-#include "variable/dialog/PropertyCatalog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QObject>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <set>
 
 namespace orv {
 namespace variable {
@@ -43,12 +47,6 @@ TableModelBase *modelOf(QWidget *view)
     return alarmView ? dynamic_cast<TableModelBase *>(alarmView->model()) : nullptr;
 }
 
-const PropertyCategory *alarmingCategory()
-{
-    if (!currentHostContext)
-        return nullptr;
-    return currentHostContext->propertyCatalog().category(alarmingCategoryName);
-}
 } // namespace
 
 const tesk::DLLWString &AlarmingPage::title()
@@ -85,8 +83,9 @@ bool AlarmingPage::queryB()
 
 void AlarmingPage::createWidget(QWidget *parent)
 {
+    ALARMING_CHECK(parent, return);
     // The host calls this once; a second call must not build a second tree.
-    if (!parent || stack)
+    if (m_stack)
         return;
     // The views ask the host while they are built, so record it first. A
     // parent that is no host's page widget has no context to give: the
@@ -99,49 +98,57 @@ void AlarmingPage::createWidget(QWidget *parent)
         }
     }
 
-    auto *outer = new QVBoxLayout;
+    // Built under owners of its own and handed to parent only once all of it
+    // exists: a host that runs out of memory half-way frees what was built.
+    std::unique_ptr<QStackedWidget> views(new QStackedWidget);
+    // In the order of ViewIndex; each made only when the one before is held.
+    using MakeView = AlarmView *(*)();
+    for (MakeView make : {+[]() -> AlarmView * { return new AnalogAlarmView; },
+                          +[]() -> AlarmView * { return new BooleanAlarmView; },
+                          +[]() -> AlarmView * { return new BitArrayAlarmView; },
+                          +[]() -> AlarmView * { return new DefaultAlarmView; }}) {
+        std::unique_ptr<AlarmView> view(make());
+        view->initialize();
+        views->addWidget(view.release());
+    }
+    // The bad-status alarms of all views share one prefix; the set keeps it once.
+    std::set<tesk::DLLString, tesk::DLLStringLess> prefixes;
+    for (int index = 0; index < views->count(); ++index)
+        if (const TableModelBase *model = modelOf(views->widget(index)))
+            for (int row = 0; row < model->alarmCount(); ++row)
+                prefixes.insert(model->alarms()[row]->keyPrefix());
+
+    std::unique_ptr<QGroupBox> group(new QGroupBox(QObject::tr("Alarms")));
+    auto *inner = new QVBoxLayout;
+    group->setLayout(inner);
+    QStackedWidget *builtStack = views.get();
+    inner->addWidget(views.release(), 1);
+
+    std::unique_ptr<QCheckBox> box(new QCheckBox(QObject::tr("Generate event on value change")));
+    std::unique_ptr<QVBoxLayout> outer(new QVBoxLayout);
     outer->setAlignment(Qt::AlignTop);
     outer->setContentsMargins(0, 0, 0, 0);
-
-    stack = new QStackedWidget;
-    // In the order of ViewIndex.
-    for (AlarmView *view : {static_cast<AlarmView *>(new AnalogAlarmView),
-                            static_cast<AlarmView *>(new BooleanAlarmView),
-                            static_cast<AlarmView *>(new BitArrayAlarmView),
-                            static_cast<AlarmView *>(new DefaultAlarmView)}) {
-        view->initialize();
-        stack->addWidget(view);
-    }
-
-    auto *group = new QGroupBox(QObject::tr("Alarms"));
-    auto *inner = new QVBoxLayout;
-    inner->addWidget(stack, 1);
-    group->setLayout(inner);
-    outer->addWidget(group, 1);
-
+    outer->addWidget(group.get(), 1);
     auto *checkLayout = new QVBoxLayout;
     checkLayout->setSpacing(0);
-    eventOnChangeBox = new QCheckBox(QObject::tr("Generate event on value change"));
-    checkLayout->addWidget(eventOnChangeBox, 0);
+    checkLayout->addWidget(box.get(), 0);
     outer->addLayout(checkLayout, 0);
 
-    parent->setLayout(outer);
-
-    // The bad-status alarms of all views share one prefix; the set keeps it once.
-    for (int index = 0; index < stack->count(); ++index)
-        if (const TableModelBase *model = modelOf(stack->widget(index)))
-            for (int row = 0; row < model->alarmCount(); ++row)
-                keyPrefixes.insert(model->alarms()[row]->keyPrefix());
+    // From here on nothing can fail: parent takes the widgets.
+    parent->setLayout(outer.release());
+    group.release();
+    m_eventOnChangeBox = box.release();
+    m_stack = builtStack;
+    m_keyPrefixes.swap(prefixes);
 }
 
 void AlarmingPage::load(PropertySet *propertySet)
 {
-    if (!propertySet || !stack)
-        return;
+    ALARMING_CHECK(propertySet && m_stack, return);
     const int index = classifyDataType(propertySet->dataType());
-    if (TableModelBase *model = modelOf(stack->widget(index)))
+    if (TableModelBase *model = modelOf(m_stack->widget(index)))
         model->load(*propertySet);
-    stack->setCurrentIndex(index);
+    m_stack->setCurrentIndex(index);
 
     bool eventOnDataChange = false;
     try {
@@ -149,47 +156,50 @@ void AlarmingPage::load(PropertySet *propertySet)
     } catch (const tesk::exception::NotFound &) {
         eventOnDataChange = false;
     }
-    eventOnChangeBox->setChecked(eventOnDataChange);
+    m_eventOnChangeBox->setChecked(eventOnDataChange);
 }
 
 void AlarmingPage::store(PropertySet *propertySet, bool include)
 {
-    if (!propertySet || !stack)
-        return;
+    ALARMING_CHECK(propertySet && m_stack, return);
     if (!include) {
         if (const PropertyCategory *category = alarmingCategory())
             propertySet->removeCategory(*category);
         return;
     }
-    TableModelBase *model = modelOf(stack->currentWidget());
+    // Every key is built before the first write reaches the host, so that a
+    // store that runs out of memory leaves the variable as it was.
+    StagedPropertySet staged(*propertySet);
     // Switch off the alarms of every view; the shown one's then write their own.
-    for (const tesk::DLLString &prefix : keyPrefixes)
-        propertySet->setBool(prefix + enabledSuffix, false);
-    if (model)
-        model->store(*propertySet);
+    for (const tesk::DLLString &prefix : m_keyPrefixes)
+        staged.setBool(prefix + enabledSuffix, false);
+    if (TableModelBase *model = modelOf(m_stack->currentWidget()))
+        model->store(staged);
+    const tesk::DLLString eventOnDataChange(eventOnDataChangeKey);
+    staged.commit();
     // Asked only now: a catalog that fails finds the alarms written.
     if (const PropertyCategory *category = alarmingCategory())
         propertySet->addCategory(*category);
-    propertySet->setBool(tesk::DLLString(eventOnDataChangeKey),
-                         eventOnChangeBox->checkState() == Qt::Checked);
+    propertySet->setBool(eventOnDataChange, m_eventOnChangeBox->checkState() == Qt::Checked);
 }
 
 bool AlarmingPage::help()
 {
-    if (!currentHostContext)
+    const HostServices *services = hostServices();
+    if (!services)
         return false;
-    const bool mode = currentHostContext->hostServices().modeFlag();
-    return currentHostContext->showHelp(helpTopic, mode ? modeHelpFile : helpFile) == 0;
+    return showHostHelp(helpTopic, services->modeFlag() ? modeHelpFile : helpFile) == 0;
 }
 
 int AlarmingPage::classifyDataType(const DataTypeHandle &handle)
 {
-    if (!currentHostContext)
+    const HostServices *services = hostServices();
+    if (!services)
         return defaultView;
     // A host that fails without writing the code leaves -1: another type.
     std::int32_t code = -1;
     bool treatAsOther = false;
-    currentHostContext->hostServices().decodeDataType(handle, code, &treatAsOther, nullptr);
+    services->decodeDataType(handle, code, &treatAsOther, nullptr);
     if (treatAsOther || code < 0)
         return defaultView;
     if (code <= typeUInt64)
@@ -203,12 +213,13 @@ int AlarmingPage::classifyDataType(const DataTypeHandle &handle)
 
 void AlarmingPage::handleEvent(DialogEvent *event)
 {
-    if (!event || event->eventKind() != dataTypeChangedEvent)
+    ALARMING_CHECK(event && m_stack, return);
+    if (event->eventKind() != dataTypeChangedEvent)
         return;
     PropertySet *propertySet = event->propertySet();
-    if (!propertySet || !stack || !propertySet->hasCategory(tesk::DLLString(pageId)))
+    if (!propertySet || !propertySet->hasCategory(tesk::DLLString(pageId)))
         return;
-    if (classifyDataType(propertySet->dataType()) == stack->currentIndex())
+    if (classifyDataType(propertySet->dataType()) == m_stack->currentIndex())
         return;
     Page *page = this;
     page->load(propertySet);

@@ -45,9 +45,9 @@ public:
     static int classifyDataType(const DataTypeHandle &handle);
 
 private:
-    QStackedWidget *stack = nullptr;
-    QCheckBox *eventOnChangeBox = nullptr;
-    std::set<tesk::DLLString, tesk::DLLStringLess> keyPrefixes;
+    QStackedWidget *m_stack = nullptr;
+    QCheckBox *m_eventOnChangeBox = nullptr;
+    std::set<tesk::DLLString, tesk::DLLStringLess> m_keyPrefixes;
 };
 
 } // namespace plugins

@@ -4,7 +4,6 @@
 #include "HostAccess.h"
 
 #include "support/exception/NotFound.h"
-#include "variable/dialog/HostContext.h"
 #include "variable/dialog/HostServices.h"
 #include "variable/dialog/PropertySet.h"
 
@@ -119,11 +118,11 @@ bool AnalogAlarm::readRange(const PropertySet &propertySet)
     // An unknown type is taken as a double: unbounded and with decimals, as
     // the limit is then left.
     m_dataTypeCode = typeDouble;
-    if (!currentHostContext)
+    const HostServices *services = hostServices();
+    if (!services)
         return false;
     std::int32_t code = typeDouble;
-    if (currentHostContext->hostServices().decodeDataType(propertySet.dataType(), code, nullptr,
-                                                          nullptr) != 0)
+    if (services->decodeDataType(propertySet.dataType(), code, nullptr, nullptr) != 0)
         return false;
     m_dataTypeCode = code;
     const Range range = rangeOfCode(code);

@@ -1,20 +1,19 @@
 #include "AnalogTableModel.h"
 
 #include "AnalogAlarm.h"
-#include "BadStatusAlarm.h"
 #include "ExtraColumnTitles.h"
 #include "HostAccess.h"
 #include "ROCAlarm.h"
 
 #include "support/DLLWString.h"
-#include "variable/dialog/HostContext.h"
 #include "variable/dialog/MessageArea.h"
 
 #include <QObject>
 
 #include <cmath>
-#include <iterator>
 #include <limits>
+
+#include <memory>
 
 namespace orv {
 namespace variable {
@@ -30,15 +29,10 @@ static_assert(int(AnalogTableModel::levelColumn) == int(TableModelBase::firstExt
 // Rows 0 to 3 hold the level alarms from HI_HI down to LO_LO.
 constexpr int levelRowCount = 4;
 
-constexpr std::int32_t defaultPriority = 1;
-constexpr bool defaultAllowLog = true;
-
-Alarm *levelAlarm(const char *typeName, const char *key, double limit)
-{
-    return new AnalogAlarm(false, QString::fromLatin1(typeName), QString::fromLatin1(key),
-                           QString::fromLatin1(key), defaultPriority, QStringLiteral("Auto"),
-                           QString(), QString(), defaultAllowLog, limit, 1.0);
-}
+// The level rows' own default deadband, and the rate-of-change row's change and time.
+constexpr double defaultDeadband = 1.0;
+constexpr double defaultChange = 1.0;
+constexpr std::uint32_t defaultTime = 1;
 
 bool isValueRole(int role)
 {
@@ -50,17 +44,24 @@ bool isValueRole(int role)
 AnalogTableModel::AnalogTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.analog, parent)
 {
-    Alarm *const rows[] = {
+    const auto levelAlarm = [](const char *typeName, const char *key,
+                               double limit) -> std::unique_ptr<Alarm> {
+        return std::make_unique<AnalogAlarm>(
+            defaultEnabled, QString::fromLatin1(typeName), QString::fromLatin1(key),
+            QString::fromLatin1(key), defaultPriority, defaultAckType(), QString(), QString(),
+            defaultAllowLog, limit, defaultDeadband);
+    };
+    std::unique_ptr<Alarm> rows[] = {
         levelAlarm("HI_HI", "HiHi", 90.0),
         levelAlarm("HI", "Hi", 75.0),
         levelAlarm("LO", "Lo", 25.0),
         levelAlarm("LO_LO", "LoLo", 10.0),
-        new BadStatusAlarm(false, QStringLiteral("Status"), defaultPriority,
-                           QStringLiteral("Auto"), QString(), QString(), defaultAllowLog),
-        new ROCAlarm(false, QStringLiteral("ROC"), 1, defaultPriority, QStringLiteral("Auto"),
-                     QString(), QString(), defaultAllowLog, 1.0),
+        newBadStatusRow(),
+        std::make_unique<ROCAlarm>(defaultEnabled, QStringLiteral("ROC"), defaultTime,
+                                   defaultPriority, defaultAckType(), QString(), QString(),
+                                   defaultAllowLog, defaultChange),
     };
-    setAlarms(static_cast<int>(std::size(rows)), rows);
+    setAlarms(rows);
     connect(this, &TableModelBase::alarmEnabled, this, &AnalogTableModel::onAlarmEnabled,
             Qt::AutoConnection);
 }
@@ -153,11 +154,11 @@ bool AnalogTableModel::levelsInOrder() const
 void AnalogTableModel::checkLevels()
 {
     const bool inOrder = levelsInOrder();
-    if (!currentHostContext)
+    MessageArea *messages = hostMessageArea();
+    if (!messages)
         return;
-    MessageArea &messages = currentHostContext->messageArea();
     if (m_warningId >= 0) {
-        messages.removeMessage(currentPage, m_warningId);
+        messages->removeMessage(currentPage, m_warningId);
         m_warningId = -1;
     }
     if (inOrder)
@@ -168,7 +169,7 @@ void AnalogTableModel::checkLevels()
     const QByteArray text =
         QObject::tr("Alarm levels should be HI_HI > HI > LO > LO_LO.").toLocal8Bit();
     const std::int32_t handle =
-        messages.addMessage(currentPage, tesk::DLLWString(text.constData()));
+        messages->addMessage(currentPage, tesk::DLLWString(text.constData()));
     m_warningId = handle >= 0 ? handle : -1;
 }
 

@@ -1,5 +1,6 @@
 #include "BitArrayAlarmView.h"
 
+#include "AlarmKeys.h"
 #include "BitArrayTableModel.h"
 #include "EnumItemDelegate.h"
 #include "HexItemDelegate.h"
@@ -39,7 +40,7 @@ void BitArrayAlarmView::setupDelegates()
 {
     // Asked once: the host's choices are fixed while the page lives.
     setItemDelegateForColumn(
-        BitArrayTableModel::alarmOnColumn, new EnumItemDelegate(enumeratedChoices("Alarming:BitArray:AlarmOn"), this));
+        BitArrayTableModel::alarmOnColumn, new EnumItemDelegate(enumeratedChoices(bitArrayAlarmOnKey), this));
     setItemDelegateForColumn(BitArrayTableModel::invertColumn, new HexItemDelegate(this));
     setItemDelegateForColumn(BitArrayTableModel::maskColumn, new HexItemDelegate(this));
     AlarmView::setupDelegates();

@@ -1,10 +1,10 @@
 #include "BitArrayTableModel.h"
 
-#include "BadStatusAlarm.h"
 #include "BitArrayAlarm.h"
 #include "ExtraColumnTitles.h"
 
-#include <iterator>
+
+#include <memory>
 
 namespace orv {
 namespace variable {
@@ -17,10 +17,9 @@ static_assert(int(BitArrayTableModel::alarmOnColumn) == int(TableModelBase::firs
                   int(BitArrayTableModel::logColumn) == int(TableModelBase::commonColumnCount) + 2,
               "three extra columns after \"Name\"");
 
-BitArrayAlarm *asBitArrayAlarm(Alarm *alarm)
-{
-    return alarm && alarm->kind() == kindBitArray ? static_cast<BitArrayAlarm *>(alarm) : nullptr;
-}
+// The bit-array row's own defaults: no bit inverted, every bit selected.
+constexpr std::uint32_t defaultInvertMask = 0;
+constexpr std::uint32_t defaultSelectMask = 0xFFFFFFFFu;
 
 QVariant maskValue(std::uint32_t mask, int role)
 {
@@ -35,20 +34,22 @@ BitArrayTableModel::BitArrayTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.bitArray.data(),
                      static_cast<int>(extraColumnTitles.bitArray.size()), parent)
 {
-    Alarm *const rows[] = {
-        new BitArrayAlarm(false, QStringLiteral("BitArray"), QStringLiteral("Any"), 0,
-                          0xFFFFFFFFu, 1, QStringLiteral("Auto"), QString(), QString(), true),
-        new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(),
-                           QString(), true),
+    std::unique_ptr<Alarm> rows[] = {
+        std::make_unique<BitArrayAlarm>(defaultEnabled, QStringLiteral("BitArray"),
+                                        QStringLiteral("Any"), defaultInvertMask,
+                                        defaultSelectMask, defaultPriority, defaultAckType(),
+                                        QString(), QString(), defaultAllowLog),
+        newBadStatusRow(),
     };
-    setAlarms(static_cast<int>(std::size(rows)), rows);
+    setAlarms(rows);
 }
 
 QVariant BitArrayTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isExtraColumn(index.column()) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return TableModelBase::data(index, role);
-    const BitArrayAlarm *alarm = asBitArrayAlarm(alarmAt(index));
+    const auto *alarm =
+        static_cast<const BitArrayAlarm *>(extraValueAlarm(index, kindBitArray));
     if (!alarm)
         return QVariant();
     switch (index.column()) {
@@ -65,7 +66,7 @@ bool BitArrayTableModel::setData(const QModelIndex &index, const QVariant &value
 {
     if (!isExtraColumn(index.column()) || role != Qt::EditRole)
         return TableModelBase::setData(index, value, role);
-    BitArrayAlarm *alarm = asBitArrayAlarm(alarmAt(index));
+    auto *alarm = static_cast<BitArrayAlarm *>(extraValueAlarm(index, kindBitArray));
     if (!alarm)
         return false;
     if (index.column() == alarmOnColumn) {
@@ -86,13 +87,7 @@ bool BitArrayTableModel::setData(const QModelIndex &index, const QVariant &value
 
 Qt::ItemFlags BitArrayTableModel::flags(const QModelIndex &index) const
 {
-    const Qt::ItemFlags flags = TableModelBase::flags(index);
-    if (!isExtraColumn(index.column()) || flags == Qt::NoItemFlags)
-        return flags;
-    // The other rows have nothing in these columns to edit.
-    if (asBitArrayAlarm(alarmAt(index)))
-        return flags | Qt::ItemIsEditable;
-    return flags & ~Qt::ItemIsEditable;
+    return extraColumnFlags(index, kindBitArray);
 }
 
 } // namespace plugins

@@ -1,5 +1,6 @@
 #include "BooleanAlarmView.h"
 
+#include "AlarmKeys.h"
 #include "BooleanTableModel.h"
 #include "EnumItemDelegate.h"
 
@@ -21,7 +22,7 @@ void BooleanAlarmView::setupDelegates()
 {
     // Asked once: the host's choices are fixed while the page lives.
     setItemDelegateForColumn(
-        BooleanTableModel::alarmOnColumn, new EnumItemDelegate(enumeratedChoices("Alarming:Boolean:AlarmOn"), this));
+        BooleanTableModel::alarmOnColumn, new EnumItemDelegate(enumeratedChoices(booleanAlarmOnKey), this));
     AlarmView::setupDelegates();
 }
 

@@ -1,10 +1,10 @@
 #include "BooleanTableModel.h"
 
-#include "BadStatusAlarm.h"
 #include "BooleanAlarm.h"
 #include "ExtraColumnTitles.h"
 
-#include <iterator>
+
+#include <memory>
 
 namespace orv {
 namespace variable {
@@ -17,39 +17,35 @@ static_assert(int(BooleanTableModel::alarmOnColumn) == int(TableModelBase::first
                   int(BooleanTableModel::logColumn) == int(TableModelBase::commonColumnCount),
               "one extra column after \"Name\"");
 
-BooleanAlarm *asBooleanAlarm(Alarm *alarm)
-{
-    return alarm && alarm->kind() == kindBoolean ? static_cast<BooleanAlarm *>(alarm) : nullptr;
-}
-
 } // namespace
 
 BooleanTableModel::BooleanTableModel(QObject *parent)
     : TableModelBase(extraColumnTitles.boolean.data(),
                      static_cast<int>(extraColumnTitles.boolean.size()), parent)
 {
-    Alarm *const rows[] = {
-        new BooleanAlarm(false, QStringLiteral("Boolean"), QStringLiteral("High"), 1,
-                         QStringLiteral("Auto"), QString(), QString(), true),
-        new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(),
-                           QString(), true),
+    std::unique_ptr<Alarm> rows[] = {
+        std::make_unique<BooleanAlarm>(defaultEnabled, QStringLiteral("Boolean"),
+                                       QStringLiteral("High"), defaultPriority, defaultAckType(),
+                                       QString(), QString(), defaultAllowLog),
+        newBadStatusRow(),
     };
-    setAlarms(static_cast<int>(std::size(rows)), rows);
+    setAlarms(rows);
 }
 
 QVariant BooleanTableModel::data(const QModelIndex &index, int role) const
 {
-    if (index.column() != alarmOnColumn || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!isExtraColumn(index.column()) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return TableModelBase::data(index, role);
-    const BooleanAlarm *alarm = asBooleanAlarm(alarmAt(index));
+    const auto *alarm =
+        static_cast<const BooleanAlarm *>(extraValueAlarm(index, kindBoolean));
     return alarm ? QVariant(alarm->alarmOn()) : QVariant();
 }
 
 bool BooleanTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (index.column() != alarmOnColumn || role != Qt::EditRole)
+    if (!isExtraColumn(index.column()) || role != Qt::EditRole)
         return TableModelBase::setData(index, value, role);
-    BooleanAlarm *alarm = asBooleanAlarm(alarmAt(index));
+    auto *alarm = static_cast<BooleanAlarm *>(extraValueAlarm(index, kindBoolean));
     if (!alarm)
         return false;
     alarm->setAlarmOn(value.toString());
@@ -58,13 +54,7 @@ bool BooleanTableModel::setData(const QModelIndex &index, const QVariant &value,
 
 Qt::ItemFlags BooleanTableModel::flags(const QModelIndex &index) const
 {
-    const Qt::ItemFlags flags = TableModelBase::flags(index);
-    if (index.column() != alarmOnColumn || flags == Qt::NoItemFlags)
-        return flags;
-    // The other rows have nothing in this column to edit.
-    if (asBooleanAlarm(alarmAt(index)))
-        return flags | Qt::ItemIsEditable;
-    return flags & ~Qt::ItemIsEditable;
+    return extraColumnFlags(index, kindBoolean);
 }
 
 } // namespace plugins

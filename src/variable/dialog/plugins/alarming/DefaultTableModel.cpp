@@ -1,6 +1,6 @@
 #include "DefaultTableModel.h"
 
-#include "BadStatusAlarm.h"
+#include <memory>
 
 namespace orv {
 namespace variable {
@@ -13,11 +13,8 @@ static_assert(int(DefaultTableModel::priorityColumn) == int(TableModelBase::comm
 
 DefaultTableModel::DefaultTableModel(QObject *parent) : TableModelBase(nullptr, 0, parent)
 {
-    Alarm *const rows[] = {
-        new BadStatusAlarm(false, QStringLiteral("Status"), 1, QStringLiteral("Auto"), QString(),
-                           QString(), true),
-    };
-    setAlarms(1, rows);
+    std::unique_ptr<Alarm> rows[] = {newBadStatusRow()};
+    setAlarms(rows);
 }
 
 } // namespace plugins

@@ -1,5 +1,6 @@
 #include "_EnabledColumnItemDelegate.h"
 
+#include "Check.h"
 #include "QtVersionCompat.h"
 
 #include <QApplication>
@@ -20,10 +21,8 @@ bool EnabledColumnItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *m
                                             const QStyleOptionViewItem &option,
                                             const QModelIndex &index)
 {
-    Q_ASSERT(event);
-    Q_ASSERT(model);
-    if (!event || !model)
-        return false;
+    ALARMING_CHECK(event, return false);
+    ALARMING_CHECK(model, return false);
 
     const Qt::ItemFlags flags = model->flags(index);
     if (!flags.testFlag(Qt::ItemIsUserCheckable) || !flags.testFlag(Qt::ItemIsEnabled))

@@ -1,5 +1,7 @@
 #include "TableModelBase.h"
 
+#include "BadStatusAlarm.h"
+
 #include <QObject>
 
 #include <cmath>
@@ -37,6 +39,13 @@ std::optional<std::int32_t> priorityOf(const QVariant &value)
 }
 
 } // namespace
+
+std::unique_ptr<Alarm> TableModelBase::newBadStatusRow()
+{
+    return std::make_unique<BadStatusAlarm>(defaultEnabled, QStringLiteral("Status"),
+                                            defaultPriority, defaultAckType(), QString(),
+                                            QString(), defaultAllowLog);
+}
 
 TableModelBase::TableModelBase(const QStringList &extraColumnTitles, QObject *parent)
     : QAbstractTableModel(parent),
@@ -101,10 +110,29 @@ bool TableModelBase::isExtraColumn(int column) const
     return column >= firstExtraColumn && column < firstExtraColumn + m_extraColumnTitles.size();
 }
 
+Alarm *TableModelBase::extraValueAlarm(const QModelIndex &index, AlarmKind kind) const
+{
+    if (!isExtraColumn(index.column()))
+        return nullptr;
+    Alarm *alarm = alarmAt(index);
+    return alarm && alarm->kind() == kind ? alarm : nullptr;
+}
+
+Qt::ItemFlags TableModelBase::extraColumnFlags(const QModelIndex &index, AlarmKind kind) const
+{
+    const Qt::ItemFlags flags = TableModelBase::flags(index);
+    if (!isExtraColumn(index.column()) || flags == Qt::NoItemFlags)
+        return flags;
+    const Alarm *alarm = alarmAt(index);
+    return alarm && alarm->kind() == kind ? flags | Qt::ItemIsEditable
+                                          : flags & ~Qt::ItemIsEditable;
+}
+
 int TableModelBase::column(CommonColumn common) const
 {
-    return common < firstExtraColumn ? static_cast<int>(common)
-                                     : static_cast<int>(common + m_extraColumnTitles.size());
+    // Qt 6 counts in qsizetype: stay in int, as the columns do.
+    const int extraColumns = static_cast<int>(m_extraColumnTitles.size());
+    return common < firstExtraColumn ? static_cast<int>(common) : common + extraColumns;
 }
 
 int TableModelBase::commonColumn(int column) const

@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace orv {
@@ -70,16 +72,44 @@ signals:
     void alarmEnabled(const Alarm *alarm, bool enabled);
 
 protected:
+    // What every row of every table starts with: off, priority 1,
+    // acknowledgement type "Auto", no area and no description, logged.
+    static constexpr bool defaultEnabled = false;
+    static constexpr std::int32_t defaultPriority = 1;
+    static constexpr bool defaultAllowLog = true;
+    static QString defaultAckType() { return QStringLiteral("Auto"); }
+    // The bad-status row every table ends with, with those defaults.
+    static std::unique_ptr<Alarm> newBadStatusRow();
+
     TableModelBase(const QStringList &extraColumnTitles, QObject *parent);
     TableModelBase(const QString *extraColumnTitles, int count, QObject *parent);
 
     // Takes ownership of count alarms, in row order, replacing any rows held.
     void setAlarms(int count, Alarm *const *list);
+    // The same for alarms made one after another into owners: when making
+    // one runs out of memory, the array frees the ones made before it.
+    template <std::size_t count>
+    void setAlarms(std::unique_ptr<Alarm> (&owned)[count])
+    {
+        Alarm *list[count];
+        for (std::size_t row = 0; row < count; ++row)
+            list[row] = owned[row].get();
+        setAlarms(static_cast<int>(count), list);
+        for (std::unique_ptr<Alarm> &alarm : owned)
+            alarm.release();
+    }
 
     // The alarm of a cell of this table; null for any other index.
     Alarm *alarmAt(const QModelIndex &index) const;
     // Whether column is one of the subclass's extra columns.
     bool isExtraColumn(int column) const;
+
+    // The Boolean and bit-array tables hold values in their extra columns on
+    // the row of their own alarm kind only. The alarm of such a cell, null for
+    // any other cell; and the cells' flags: editable on that row, never
+    // elsewhere.
+    Alarm *extraValueAlarm(const QModelIndex &index, AlarmKind kind) const;
+    Qt::ItemFlags extraColumnFlags(const QModelIndex &index, AlarmKind kind) const;
 
 private:
     // The common column (0 "Enabled" to 7 "Log?") of a table column; -1 for

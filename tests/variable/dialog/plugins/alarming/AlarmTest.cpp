@@ -1,6 +1,7 @@
 // The settings every alarm shares: key prefixes, reading and writing the
 // common properties, and the acknowledgement-type choices from the catalog.
 
+#include "MarkingTranslator.h"
 #include "AlarmTestSupport.h"
 
 #include "host/reference/AlarmingCatalog.h"
@@ -15,7 +16,6 @@
 #include "variable/dialog/plugins/alarming/ROCAlarm.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 #include <QtTest>
 
 #include <climits>
@@ -51,18 +51,6 @@ const QString statusPrefix = QStringLiteral("Alarming:Status");
 // Settings the host holds, and the different ones the alarm held before.
 const CommonSettings hostSettings{true, 900, "Kessel", "Manual", "Nord", "Überdruck", true};
 const CommonSettings previousSettings{true, 10, "Alt", "None", "Süd", "vorher", false};
-
-// Marks every text translated in the context of QObject.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "QObject") != 0)
-            return QString();
-        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // A host whose string getter fails with something other than a missing key.
 class FailingPropertySet : public RefPropertySet {

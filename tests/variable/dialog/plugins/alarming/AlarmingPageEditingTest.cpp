@@ -13,6 +13,8 @@
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QStackedWidget>
 #include <QtTest>
@@ -61,6 +63,7 @@ private slots:
     void onlyTheLeftButtonToggles_data();
     void onlyTheLeftButtonToggles();
     void maskTypedAsTheEditorOpens();
+    void copyAndPasteCells();
 
 private:
     // Shows the view the page picks for a variable of type code.
@@ -397,6 +400,45 @@ void AlarmingPageEditingTest::maskTypedAsTheEditorOpens()
     page->store(&set, true);
     QCOMPARE(set.uintValue("Alarming:BitArray:InvertMask"), std::optional<std::uint32_t>(0x1fu));
     QCOMPARE(set.uintValue("Alarming:BitArray:SelectMask"), std::optional<std::uint32_t>(0x1fu));
+}
+
+// Ctrl+C copies the selected cells for a spreadsheet; Ctrl+V pastes from the
+// current cell on, and the host's message area tells how many values the
+// cells refused, until the next paste.
+void AlarmingPageEditingTest::copyAndPasteCells()
+{
+    loadVariable(1);
+    clickBox(0, 0);
+    clickBox(1, 0);
+    type(0, 2, "Tank");
+    type(0, 4, "2.5");
+    view->setFocus();
+    view->selectionModel()->select(QItemSelection(cell(0, 2), cell(0, 5)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Tank\t90\t2.5\t1\n"));
+
+    // Pasted into HI: its limit now equals HI_HI's.
+    view->setCurrentIndex(cell(1, 2));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cell(1, 2).data().toString(), QString("Tank"));
+    QCOMPARE(context->messages().messages().values(), QStringList{levelWarning});
+
+    QApplication::clipboard()->setText("Pump\thoch\t3\t5000\n");
+    view->setCurrentIndex(cell(1, 2));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    const QString refused = "2 pasted value(s) refused: their cells are unchanged.";
+    QVERIFY(context->messages().messages().values().contains(refused));
+
+    QApplication::clipboard()->setText("Pump 2\n");
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!context->messages().messages().values().contains(refused));
+
+    page->store(&set, true);
+    QCOMPARE(set.stringValue("Alarming:Hi:Name"), std::optional<std::string>("Pump 2"));
+    QCOMPARE(set.doubleValue("Alarming:Hi:Limit"), std::optional<double>(90.0));
+    QCOMPARE(set.doubleValue("Alarming:Hi:Deadband"), std::optional<double>(0.03));
+    QCOMPARE(set.intValue("Alarming:Hi:Priority"), std::optional<std::int32_t>(1));
 }
 
 QTEST_MAIN(AlarmingPageEditingTest)

@@ -1,6 +1,7 @@
 // What the four alarm tables share: the column layout, the common cells with
 // their roles, flags and signals, and loading and storing every row.
 
+#include "MarkingTranslator.h"
 #include "TableModelTesting.h"
 
 #include "tests/host/JournalQTest.h"
@@ -12,13 +13,14 @@
 #include "variable/dialog/plugins/alarming/ExtraColumnTitles.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
 
 using namespace modeltest;
 using namespace orv::variable::dialog::plugins;
+
+using alarmtest::MarkingTranslator;
 
 namespace {
 
@@ -37,18 +39,6 @@ std::unique_ptr<TableModelBase> makeModel(const QString &name)
 
 const QStringList commonTitles{"Enabled", "Type",        "Name", "Priority",
                                "Ack Type", "Area", "Description", "Log?"};
-
-// Marks every text translated in the context of QObject.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "QObject") != 0)
-            return QString();
-        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // Counts its destruction, so that a test sees which alarms a model deleted.
 class CountedAlarm : public BadStatusAlarm {

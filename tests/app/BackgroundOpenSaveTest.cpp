@@ -1,0 +1,146 @@
+// Opening and saving a large project through the window: the work runs off
+// the user-interface thread (the window's event loop keeps running, with the
+// busy cursor), and Cancel in the progress dialog leaves the shown project
+// and the file on disk as they were.
+
+#include "AppTesting.h"
+#include "host/app/MainWindow.h"
+#include "host/app/ProjectFile.h"
+#include "host/app/ProjectJson.h"
+#include "host/app/SampleProject.h"
+
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+
+using namespace apptest;
+
+class BackgroundOpenSaveTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString small;
+    QString large;
+    static constexpr int largeSize = 20000;
+
+    // Presses Cancel in the window's progress dialog as soon as its event loop runs.
+    static void cancelSoon(MainWindow &window)
+    {
+        QTimer::singleShot(0, &window, [&window] {
+            auto *dialog = window.findChild<QProgressDialog *>();
+            QVERIFY(dialog);
+            auto *button = dialog->findChild<QPushButton *>();
+            QVERIFY(button);
+            button->click();
+        });
+    }
+
+    // Counts how often the window's event loop ran a timer while busy, and
+    // whether the busy cursor was shown then.
+    struct Watch {
+        QTimer timer;
+        int ticks = 0;
+        bool busyCursor = false;
+        Watch()
+        {
+            timer.setInterval(0);
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                ++ticks;
+                if (QApplication::overrideCursor() &&
+                    QApplication::overrideCursor()->shape() == Qt::BusyCursor)
+                    busyCursor = true;
+            });
+            timer.start();
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        small = dir.filePath(QStringLiteral("small.json"));
+        writeAll(small, SampleProject::builtIn());
+        Project sample;
+        ProjectJson::ReadError problem;
+        QVERIFY(ProjectJson::read(SampleProject::builtIn(), sample, problem));
+        Project project;
+        for (int i = 0; i < largeSize; ++i) {
+            Variable variable = sample.variables.at(i % sample.variables.size());
+            variable.name += QString::number(i);
+            project.variables.append(variable);
+        }
+        large = dir.filePath(QStringLiteral("large.json"));
+        QString error;
+        QVERIFY2(ProjectFile::save(large, project, error), qPrintable(error));
+    }
+
+    void openAndSaveRunInTheBackground()
+    {
+        MainWindow window(buildSetup());
+        {
+            Watch watch;
+            QVERIFY(window.openFile(large));
+            QVERIFY(watch.ticks > 0);
+            QVERIFY(watch.busyCursor);
+        }
+        QCOMPARE(window.model()->rowCount(), largeSize);
+        QVERIFY(!QApplication::overrideCursor());
+
+        const QString copy = dir.filePath(QStringLiteral("copy.json"));
+        {
+            Watch watch;
+            QVERIFY(window.saveFile(copy));
+            QVERIFY(watch.ticks > 0);
+        }
+        QCOMPARE(window.filePath(), copy);
+        QCOMPARE(readAll(copy), readAll(large));
+    }
+
+    // The file changes on disk while the window saves it: that is no change
+    // by another program to tell the user about.
+    void ownBackgroundSaveIsNoOutsideChange()
+    {
+        // Not in the layout the window writes, so that the save changes the bytes.
+        const QString own = dir.filePath(QStringLiteral("own.json"));
+        writeAll(own, readAll(large) + "\n\n");
+        MainWindow window(buildSetup());
+        QVERIFY(window.openFile(own));
+        QVERIFY(window.saveFile(own));
+        QTest::qWait(400);
+        for (const QMessageBox *box : window.findChildren<QMessageBox *>())
+            QVERIFY2(!box->isVisible(), qPrintable(box->text()));
+        QVERIFY(window.lastError().isEmpty());
+    }
+
+    void cancelledOpenKeepsTheProjectShown()
+    {
+        MainWindow window(buildSetup());
+        QVERIFY(window.openFile(small));
+        const int rows = window.model()->rowCount();
+        cancelSoon(window);
+        QVERIFY(!window.openFile(large));
+        QCOMPARE(window.filePath(), small);
+        QCOMPARE(window.model()->rowCount(), rows);
+        QVERIFY(!window.isWindowModified());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(window.lastError().isEmpty());
+    }
+
+    void cancelledSaveLeavesTheFileWhole()
+    {
+        MainWindow window(buildSetup());
+        QVERIFY(window.openFile(large));
+        const QString target = dir.filePath(QStringLiteral("previous.json"));
+        writeAll(target, "previous");
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        cancelSoon(window);
+        QVERIFY(!window.saveFile(target));
+        QCOMPARE(readAll(target), QByteArray("previous"));
+        QCOMPARE(window.filePath(), large);
+        // Nothing left behind beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
+    }
+};
+
+QTEST_MAIN(BackgroundOpenSaveTest)
+#include "BackgroundOpenSaveTest.moc"

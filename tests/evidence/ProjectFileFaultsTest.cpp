@@ -1,0 +1,51 @@
+// Project files the fuzzer found faults with: each is refused with a reason
+// and a place inside the text, and nothing else happens on the way (the
+// sanitizer build checks the reading itself).
+
+#include "host/app/ProjectJson.h"
+
+#include <QtTest>
+
+using namespace orv::host::app;
+
+class ProjectFileFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refused_data();
+    void refused();
+};
+
+void ProjectFileFaultsTest::refused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    // Faults the parser finds before it walks the text.
+    QTest::newRow("control bytes in a key") << QByteArray(
+        "{\"format\":\"alarming-project\",\"v\xff\xff_\xc0\x00\x00\xa0\xf5" "1,\"variables\":[]}", 56);
+    QTest::newRow("NUL in a text") << QByteArray(
+        "{\"format\":\"alarming\0project\",\"version\":1,\"variables\":[]}", 56);
+    QTest::newRow("line break in a text")
+        << QByteArray("{\"format\":\"alarming\nproject\",\"version\":1,\"variables\":[]}");
+    // A misspelt null where the program expects a value of its own.
+    QTest::newRow("misspelt null as the format")
+        << QByteArray("{\"format\":nul,\"version\":1,\"variables\":[]}");
+    QTest::newRow("misspelt null as a name")
+        << QByteArray("{\"format\":\"alarming-project\",\"version\":1,\"variables\":[{\"name\":nk\"a\","
+                      "\"dataType\":\"Double\",\"properties\":{}}]}");
+    QTest::newRow("invalid UTF-8")
+        << QByteArray("{\"format\":\"alarming-project\",\"version\":1,\"variables\":[\xc0]}");
+}
+
+void ProjectFileFaultsTest::refused()
+{
+    QFETCH(QByteArray, text);
+    Project project;
+    ProjectJson::ReadError error;
+    QVERIFY(!ProjectJson::read(text, project, error));
+    QVERIFY(!error.reason.isEmpty());
+    QVERIFY(error.offset >= 0 && error.offset <= text.size());
+    QCOMPARE(project, Project());
+}
+
+QTEST_GUILESS_MAIN(ProjectFileFaultsTest)
+#include "ProjectFileFaultsTest.moc"
