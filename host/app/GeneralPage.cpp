@@ -13,6 +13,8 @@ namespace app {
 GeneralPage::GeneralPage(const QString &name, std::int32_t dataType, QWidget *parent)
     : QWidget(parent), nameField(new QLineEdit(name)), typeField(new QComboBox)
 {
+    nameField->setObjectName(QStringLiteral("variableName"));
+    typeField->setObjectName(QStringLiteral("dataType"));
     for (const QString &typeName : dataTypeNames())
         typeField->addItem(typeName, *dataTypeCode(typeName));
     typeField->setCurrentIndex(typeField->findData(dataType));

@@ -21,9 +21,6 @@ public:
     QString name() const;
     std::int32_t dataType() const;
 
-    QLineEdit *nameEdit() const { return nameField; }
-    QComboBox *dataTypeBox() const { return typeField; }
-
 signals:
     void dataTypeChanged(std::int32_t code);
 

@@ -1,6 +1,6 @@
-// Reading a project with simdjson's on-demand parser: the text is indexed
-// once and the variables are built straight from it, without a document tree
-// in between.
+// Reading a project with simdjson's on-demand parser: the variables are built
+// straight from the text, one variable's document at a time, without a
+// document tree in between.
 
 #include "host/app/ProjectJson.h"
 
@@ -664,12 +664,12 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
     ondemand::document document;
     simdjson::padded_string wrapped;
     const bool inPlace = data[begin] == '{' || data[begin] == '[';
-    // A text the parser refused before it walked it has no location to ask for.
-    bool iterating = false;
+    // A document whose indexing failed has no position to ask for.
+    bool indexed = false;
     try {
         if (inPlace) {
             document = take(parser.iterate(data + begin, end - begin, size - begin + padding));
-            iterating = true;
+            indexed = true;
             visit(take(document.get_value()));
         } else {
             std::string text = "[";
@@ -687,7 +687,7 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
     } catch (JsonFault &fault) {
         const char *at = nullptr;
         if (fault.offset < 0 && fault.code != simdjson::UNCLOSED_STRING)
-            fault.offset = iterating && !document.current_location().get(at)
+            fault.offset = inPlace && indexed && !document.current_location().get(at)
                                ? offsetOf(at)
                                : std::int64_t(begin);
         throw;

@@ -32,6 +32,10 @@ VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setu
       help(new HelpWindow(this))
 {
     setWindowTitle(tr("Properties of %1").arg(variable.name));
+    general->setObjectName(QStringLiteral("general"));
+    messages->setObjectName(QStringLiteral("messages"));
+    buttonBox->setObjectName(QStringLiteral("buttons"));
+    help->setObjectName(QStringLiteral("help"));
     setup.catalog.applyTo(context.catalog());
     context.services().setModeFlag(setup.modeFlag);
     context.setHelpHandler([this](const QString &topic, const QString &file) {

@@ -37,13 +37,8 @@ public:
     bool apply();
     void accept() override;
 
-    GeneralPage *generalPage() const { return general; }
     const QList<PageTab *> &pageTabs() const { return pages; }
     QTabWidget *tabs() const { return tabWidget; }
-    MessageAreaView *messageView() const { return messages; }
-    QDialogButtonBox *buttons() const { return buttonBox; }
-    HelpWindow *helpWindow() const { return help; }
-    RefHostContext &hostContext() { return context; }
 
 signals:
     void applied(const orv::host::app::Variable &variable);

@@ -205,7 +205,7 @@ private slots:
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         auto *dialog = window->findChild<VariableDialog *>();
         QVERIFY(dialog);
-        QCOMPARE(dialog->generalPage()->name(), QStringLiteral("PumpRunning"));
+        QCOMPARE(generalPage(dialog)->name(), QStringLiteral("PumpRunning"));
         QCOMPARE(dialog->tabs()->currentWidget(), alarmingTab(dialog));
 
         QTableView *page = shownAlarmTable(alarmingTab(dialog));

@@ -6,7 +6,10 @@
 
 #include "host/app/AppPaths.h"
 #include "host/app/DialogSetup.h"
+#include "host/app/GeneralPage.h"
+#include "host/app/HelpWindow.h"
 #include "host/app/MainWindow.h"
+#include "host/app/MessageAreaView.h"
 #include "host/app/PageTab.h"
 #include "host/app/PluginLibraries.h"
 #include "host/app/SampleProject.h"
@@ -14,7 +17,10 @@
 #include "host/app/VariableTableModel.h"
 #include "host/reference/RefHostPageWidget.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -77,6 +83,49 @@ inline int rowOf(const MainWindow &window, const QString &name)
 inline const Variable &variableNamed(const MainWindow &window, const QString &name)
 {
     return window.model()->project().variables.at(rowOf(window, name));
+}
+
+// A widget by its object name, as a user finds it on the screen rather than
+// through the program's own pointers; a missing one ends the test program
+// with its name.
+template <class T>
+T *namedChild(const QObject *parent, const char *name)
+{
+    T *child = parent->findChild<T *>(QLatin1String(name));
+    if (!child)
+        qFatal("no %s named \"%s\"", T::staticMetaObject.className(), name);
+    return child;
+}
+
+// The properties dialog's own widgets.
+inline GeneralPage *generalPage(const VariableDialog *dialog)
+{
+    return namedChild<GeneralPage>(dialog, "general");
+}
+
+inline QLineEdit *nameEdit(const VariableDialog *dialog)
+{
+    return namedChild<QLineEdit>(dialog, "variableName");
+}
+
+inline QComboBox *dataTypeBox(const VariableDialog *dialog)
+{
+    return namedChild<QComboBox>(dialog, "dataType");
+}
+
+inline MessageAreaView *messageView(const VariableDialog *dialog)
+{
+    return namedChild<MessageAreaView>(dialog, "messages");
+}
+
+inline QDialogButtonBox *dialogButtons(const VariableDialog *dialog)
+{
+    return namedChild<QDialogButtonBox>(dialog, "buttons");
+}
+
+inline HelpWindow *helpWindow(const VariableDialog *dialog)
+{
+    return namedChild<HelpWindow>(dialog, "help");
 }
 
 inline PageTab *alarmingTab(VariableDialog *dialog)

@@ -88,8 +88,8 @@ private:
             dialog->tabs()->setCurrentIndex(tab);
             texts.unite(widgetTexts(dialog));
             if (qobject_cast<PageTab *>(dialog->tabs()->currentWidget())) {
-                dialog->buttons()->button(QDialogButtonBox::Help)->click();
-                texts.unite(widgetTexts(dialog->helpWindow()));
+                dialogButtons(dialog)->button(QDialogButtonBox::Help)->click();
+                texts.unite(widgetTexts(helpWindow(dialog)));
             }
         }
         dialog->reject();

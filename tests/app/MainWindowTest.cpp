@@ -67,7 +67,7 @@ private slots:
         }
         const auto dialogs = window->findChildren<VariableDialog *>();
         QCOMPARE(dialogs.size(), 1);
-        QCOMPARE(dialogs.first()->generalPage()->name(), QStringLiteral("PumpRunning"));
+        QCOMPARE(generalPage(dialogs.first())->name(), QStringLiteral("PumpRunning"));
     }
 
     void addAndDelete()
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(window->isWindowModified());
         const auto dialogs = window->findChildren<VariableDialog *>();
         QCOMPARE(dialogs.size(), 1);
-        QCOMPARE(dialogs.first()->generalPage()->name(), QStringLiteral("Variable6"));
+        QCOMPARE(generalPage(dialogs.first())->name(), QStringLiteral("Variable6"));
         dialogs.first()->reject();
 
         window->table()->setCurrentIndex(window->filterModel()->index(0, 0));

@@ -38,7 +38,7 @@ private slots:
         VariableDialog dialog(variable, setup);
         QCOMPARE(dialog.tabs()->count(), 2);
         QCOMPARE(dialog.tabs()->tabText(1), QStringLiteral("Alarming"));
-        QCOMPARE(dialog.messageView()->texts(), plugins.errors());
+        QCOMPARE(messageView(&dialog)->texts(), plugins.errors());
     }
 
     void pageIdIsLoadedOnce()

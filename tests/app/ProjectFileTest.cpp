@@ -199,6 +199,9 @@ private slots:
             << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
         QTest::newRow("no colon") << QByteArray("{\"format\" \"alarming-project\"}")
                                   << QStringList{QStringLiteral(":1:11:"), "not valid JSON"};
+        QTest::newRow("control character in a variable's text")
+            << document("{\"name\": \"Ta\x11nk\", \"dataType\": \"Double\"}")
+            << QStringList{QStringLiteral(":1:"), "not valid JSON", "control character"};
         QTest::newRow("number too large")
             << property("{\"type\": \"double\", \"value\": 1e999}")
             << QStringList{QStringLiteral(":1:"), "not valid JSON", "number"};

@@ -55,7 +55,7 @@ void typeIntoCell(QTableView *table, int row, int column, const QString &text)
 
 void chooseDataType(VariableDialog *dialog, const QString &name)
 {
-    QComboBox *box = dialog->generalPage()->dataTypeBox();
+    QComboBox *box = dataTypeBox(dialog);
     box->setCurrentIndex(box->findText(name));
 }
 } // namespace
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(tab->includeBox()->isChecked());
         QCOMPARE(alarmStack(tab)->currentIndex(), view);
         // The sample is consistent: the page has nothing to warn about.
-        QCOMPARE(dialog->messageView()->texts(), QStringList());
+        QCOMPARE(messageView(dialog)->texts(), QStringList());
     }
 
     void editApplySaveReopen()
@@ -115,9 +115,9 @@ private slots:
         toggleCell(table, rocRow, enabledColumn);
         typeIntoCell(table, hiRow, levelColumn, QStringLiteral("99"));
         // HI above HI_HI (95): the page warns in the host's message area.
-        QVERIFY(dialog->messageView()->texts().contains(levelWarning));
+        QVERIFY(messageView(dialog)->texts().contains(levelWarning));
 
-        click(dialog->buttons(), QDialogButtonBox::Apply);
+        click(dialogButtons(dialog), QDialogButtonBox::Apply);
         QVERIFY(window->isWindowModified());
         const RefPropertySet &applied = variableNamed(*window, "TankLevel").properties;
         QCOMPARE(applied.boolValue("Alarming:ROC:Enabled"), std::optional<bool>(true));
@@ -126,7 +126,7 @@ private slots:
                                                           VariableTableModel::AlarmsColumn);
         QCOMPARE(alarms.data().toString(), QStringLiteral("HI_HI, HI, LO, LO_LO, Bad Status, Rate of Change"));
 
-        click(dialog->buttons(), QDialogButtonBox::Ok);
+        click(dialogButtons(dialog), QDialogButtonBox::Ok);
         const QString saved = dir.filePath(QStringLiteral("saved.json"));
         QVERIFY(window->saveFile(saved));
         QVERIFY(!window->isWindowModified());
@@ -144,23 +144,23 @@ private slots:
         VariableDialog *dialog = open(QStringLiteral("TankLevel"));
         QTableView *table = shownAlarmTable(alarmingTab(dialog));
         typeIntoCell(table, hiRow, levelColumn, QStringLiteral("99"));
-        QCOMPARE(dialog->messageView()->texts(), QStringList{levelWarning});
+        QCOMPARE(messageView(dialog)->texts(), QStringList{levelWarning});
         typeIntoCell(table, hiRow, levelColumn, QStringLiteral("80"));
-        QCOMPARE(dialog->messageView()->texts(), QStringList());
+        QCOMPARE(messageView(dialog)->texts(), QStringList());
     }
 
     void cancelChangesNothing()
     {
         const Project before = window->model()->project();
         VariableDialog *dialog = open(QStringLiteral("TankLevel"));
-        dialog->generalPage()->nameEdit()->setText(QStringLiteral("Renamed"));
+        nameEdit(dialog)->setText(QStringLiteral("Renamed"));
         QTableView *table = shownAlarmTable(alarmingTab(dialog));
         toggleCell(table, rocRow, enabledColumn);
         typeIntoCell(table, hiRow, levelColumn, QStringLiteral("50"));
         chooseDataType(dialog, QStringLiteral("Boolean"));
         alarmingTab(dialog)->includeBox()->setChecked(false);
 
-        click(dialog->buttons(), QDialogButtonBox::Cancel);
+        click(dialogButtons(dialog), QDialogButtonBox::Cancel);
         QVERIFY(window->model()->project() == before);
         QVERIFY(!window->isWindowModified());
     }
@@ -185,7 +185,7 @@ private slots:
         chooseDataType(dialog, dataType);
         QCOMPARE(alarmStack(alarmingTab(dialog))->currentIndex(), view);
 
-        click(dialog->buttons(), QDialogButtonBox::Ok);
+        click(dialogButtons(dialog), QDialogButtonBox::Ok);
         QCOMPARE(dataTypeName(variableNamed(*window, name).dataType), dataType);
         const QModelIndex cell =
             window->model()->index(rowOf(*window, name), VariableTableModel::DataTypeColumn);
@@ -196,7 +196,7 @@ private slots:
     {
         VariableDialog *dialog = open(QStringLiteral("TankLevel"));
         alarmingTab(dialog)->includeBox()->setChecked(false);
-        click(dialog->buttons(), QDialogButtonBox::Ok);
+        click(dialogButtons(dialog), QDialogButtonBox::Ok);
         const RefPropertySet &excluded = variableNamed(*window, "TankLevel").properties;
         QVERIFY(!excluded.hasCategoryName("Alarming"));
         QCOMPARE(VariableTableModel::enabledAlarms(excluded), QStringList());
@@ -204,7 +204,7 @@ private slots:
         dialog = open(QStringLiteral("TankLevel"));
         QVERIFY(!alarmingTab(dialog)->pageWidget()->isEnabled());
         alarmingTab(dialog)->includeBox()->setChecked(true);
-        click(dialog->buttons(), QDialogButtonBox::Ok);
+        click(dialogButtons(dialog), QDialogButtonBox::Ok);
         const RefPropertySet &included = variableNamed(*window, "TankLevel").properties;
         QVERIFY(included.hasCategoryName("Alarming"));
         QCOMPARE(included.doubleValue("Alarming:HiHi:Limit"), std::optional<double>(95.0));
@@ -224,16 +224,16 @@ private slots:
         QFETCH(QString, message);
         const Project before = window->model()->project();
         VariableDialog *dialog = open(QStringLiteral("TankLevel"));
-        dialog->generalPage()->nameEdit()->setText(name);
-        click(dialog->buttons(), QDialogButtonBox::Ok);
+        nameEdit(dialog)->setText(name);
+        click(dialogButtons(dialog), QDialogButtonBox::Ok);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->messageView()->texts(), QStringList{message});
+        QCOMPARE(messageView(dialog)->texts(), QStringList{message});
         QVERIFY(window->model()->project() == before);
 
         // Put right, the same dialog applies and the note goes.
-        dialog->generalPage()->nameEdit()->setText(QStringLiteral("Tank2"));
-        click(dialog->buttons(), QDialogButtonBox::Apply);
-        QCOMPARE(dialog->messageView()->texts(), QStringList());
+        nameEdit(dialog)->setText(QStringLiteral("Tank2"));
+        click(dialogButtons(dialog), QDialogButtonBox::Apply);
+        QCOMPARE(messageView(dialog)->texts(), QStringList());
         QVERIFY(rowOf(*window, QStringLiteral("Tank2")) >= 0);
     }
 
@@ -252,16 +252,16 @@ private slots:
         window = std::make_unique<MainWindow>(buildSetup(mode));
         QVERIFY(window->openFile(writeSample(dir)));
         VariableDialog *dialog = open(QStringLiteral("TankLevel"));
-        QPushButton *help = dialog->buttons()->button(QDialogButtonBox::Help);
+        QPushButton *help = dialogButtons(dialog)->button(QDialogButtonBox::Help);
         QVERIFY(!help->isEnabled());
 
         dialog->tabs()->setCurrentIndex(1);
         QVERIFY(help->isEnabled());
         QTest::mouseClick(help, Qt::LeftButton);
-        QVERIFY(dialog->helpWindow()->isVisible());
-        QVERIFY2(dialog->helpWindow()->browser()->source().toLocalFile().endsWith(page),
-                 qPrintable(dialog->helpWindow()->browser()->source().toString()));
-        QCOMPARE(dialog->messageView()->texts(), QStringList());
+        QVERIFY(helpWindow(dialog)->isVisible());
+        QVERIFY2(helpWindow(dialog)->browser()->source().toLocalFile().endsWith(page),
+                 qPrintable(helpWindow(dialog)->browser()->source().toString()));
+        QCOMPARE(messageView(dialog)->texts(), QStringList());
     }
 
     void missingHelpIsReported()
@@ -273,9 +273,9 @@ private slots:
         QVERIFY(window->openFile(writeSample(dir)));
         VariableDialog *dialog = open(QStringLiteral("TankLevel"));
         dialog->tabs()->setCurrentIndex(1);
-        click(dialog->buttons(), QDialogButtonBox::Help);
-        QVERIFY(!dialog->helpWindow()->isVisible());
-        QCOMPARE(dialog->messageView()->texts(),
+        click(dialogButtons(dialog), QDialogButtonBox::Help);
+        QVERIFY(!helpWindow(dialog)->isVisible());
+        QCOMPARE(messageView(dialog)->texts(),
                  QStringList{"The help file \"quillet.chm\" is not installed."});
     }
 };

@@ -175,7 +175,7 @@ private slots:
         const Project original = window->model()->project();
         window->table()->setCurrentIndex(window->filterModel()->index(1, 0));
         VariableDialog *dialog = window->openProperties(1);
-        dialog->generalPage()->nameEdit()->setText(QStringLiteral("FeedPumpSpeed"));
+        nameEdit(dialog)->setText(QStringLiteral("FeedPumpSpeed"));
         QVERIFY(dialog->apply());
         dialog->reject();
         QCOMPARE(window->undoStack()->undoText(),

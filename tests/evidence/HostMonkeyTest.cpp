@@ -119,7 +119,7 @@ void HostMonkeyTest::monkey()
             if (count > 0) {
                 VariableDialog *dialog = window.openProperties(pick(random, count));
                 QVERIFY(dialog);
-                dialog->generalPage()->nameEdit()->setText(
+                nameEdit(dialog)->setText(
                     QStringLiteral("Renamed %1 \u00e9 %2").arg(seed).arg(++names));
                 QVERIFY(dialog->apply());
                 dialog->reject();
