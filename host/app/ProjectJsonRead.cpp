@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -141,7 +142,9 @@ public:
     void read(Project &project, ReadError &error);
 
 private:
-    std::int64_t offsetOf(const char *at) const { return at - data; }
+    // Where at stands in the file's text, also when it points into the copy
+    // that a scalar is parsed in.
+    std::int64_t offsetOf(const char *at) const;
     std::size_t valueEnd(std::size_t start) const;
     Scalar scalar(ondemand::value value);
     // Only for values of a document parsed in place.
@@ -168,6 +171,13 @@ private:
     ondemand::parser parser;
     // Keys and texts repeat from variable to variable: each is held once.
     SharedTexts shared;
+    // The copy a scalar is being parsed in, and where its value stands in data.
+    struct Copy {
+        const char *text = nullptr;
+        std::size_t size = 0;
+        std::size_t begin = 0;
+        std::size_t length = 0;
+    } copy;
 };
 
 // The first quote or bracket at or after at, sixteen bytes at a time where
@@ -244,6 +254,18 @@ std::size_t Reader::valueEnd(std::size_t start) const
         }
     }
     return size;
+}
+
+std::int64_t Reader::offsetOf(const char *at) const
+{
+    const std::less<const char *> before;
+    if (copy.text && !before(at, copy.text) && before(at, copy.text + copy.size)) {
+        // The copy holds the value between a '[' and a ']'.
+        const std::int64_t inCopy = std::int64_t(at - copy.text) - 1;
+        return std::clamp<std::int64_t>(inCopy, 0, std::int64_t(copy.length)) +
+               std::int64_t(copy.begin);
+    }
+    return at - data;
 }
 
 // The text of a value the program does not know, checked in full: the
@@ -676,6 +698,7 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
             text.append(data + begin, end - begin);
             text += ']';
             wrapped = simdjson::padded_string(text);
+            copy = {wrapped.data(), wrapped.size(), begin, end - begin};
             document = take(parser.iterate(wrapped));
             for (auto element : take(document.get_array()))
                 visit(take(std::move(element)));
@@ -690,8 +713,10 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
             fault.offset = inPlace && indexed && !document.current_location().get(at)
                                ? offsetOf(at)
                                : std::int64_t(begin);
+        copy = {};
         throw;
     }
+    copy = {};
 }
 
 // Where the first byte is that does not belong to UTF-8 text: the line is

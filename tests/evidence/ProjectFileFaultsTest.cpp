@@ -19,31 +19,40 @@ private slots:
 void ProjectFileFaultsTest::refused_data()
 {
     QTest::addColumn<QByteArray>("text");
+    // Where the fault is, when the row pins it down; -1 for anywhere in the text.
+    QTest::addColumn<int>("at");
     // Faults the parser finds before it walks the text.
     QTest::newRow("control bytes in a key") << QByteArray(
-        "{\"format\":\"alarming-project\",\"v\xff\xff_\xc0\x00\x00\xa0\xf5" "1,\"variables\":[]}", 56);
+        "{\"format\":\"alarming-project\",\"v\xff\xff_\xc0\x00\x00\xa0\xf5" "1,\"variables\":[]}", 56)
+        << -1;
     QTest::newRow("NUL in a text") << QByteArray(
-        "{\"format\":\"alarming\0project\",\"version\":1,\"variables\":[]}", 56);
+        "{\"format\":\"alarming\0project\",\"version\":1,\"variables\":[]}", 56)
+        << -1;
     QTest::newRow("line break in a text")
-        << QByteArray("{\"format\":\"alarming\nproject\",\"version\":1,\"variables\":[]}");
+        << QByteArray("{\"format\":\"alarming\nproject\",\"version\":1,\"variables\":[]}") << -1;
     // A misspelt null where the program expects a value of its own.
     QTest::newRow("misspelt null as the format")
-        << QByteArray("{\"format\":nul,\"version\":1,\"variables\":[]}");
+        << QByteArray("{\"format\":nul,\"version\":1,\"variables\":[]}") << 10;
     QTest::newRow("misspelt null as a name")
         << QByteArray("{\"format\":\"alarming-project\",\"version\":1,\"variables\":[{\"name\":nk\"a\","
-                      "\"dataType\":\"Double\",\"properties\":{}}]}");
+                      "\"dataType\":\"Double\",\"properties\":{}}]}")
+        << -1;
     QTest::newRow("invalid UTF-8")
-        << QByteArray("{\"format\":\"alarming-project\",\"version\":1,\"variables\":[\xc0]}");
+        << QByteArray("{\"format\":\"alarming-project\",\"version\":1,\"variables\":[\xc0]}") << -1;
 }
 
 void ProjectFileFaultsTest::refused()
 {
     QFETCH(QByteArray, text);
+    QFETCH(int, at);
     Project project;
     ProjectJson::ReadError error;
     QVERIFY(!ProjectJson::read(text, project, error));
     QVERIFY(!error.reason.isEmpty());
-    QVERIFY(error.offset >= 0 && error.offset <= text.size());
+    QVERIFY2(error.offset >= 0 && error.offset <= text.size(),
+             qPrintable(QStringLiteral("at %1: %2").arg(error.offset).arg(error.reason)));
+    if (at >= 0)
+        QCOMPARE(error.offset, std::int64_t(at));
     QCOMPARE(project, Project());
 }
 
