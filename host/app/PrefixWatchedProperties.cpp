@@ -1,17 +1,8 @@
 #include "host/app/PrefixWatchedProperties.h"
 
-#include <stdexcept>
-
 namespace orv {
 namespace host {
 namespace app {
-
-namespace {
-[[noreturn]] void refuse()
-{
-    throw std::logic_error("PrefixWatchedProperties: the properties are read only");
-}
-} // namespace
 
 void PrefixWatchedProperties::watch(const tesk::DLLString &key) const
 {
@@ -61,35 +52,6 @@ bool PrefixWatchedProperties::hasCategory(const tesk::DLLString &name) const
 {
     insidePrefix = false;
     return properties.hasCategory(name);
-}
-
-void PrefixWatchedProperties::addCategory(const variable::dialog::PropertyCategory &)
-{
-    refuse();
-}
-void PrefixWatchedProperties::removeCategory(const variable::dialog::PropertyCategory &)
-{
-    refuse();
-}
-void PrefixWatchedProperties::setString(const tesk::DLLString &, const tesk::DLLString &)
-{
-    refuse();
-}
-void PrefixWatchedProperties::setDouble(const tesk::DLLString &, double)
-{
-    refuse();
-}
-void PrefixWatchedProperties::setUInt(const tesk::DLLString &, std::uint32_t)
-{
-    refuse();
-}
-void PrefixWatchedProperties::setInt(const tesk::DLLString &, std::int32_t)
-{
-    refuse();
-}
-void PrefixWatchedProperties::setBool(const tesk::DLLString &, bool)
-{
-    refuse();
 }
 
 } // namespace app

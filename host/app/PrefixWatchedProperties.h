@@ -1,6 +1,6 @@
 #pragma once
 
-#include "variable/dialog/PropertySet.h"
+#include "host/app/ReadOnlyPropertySet.h"
 
 #include <string_view>
 
@@ -10,8 +10,8 @@ namespace app {
 
 // Reads through another property set and notes whether every key read began
 // with one prefix: what a reader learned from such reads depends on no other
-// key. Reading only: every change throws std::logic_error.
-class PrefixWatchedProperties final : public variable::dialog::PropertySet {
+// key.
+class PrefixWatchedProperties final : public ReadOnlyPropertySet {
 public:
     // prefix must outlive this object.
     PrefixWatchedProperties(const variable::dialog::PropertySet &properties,
@@ -31,13 +31,6 @@ public:
     void getInt(const tesk::DLLString &key, std::int32_t &value) const override;
     void getBool(const tesk::DLLString &key, bool &value) const override;
     bool hasCategory(const tesk::DLLString &name) const override;
-    void addCategory(const variable::dialog::PropertyCategory &category) override;
-    void removeCategory(const variable::dialog::PropertyCategory &category) override;
-    void setString(const tesk::DLLString &key, const tesk::DLLString &value) override;
-    void setDouble(const tesk::DLLString &key, double value) override;
-    void setUInt(const tesk::DLLString &key, std::uint32_t value) override;
-    void setInt(const tesk::DLLString &key, std::int32_t value) override;
-    void setBool(const tesk::DLLString &key, bool value) override;
 
 private:
     void watch(const tesk::DLLString &key) const;

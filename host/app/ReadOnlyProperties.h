@@ -1,16 +1,15 @@
 #pragma once
 
 #include "host/reference/RefPropertySet.h"
-#include "variable/dialog/PropertySet.h"
+#include "host/app/ReadOnlyPropertySet.h"
 
 namespace orv {
 namespace host {
 namespace app {
 
 // A project variable's properties as a page reads them, with the data type
-// handle of the reader's host context, without copying them. Reading only:
-// every change throws std::logic_error.
-class ReadOnlyProperties final : public variable::dialog::PropertySet {
+// handle of the reader's host context, without copying them.
+class ReadOnlyProperties final : public ReadOnlyPropertySet {
 public:
     ReadOnlyProperties(const RefPropertySet &properties, variable::dialog::DataTypeHandle type)
         : properties(properties), type(type)
@@ -25,13 +24,6 @@ public:
     void getInt(const tesk::DLLString &key, std::int32_t &value) const override;
     void getBool(const tesk::DLLString &key, bool &value) const override;
     bool hasCategory(const tesk::DLLString &name) const override;
-    void addCategory(const variable::dialog::PropertyCategory &category) override;
-    void removeCategory(const variable::dialog::PropertyCategory &category) override;
-    void setString(const tesk::DLLString &key, const tesk::DLLString &value) override;
-    void setDouble(const tesk::DLLString &key, double value) override;
-    void setUInt(const tesk::DLLString &key, std::uint32_t value) override;
-    void setInt(const tesk::DLLString &key, std::int32_t value) override;
-    void setBool(const tesk::DLLString &key, bool value) override;
 
 private:
     const RefPropertySet &properties;
