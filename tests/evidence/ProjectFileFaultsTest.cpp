@@ -37,6 +37,7 @@ void ProjectFileFaultsTest::refused_data()
         << QByteArray("{\"format\":\"alarming-project\",\"version\":1,\"variables\":[{\"name\":nk\"a\","
                       "\"dataType\":\"Double\",\"properties\":{}}]}")
         << -1;
+    QTest::newRow("misspelt null as the catalog") << QByteArray("{\"catalog\":nudl") << 11;
     QTest::newRow("invalid UTF-8")
         << QByteArray("{\"format\":\"alarming-project\",\"version\":1,\"variables\":[\xc0]}") << -1;
 }
@@ -45,7 +46,12 @@ void ProjectFileFaultsTest::refused()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, at);
-    Project project;
+    // A refused text leaves the project that was there alone.
+    Project before;
+    Variable kept;
+    kept.name = QStringLiteral("Kept");
+    before.variables.append(kept);
+    Project project = before;
     ProjectJson::ReadError error;
     QVERIFY(!ProjectJson::read(text, project, error));
     QVERIFY(!error.reason.isEmpty());
@@ -53,7 +59,7 @@ void ProjectFileFaultsTest::refused()
              qPrintable(QStringLiteral("at %1: %2").arg(error.offset).arg(error.reason)));
     if (at >= 0)
         QCOMPARE(error.offset, std::int64_t(at));
-    QCOMPARE(project, Project());
+    QVERIFY(project == before);
 }
 
 QTEST_GUILESS_MAIN(ProjectFileFaultsTest)
