@@ -42,7 +42,7 @@ inline orv::host::RefPropertySet configuredAnalogVariable(orv::host::RefHostCont
 {
     orv::host::RefPropertySet set;
     set.setDataType(context.services().typeHandle(1));
-    const char *const prefixes[] = {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo",
+    const char *const prefixes[] = {"Alarming:HiHi", "Alarming:Hi",     "Alarming:Lo",
                                     "Alarming:LoLo", "Alarming:Status", "Alarming:ROC"};
     double limit = 95.0;
     for (const char *prefix : prefixes) {

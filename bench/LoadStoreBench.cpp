@@ -43,15 +43,30 @@ Call replayOf(const orv::host::JournalEntry &entry,
     if (op == "dataType")
         return [](RefPropertySet &set) { benchmark::DoNotOptimize(set.dataType()); };
     if (op == "getBool")
-        return get([](RefPropertySet &s, const DLLString &k) { bool v; s.getBool(k, v); });
+        return get([](RefPropertySet &s, const DLLString &k) {
+            bool v;
+            s.getBool(k, v);
+        });
     if (op == "getInt")
-        return get([](RefPropertySet &s, const DLLString &k) { std::int32_t v; s.getInt(k, v); });
+        return get([](RefPropertySet &s, const DLLString &k) {
+            std::int32_t v;
+            s.getInt(k, v);
+        });
     if (op == "getUInt")
-        return get([](RefPropertySet &s, const DLLString &k) { std::uint32_t v; s.getUInt(k, v); });
+        return get([](RefPropertySet &s, const DLLString &k) {
+            std::uint32_t v;
+            s.getUInt(k, v);
+        });
     if (op == "getDouble")
-        return get([](RefPropertySet &s, const DLLString &k) { double v; s.getDouble(k, v); });
+        return get([](RefPropertySet &s, const DLLString &k) {
+            double v;
+            s.getDouble(k, v);
+        });
     if (op == "getString")
-        return get([](RefPropertySet &s, const DLLString &k) { DLLString v; s.getString(k, v); });
+        return get([](RefPropertySet &s, const DLLString &k) {
+            DLLString v;
+            s.getString(k, v);
+        });
     if (op == "hasCategory")
         return [key](RefPropertySet &set) { set.hasCategory(DLLString(key.c_str())); };
     if (op == "addCategory")
@@ -149,5 +164,11 @@ std::unique_ptr<Case> loadStoreCase(bool baseline)
 }
 } // namespace bench
 
-BENCHMARK(pageLoadStore)->Name("LoadStore/Page")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);
-BENCHMARK(journalReplay)->Name("LoadStore/Baseline")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pageLoadStore)
+    ->Name("LoadStore/Page")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(journalReplay)
+    ->Name("LoadStore/Baseline")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMicrosecond);

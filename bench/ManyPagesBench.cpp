@@ -51,4 +51,9 @@ void manyPages(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(manyPages)->Name("ManyPages")->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(manyPages)
+    ->Name("ManyPages")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -35,8 +35,8 @@ int main(int argc, char **argv)
     QString error;
     const int generate = arguments.indexOf(QStringLiteral("--generate"));
     if (generate > 0 && generate + 1 < arguments.size()) {
-        if (orv::host::app::ProjectFile::save(arguments.at(1),
-                                              bench::scaleProject(arguments.at(generate + 1).toInt()), error))
+        if (orv::host::app::ProjectFile::save(
+                arguments.at(1), bench::scaleProject(arguments.at(generate + 1).toInt()), error))
             return 0;
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
@@ -52,7 +52,8 @@ int main(int argc, char **argv)
     std::printf("%d variables, the project holds %.0f MB\n", project.variables.size(),
                 residentMb() - before);
     if (arguments.contains(QStringLiteral("--save")) &&
-        !orv::host::app::ProjectFile::save(arguments.at(1) + QStringLiteral(".saved"), project, error)) {
+        !orv::host::app::ProjectFile::save(arguments.at(1) + QStringLiteral(".saved"), project,
+                                           error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

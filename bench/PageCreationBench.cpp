@@ -92,12 +92,13 @@ void StockWidgetTree::once()
     auto *stack = new QStackedWidget;
     for (const TableTexts &texts : tables) {
         auto *view = new QTableView;
-        auto *model = new QStandardItemModel(static_cast<int>(texts.rows.size()),
-                                             texts.headers.size(), view);
+        auto *model =
+            new QStandardItemModel(static_cast<int>(texts.rows.size()), texts.headers.size(), view);
         model->setHorizontalHeaderLabels(texts.headers);
         for (int r = 0; r < model->rowCount(); ++r)
             for (int c = 0; c < model->columnCount(); ++c)
-                model->setItem(r, c, new QStandardItem(texts.rows[static_cast<std::size_t>(r)].at(c)));
+                model->setItem(r, c,
+                               new QStandardItem(texts.rows[static_cast<std::size_t>(r)].at(c)));
         view->setModel(model);
         view->verticalHeader()->hide();
         view->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
@@ -138,5 +139,11 @@ std::unique_ptr<Case> pageCreationCase(bool baseline)
 }
 } // namespace bench
 
-BENCHMARK(pageCreation)->Name("PageCreation/Page")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);
-BENCHMARK(stockWidgetTree)->Name("PageCreation/Baseline")->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pageCreation)
+    ->Name("PageCreation/Page")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(stockWidgetTree)
+    ->Name("PageCreation/Baseline")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMicrosecond);

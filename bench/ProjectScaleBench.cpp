@@ -16,10 +16,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTimer>
-#include <QWidget>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <simdjson.h>
 
@@ -49,10 +49,17 @@ std::size_t walk(simdjson::ondemand::value value)
         for (auto element : value.get_array())
             seen += walk(element.value());
         break;
-    case json_type::number: benchmark::DoNotOptimize(value.get_double().value()); break;
-    case json_type::string: benchmark::DoNotOptimize(value.get_string().value()); break;
-    case json_type::boolean: benchmark::DoNotOptimize(value.get_bool().value()); break;
-    case json_type::null: break;
+    case json_type::number:
+        benchmark::DoNotOptimize(value.get_double().value());
+        break;
+    case json_type::string:
+        benchmark::DoNotOptimize(value.get_string().value());
+        break;
+    case json_type::boolean:
+        benchmark::DoNotOptimize(value.get_bool().value());
+        break;
+    case json_type::null:
+        break;
     }
     return seen;
 }
@@ -162,14 +169,31 @@ void saveResponsiveness(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(openResponsiveness)->Name("Responsiveness/Open")->Arg(100000)->Iterations(1)
-    ->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(saveResponsiveness)->Name("Responsiveness/Save")->Arg(100000)->Iterations(1)
-    ->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openResponsiveness)
+    ->Name("Responsiveness/Open")
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(saveResponsiveness)
+    ->Name("Responsiveness/Save")
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 #define SCALE(function, name)                                                                      \
-    BENCHMARK(function)->Name(name)->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(             \
-        bench::minimumRepetitions)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+    BENCHMARK(function)                                                                            \
+        ->Name(name)                                                                               \
+        ->Arg(1000)                                                                                \
+        ->Arg(10000)                                                                               \
+        ->Arg(100000)                                                                              \
+        ->Repetitions(bench::minimumRepetitions)                                                   \
+        ->Iterations(1)                                                                            \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime()
 SCALE(open, "Open/Project");
 SCALE(openFloor, "Open/Floor");
 SCALE(save, "Save/Project");

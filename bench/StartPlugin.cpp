@@ -21,7 +21,8 @@ int main(int argc, char **argv)
     const Clock::time_point qtStarted = Clock::now();
 
     QLibrary library(QString::fromLocal8Bit(argv[1]));
-    const auto getInterface = reinterpret_cast<GetInterfaceFunction>(library.resolve("GetInterface"));
+    const auto getInterface =
+        reinterpret_cast<GetInterfaceFunction>(library.resolve("GetInterface"));
     if (!getInterface)
         return 1;
     orv::variable::dialog::Page *page = getInterface(orv::variable::dialog::pageInterfaceId);
@@ -35,7 +36,8 @@ int main(int argc, char **argv)
         return 1;
 
     const auto ns = [](Clock::duration d) {
-        return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+        return static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
     };
     std::printf("%lld %lld\n", ns(qtStarted - start), ns(pluginStarted - qtStarted));
     return 0;

@@ -15,8 +15,8 @@ namespace {
 // The two durations of one start, in seconds; false when the program failed.
 bool startOnce(double &qtSeconds, double &pluginSeconds)
 {
-    const std::string command = std::string("'") + START_PLUGIN_PROGRAM + "' '" +
-                                ALARMING_PLUGIN_FILE + "'";
+    const std::string command =
+        std::string("'") + START_PLUGIN_PROGRAM + "' '" + ALARMING_PLUGIN_FILE + "'";
     FILE *output = popen(command.c_str(), "r");
     if (!output)
         return false;
@@ -42,12 +42,26 @@ void measure(benchmark::State &state, bool plugin)
     }
 }
 
-void startPlugin(benchmark::State &state) { measure(state, true); }
-void startQt(benchmark::State &state) { measure(state, false); }
+void startPlugin(benchmark::State &state)
+{
+    measure(state, true);
+}
+void startQt(benchmark::State &state)
+{
+    measure(state, false);
+}
 
 } // namespace
 
-BENCHMARK(startPlugin)->Name("Startup/Page")->UseManualTime()->Iterations(20)
-    ->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);
-BENCHMARK(startQt)->Name("Startup/Baseline")->UseManualTime()->Iterations(20)
-    ->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(startPlugin)
+    ->Name("Startup/Page")
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(startQt)
+    ->Name("Startup/Baseline")
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMicrosecond);

@@ -58,7 +58,17 @@ void loadOnly(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(openInWindow)->Name("VariableList/Window")->Arg(100000)->Iterations(1)
-    ->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(loadOnly)->Name("VariableList/LoadOnly")->Arg(100000)->Iterations(1)
-    ->Repetitions(bench::minimumRepetitions)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openInWindow)
+    ->Name("VariableList/Window")
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(loadOnly)
+    ->Name("VariableList/LoadOnly")
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -44,8 +44,8 @@ const char *iconvName(const std::string &name)
 // it stopped, and on from the byte after it.
 std::u16string expected(const char *from, const std::string &bytes)
 {
-    const iconv_t cd = iconv_open(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? "UTF-16LE" : "UTF-16BE",
-                                  from);
+    const iconv_t cd =
+        iconv_open(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? "UTF-16LE" : "UTF-16BE", from);
     require(cd != reinterpret_cast<iconv_t>(-1));
     std::u16string units;
     std::size_t position = 0;
@@ -86,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     static const char *const names[] = {"", "US-ASCII", "cp932", "us-ascii", "CP932", "UTF-8"};
-    const std::string fuzzedName = input.ConsumeBool()
-                                 ? std::string(names[input.ConsumeIntegralInRange<std::size_t>(
-                                       0, std::size(names) - 1)])
-                                 : input.ConsumeRandomLengthString(16);
+    const std::string fuzzedName =
+        input.ConsumeBool()
+            ? std::string(names[input.ConsumeIntegralInRange<std::size_t>(0, std::size(names) - 1)])
+            : input.ConsumeRandomLengthString(16);
     // The function sees a C string: the name ends at its first NUL.
     const std::string name = fuzzedName.c_str();
     const std::string bytes = input.ConsumeRemainingBytesAsString();

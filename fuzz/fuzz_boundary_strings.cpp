@@ -44,7 +44,8 @@ std::u16string text(const DLLWString &s)
 }
 
 // The text up to its first NUL: what a C string holds.
-template <class C> std::basic_string<C> cString(const std::basic_string<C> &s)
+template <class C>
+std::basic_string<C> cString(const std::basic_string<C> &s)
 {
     return s.substr(0, s.find(C(0)));
 }

@@ -18,12 +18,12 @@
 #include "variable/dialog/plugins/alarming/AckTypeItemDelegate.h"
 #include "variable/dialog/plugins/alarming/AnalogAlarmView.h"
 #include "variable/dialog/plugins/alarming/AnalogTableModel.h"
-#include "variable/dialog/plugins/alarming/BitArrayTableModel.h"
-#include "variable/dialog/plugins/alarming/BooleanTableModel.h"
-#include "variable/dialog/plugins/alarming/DefaultTableModel.h"
 #include "variable/dialog/plugins/alarming/BitArrayAlarmView.h"
+#include "variable/dialog/plugins/alarming/BitArrayTableModel.h"
 #include "variable/dialog/plugins/alarming/BooleanAlarmView.h"
+#include "variable/dialog/plugins/alarming/BooleanTableModel.h"
 #include "variable/dialog/plugins/alarming/DefaultAlarmView.h"
+#include "variable/dialog/plugins/alarming/DefaultTableModel.h"
 #include "variable/dialog/plugins/alarming/EnumItemDelegate.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 #include "variable/dialog/plugins/alarming/TableModelBase.h"
@@ -53,15 +53,24 @@ void require(bool condition)
         std::abort();
 }
 
-const char *const prefixes[] = {"Alarming:HiHi",   "Alarming:Hi",     "Alarming:Lo",
-                                "Alarming:LoLo",   "Alarming:Status", "Alarming:ROC",
+const char *const prefixes[] = {"Alarming:HiHi",    "Alarming:Hi",      "Alarming:Lo",
+                                "Alarming:LoLo",    "Alarming:Status",  "Alarming:ROC",
                                 "Alarming:Boolean", "Alarming:BitArray"};
 
 QString textFrom(FuzzedDataProvider &input, const QStringList &earlier)
 {
-    static const char *const known[] = {"High", "Low",  "Any",  "All",  "None",
-                                        "Auto", "Manual", "",   "high", "Temp\xc3\xa9rature",
-                                        "\xe6\xb8\xa9\xe5\xba\xa6", " Auto"};
+    static const char *const known[] = {"High",
+                                        "Low",
+                                        "Any",
+                                        "All",
+                                        "None",
+                                        "Auto",
+                                        "Manual",
+                                        "",
+                                        "high",
+                                        "Temp\xc3\xa9rature",
+                                        "\xe6\xb8\xa9\xe5\xba\xa6",
+                                        " Auto"};
     switch (input.ConsumeIntegralInRange(0, 5)) {
     case 0:
         if (!earlier.isEmpty()) // a duplicate
@@ -72,7 +81,8 @@ QString textFrom(FuzzedDataProvider &input, const QStringList &earlier)
     case 2:
         return QString::fromUtf8(input.ConsumeRandomLengthString(24).c_str());
     default:
-        return QString::fromUtf8(known[input.ConsumeIntegralInRange<std::size_t>(0, std::size(known) - 1)]);
+        return QString::fromUtf8(
+            known[input.ConsumeIntegralInRange<std::size_t>(0, std::size(known) - 1)]);
     }
 }
 
@@ -190,9 +200,8 @@ void checkCell(QAbstractItemDelegate &delegate, TableModelBase &model, const QMo
         const auto *items = qobject_cast<QStandardItemModel *>(combo->model());
         require(items && !(items->item(0)->flags() & Qt::ItemIsEnabled));
     } else {
-        require(combo->currentIndex() == (before.isEmpty() && !choices.contains(before)
-                                              ? -1
-                                              : choices.indexOf(before)));
+        require(combo->currentIndex() ==
+                (before.isEmpty() && !choices.contains(before) ? -1 : choices.indexOf(before)));
     }
     // Committed as opened: nothing changes.
     delegate.setModelData(combo, &model, cell);
@@ -282,8 +291,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 choiceCells.push_back(model.index(row, column));
     for (int edits = input.ConsumeIntegralInRange(1, 2); edits > 0 && !choiceCells.empty();
          --edits) {
-        const QModelIndex cell = choiceCells[input.ConsumeIntegralInRange<std::size_t>(
-            0, choiceCells.size() - 1)];
+        const QModelIndex cell =
+            choiceCells[input.ConsumeIntegralInRange<std::size_t>(0, choiceCells.size() - 1)];
         checkCell(*table.delegateFor(cell.column()), model, cell,
                   offered(choiceKey(table, cell.row(), cell.column())), input, editorParent);
     }

@@ -31,15 +31,15 @@ void require(bool condition)
         std::abort();
 }
 
-const char *const prefixes[] = {"Alarming:HiHi",   "Alarming:Hi",     "Alarming:Lo",
-                                "Alarming:LoLo",   "Alarming:Status", "Alarming:ROC",
+const char *const prefixes[] = {"Alarming:HiHi",    "Alarming:Hi",      "Alarming:Lo",
+                                "Alarming:LoLo",    "Alarming:Status",  "Alarming:ROC",
                                 "Alarming:Boolean", "Alarming:BitArray"};
-const char *const suffixes[] = {":Enabled",    ":Priority",    ":Name",     ":AckType",
-                                ":Area",       ":Description", ":AllowLog", ":Limit",
-                                ":Deadband",   ":ROCChange",   ":ROCTime",  ":AlarmOn",
-                                ":InvertMask", ":SelectMask"};
+const char *const suffixes[] = {
+    ":Enabled", ":Priority", ":Name",      ":AckType", ":Area",    ":Description", ":AllowLog",
+    ":Limit",   ":Deadband", ":ROCChange", ":ROCTime", ":AlarmOn", ":InvertMask",  ":SelectMask"};
 
-template <std::size_t n> const char *oneOf(FuzzedDataProvider &input, const char *const (&list)[n])
+template <std::size_t n>
+const char *oneOf(FuzzedDataProvider &input, const char *const (&list)[n])
 {
     return list[input.ConsumeIntegralInRange<std::size_t>(0, n - 1)];
 }

@@ -50,15 +50,15 @@ void require(bool condition)
         std::abort();
 }
 
-const char *const prefixes[] = {"Alarming:HiHi",   "Alarming:Hi",     "Alarming:Lo",
-                                "Alarming:LoLo",   "Alarming:Status", "Alarming:ROC",
+const char *const prefixes[] = {"Alarming:HiHi",    "Alarming:Hi",      "Alarming:Lo",
+                                "Alarming:LoLo",    "Alarming:Status",  "Alarming:ROC",
                                 "Alarming:Boolean", "Alarming:BitArray"};
-const char *const suffixes[] = {":Enabled",   ":Priority",  ":Name",        ":AckType",
-                                ":Area",      ":Description", ":AllowLog",  ":Limit",
-                                ":Deadband",  ":ROCChange", ":ROCTime",     ":AlarmOn",
-                                ":InvertMask", ":SelectMask"};
+const char *const suffixes[] = {
+    ":Enabled", ":Priority", ":Name",      ":AckType", ":Area",    ":Description", ":AllowLog",
+    ":Limit",   ":Deadband", ":ROCChange", ":ROCTime", ":AlarmOn", ":InvertMask",  ":SelectMask"};
 
-template <std::size_t n> const char *oneOf(FuzzedDataProvider &input, const char *const (&list)[n])
+template <std::size_t n>
+const char *oneOf(FuzzedDataProvider &input, const char *const (&list)[n])
 {
     return list[input.ConsumeIntegralInRange<std::size_t>(0, n - 1)];
 }
@@ -185,8 +185,7 @@ void requireSame(const RefPropertySet &a, const RefPropertySet &b)
         require(x.index() == y.index());
         if (const double *d = std::get_if<double>(&x)) {
             const double e = std::get<double>(y);
-            require(std::isnan(*d) ? std::isnan(e)
-                                   : std::memcmp(d, &e, sizeof e) == 0);
+            require(std::isnan(*d) ? std::isnan(e) : std::memcmp(d, &e, sizeof e) == 0);
         } else {
             require(x == y);
         }
@@ -261,7 +260,8 @@ struct Dialog {
     {
         QStringList texts{QString::number(shownView())};
         for (int view = 0; view < stack->count(); ++view) {
-            const QAbstractItemModel &model = *static_cast<AlarmView *>(stack->widget(view))->model();
+            const QAbstractItemModel &model =
+                *static_cast<AlarmView *>(stack->widget(view))->model();
             for (int row = 0; row < model.rowCount(); ++row)
                 for (int column = 0; column < model.columnCount(); ++column) {
                     const QModelIndex cell = model.index(row, column);

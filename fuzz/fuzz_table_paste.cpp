@@ -49,18 +49,20 @@ std::unique_ptr<TableModelBase> newModel(int which)
     }
 }
 
-const char *const prefixes[] = {"Alarming:HiHi",   "Alarming:Hi",     "Alarming:Lo",
-                                "Alarming:LoLo",   "Alarming:Status", "Alarming:ROC",
+const char *const prefixes[] = {"Alarming:HiHi",    "Alarming:Hi",      "Alarming:Lo",
+                                "Alarming:LoLo",    "Alarming:Status",  "Alarming:ROC",
                                 "Alarming:Boolean", "Alarming:BitArray"};
 
 // One value of the clipboard text.
 std::string valueFrom(FuzzedDataProvider &input)
 {
     static const char *const known[] = {
-        "true",  "false", "TRUE", "1",    "0",      "-7.5",       "1e308", "-1e400", "nan",
-        "inf",   "0x1F",  "0xffffffff", "0x100000000", "ffff", "High", "Low",  "Any",
-        "All",   "None",  "Auto", "Manual", "1000", "1001", "-1",  "4294967296", "0.062",
-        "\"a\tb\"", "\"a\"\"b\"", "\"", "Temp\xc3\xa9rature", "\xe6\xb8\xa9", "", " 5 ", "1,5"};
+        "true",         "false",  "TRUE",     "1",          "0",    "-7.5",
+        "1e308",        "-1e400", "nan",      "inf",        "0x1F", "0xffffffff",
+        "0x100000000",  "ffff",   "High",     "Low",        "Any",  "All",
+        "None",         "Auto",   "Manual",   "1000",       "1001", "-1",
+        "4294967296",   "0.062",  "\"a\tb\"", "\"a\"\"b\"", "\"",   "Temp\xc3\xa9rature",
+        "\xe6\xb8\xa9", "",       " 5 ",      "1,5"};
     if (input.ConsumeIntegralInRange(0, 3) == 0)
         return input.ConsumeRandomLengthString(12);
     return known[input.ConsumeIntegralInRange<std::size_t>(0, std::size(known) - 1)];
@@ -114,10 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (input.ConsumeBool())
         text = input.ConsumeRemainingBytesAsString();
-    const QModelIndex start = model->index(input.ConsumeIntegralInRange(0, model->rowCount() - 1),
-                                           input.ConsumeIntegralInRange(0, model->columnCount() - 1));
-    const PasteResult pasted = pasteCells(*model, start, QString::fromUtf8(text.data(),
-                                                                            static_cast<int>(text.size())));
+    const QModelIndex start =
+        model->index(input.ConsumeIntegralInRange(0, model->rowCount() - 1),
+                     input.ConsumeIntegralInRange(0, model->columnCount() - 1));
+    const PasteResult pasted =
+        pasteCells(*model, start, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
     require(pasted.pasted >= 0 && pasted.unchanged >= 0 && pasted.refused >= 0);
     for (int row = 0; row < model->alarmCount(); ++row) {
         const std::int32_t priority = model->alarms()[row]->priority();

@@ -21,10 +21,14 @@ struct PageAlarm {
 // alarms in this order (the level alarms, then the type's own, then bad
 // status and, for numbers, the rate of change last).
 const PageAlarm pageAlarms[] = {
-    {"HiHi", "HI_HI", false},          {"Hi", "HI", false},
-    {"Lo", "LO", false},               {"LoLo", "LO_LO", false},
-    {"Boolean", "Boolean", false},     {"BitArray", "BitArray", false},
-    {"Status", "Bad Status", true},    {"ROC", "Rate of Change", true},
+    {"HiHi", "HI_HI", false},
+    {"Hi", "HI", false},
+    {"Lo", "LO", false},
+    {"LoLo", "LO_LO", false},
+    {"Boolean", "Boolean", false},
+    {"BitArray", "BitArray", false},
+    {"Status", "Bad Status", true},
+    {"ROC", "Rate of Change", true},
 };
 } // namespace
 
@@ -36,10 +40,9 @@ QStringList pageAlarmNames(const QStringList &keys)
             names.append(alarm.translated ? QCoreApplication::translate("QObject", alarm.name)
                                           : QString::fromLatin1(alarm.name));
     for (const QString &key : keys) {
-        const auto known = std::find_if(std::begin(pageAlarms), std::end(pageAlarms),
-                                        [&](const PageAlarm &alarm) {
-                                            return key == QLatin1String(alarm.key);
-                                        });
+        const auto known =
+            std::find_if(std::begin(pageAlarms), std::end(pageAlarms),
+                         [&](const PageAlarm &alarm) { return key == QLatin1String(alarm.key); });
         if (known == std::end(pageAlarms))
             names.append(key);
     }

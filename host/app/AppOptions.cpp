@@ -114,9 +114,9 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
     }
     const QStringList positional = parser.positionalArguments();
     int tools = 0;
-    for (const auto &[option, tool] : {std::pair{&checkOption, Tool::Check},
-                                       std::pair{&exportOption, Tool::ExportAlarms},
-                                       std::pair{&importOption, Tool::ImportAlarms}}) {
+    for (const auto &[option, tool] :
+         {std::pair{&checkOption, Tool::Check}, std::pair{&exportOption, Tool::ExportAlarms},
+          std::pair{&importOption, Tool::ImportAlarms}}) {
         if (parser.isSet(*option)) {
             options.tool = tool;
             ++tools;
@@ -161,8 +161,8 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
     options.language = parser.value(langOption);
     options.screenshotFolder = parser.value(screenshotOption);
     options.modeFlag = parser.isSet(modeOption);
-    options.showHelp =
-        parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+    options.showHelp = parser.isSet(QStringLiteral("help")) ||
+                       parser.isSet(QStringLiteral("help-all"));
     options.showVersion = parser.isSet(QStringLiteral("version"));
     return true;
 }

@@ -12,14 +12,14 @@ struct AppOptions {
     // A mode for scripts, run without a window.
     enum class Tool { None, Check, ExportAlarms, ImportAlarms };
 
-    QString projectPath;     // empty: the user's copy of the sample project
-    QString pluginFolder;    // empty: the default folder
-    QString language;        // empty: the system's
-    QString screenshotFolder;  // set: render pictures there, then exit
+    QString projectPath;      // empty: the user's copy of the sample project
+    QString pluginFolder;     // empty: the default folder
+    QString language;         // empty: the system's
+    QString screenshotFolder; // set: render pictures there, then exit
     bool modeFlag = false;
     Tool tool = Tool::None;
-    QString csvPath;         // the table a tool writes or reads
-    bool dryRun = false;     // import: check and summarise only
+    QString csvPath;     // the table a tool writes or reads
+    bool dryRun = false; // import: check and summarise only
     bool showHelp = false;
     bool showVersion = false;
 

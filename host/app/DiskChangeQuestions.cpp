@@ -22,8 +22,8 @@ QString shown(const QString &path)
 
 QMessageBox *box(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
-    auto *message = new QMessageBox(icon, Text::tr("Alarming host"), text,
-                                    QMessageBox::NoButton, parent);
+    auto *message =
+        new QMessageBox(icon, Text::tr("Alarming host"), text, QMessageBox::NoButton, parent);
     message->setAttribute(Qt::WA_DeleteOnClose);
     return message;
 }
@@ -39,7 +39,8 @@ BeforeSave askBeforeSaving(QWidget *parent, const QString &path)
     question.setInformativeText(
         Text::tr("Overwrite replaces those changes with this window's project; Reload "
                  "discards this window's unsaved changes and shows the file."));
-    QPushButton *overwrite = question.addButton(Text::tr("&Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton *overwrite =
+        question.addButton(Text::tr("&Overwrite"), QMessageBox::DestructiveRole);
     QPushButton *reload = question.addButton(Text::tr("&Reload"), QMessageBox::ResetRole);
     QPushButton *cancel = question.addButton(QMessageBox::Cancel);
     question.setDefaultButton(cancel);
@@ -54,14 +55,13 @@ BeforeSave askBeforeSaving(QWidget *parent, const QString &path)
 
 QMessageBox *changedNotice(QWidget *parent, const QString &path, bool unsavedEdits)
 {
-    QMessageBox *notice =
-        box(parent, QMessageBox::Information,
-            Text::tr("%1 was changed by another program.").arg(shown(path)));
+    QMessageBox *notice = box(parent, QMessageBox::Information,
+                              Text::tr("%1 was changed by another program.").arg(shown(path)));
     QPushButton *reload = notice->addButton(
         unsavedEdits ? Text::tr("&Reload and Discard My Changes") : Text::tr("&Reload"),
         QMessageBox::AcceptRole);
-    QPushButton *keep = notice->addButton(Text::tr("&Keep This Window's Version"),
-                                          QMessageBox::RejectRole);
+    QPushButton *keep =
+        notice->addButton(Text::tr("&Keep This Window's Version"), QMessageBox::RejectRole);
     notice->setInformativeText(
         unsavedEdits ? Text::tr("This window has unsaved changes. If you keep them, saving "
                                 "will ask before it overwrites the other program's changes.")
@@ -74,9 +74,9 @@ QMessageBox *changedNotice(QWidget *parent, const QString &path, bool unsavedEdi
 
 QMessageBox *removedNotice(QWidget *parent, const QString &path)
 {
-    QMessageBox *notice = box(
-        parent, QMessageBox::Warning,
-        Text::tr("%1 was deleted, moved or renamed by another program.").arg(shown(path)));
+    QMessageBox *notice =
+        box(parent, QMessageBox::Warning,
+            Text::tr("%1 was deleted, moved or renamed by another program.").arg(shown(path)));
     notice->setInformativeText(Text::tr("The project stays open here and counts as unsaved: "
                                         "save it to write the file again."));
     notice->addButton(QMessageBox::Ok);

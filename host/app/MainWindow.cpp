@@ -3,8 +3,8 @@
 #include "host/app/AlarmOverviewWindow.h"
 #include "host/app/BackgroundTask.h"
 #include "host/app/DiskChangeQuestions.h"
-#include "host/app/PluginLibraries.h"
 #include "host/app/PageTab.h"
+#include "host/app/PluginLibraries.h"
 #include "host/app/ProjectCommands.h"
 #include "host/app/ProjectFile.h"
 #include "host/app/SampleProject.h"
@@ -46,7 +46,7 @@ MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     filter->setSourceModel(variables);
     view->setModel(filter);
     view->setSortingEnabled(true);
-    view->sortByColumn(-1, Qt::AscendingOrder);  // the project's order until a header is clicked
+    view->sortByColumn(-1, Qt::AscendingOrder); // the project's order until a header is clicked
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -55,9 +55,8 @@ MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     view->setColumnWidth(VariableTableModel::NameColumn, 180);
     view->setColumnWidth(VariableTableModel::DataTypeColumn, 110);
     // Enter and double click both activate a row.
-    connect(view, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
-        openProperties(filter->mapToSource(index).row());
-    });
+    connect(view, &QAbstractItemView::activated, this,
+            [this](const QModelIndex &index) { openProperties(filter->mapToSource(index).row()); });
     filterEdit->setPlaceholderText(tr("Filter by name or data type"));
     filterEdit->setClearButtonEnabled(true);
     connect(filterEdit, &QLineEdit::textChanged, filter, &VariableFilterModel::setFilterText);
@@ -122,8 +121,8 @@ void MainWindow::createActions()
         filterEdit->selectAll();
     });
     editMenu->addSeparator();
-    add(editMenu, nullptr, tr("&Copy Alarm Settings"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-        [this] { actions->copyAlarmSettings(); });
+    add(editMenu, nullptr, tr("&Copy Alarm Settings"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { actions->copyAlarmSettings(); });
     QAction *paste = add(editMenu, nullptr, tr("&Paste Alarm Settings"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
                          [this] { actions->pasteAlarmSettings(); });
@@ -137,11 +136,10 @@ void MainWindow::createActions()
     // Only the table's Delete key should remove a variable, not a dialog's.
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     view->addAction(remove);
-    add(variableMenu, tools, tr("&Properties..."), QKeySequence(Qt::ALT | Qt::Key_Return),
-        [this] {
-            if (view->currentIndex().isValid())
-                openProperties(filter->mapToSource(view->currentIndex()).row());
-        });
+    add(variableMenu, tools, tr("&Properties..."), QKeySequence(Qt::ALT | Qt::Key_Return), [this] {
+        if (view->currentIndex().isValid())
+            openProperties(filter->mapToSource(view->currentIndex()).row());
+    });
     tools->addSeparator();
     add(viewMenu, tools, tr("Alarm &Overview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
         [this] { showAlarmOverview(); });
@@ -206,10 +204,9 @@ bool MainWindow::saveFile(const QString &filePath)
     if (!saved) {
         // A cancelled save leaves the previous file whole and the project unsaved.
         if (cancelled)
-            statusBar()->showMessage(
-                tr("Saving %1 cancelled: the file was not changed")
-                    .arg(QDir::toNativeSeparators(filePath)),
-                5000);
+            statusBar()->showMessage(tr("Saving %1 cancelled: the file was not changed")
+                                         .arg(QDir::toNativeSeparators(filePath)),
+                                     5000);
         else
             showError(error);
         return false;
@@ -287,9 +284,9 @@ bool MainWindow::save()
 
 bool MainWindow::saveAs()
 {
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, tr("Save project"), path.isEmpty() ? QDir::homePath() : path,
-        tr("Projects (*.json)"));
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save project"),
+                                                        path.isEmpty() ? QDir::homePath() : path,
+                                                        tr("Projects (*.json)"));
     return !chosen.isEmpty() && saveFile(chosen);
 }
 
@@ -309,8 +306,8 @@ AlarmOverviewWindow *MainWindow::showAlarmOverview()
 void MainWindow::showError(const QString &text)
 {
     errorText = text;
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Alarming host"), text,
-                                QMessageBox::Ok, this);
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, tr("Alarming host"), text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // At start the window is not shown yet: a box opened now would sit in a
     // corner of the screen, so it waits for the event loop, after the window.
@@ -340,10 +337,9 @@ void MainWindow::showPluginProblems()
     // not replace; short, so that they still have room. The whole text is in
     // its tool tip and a click away.
     const QString all = setup.plugins->errors().join(QLatin1Char('\n'));
-    auto *problems = new QLabel(QStringLiteral("<a href=\"#\">%1</a>")
-                                    .arg(tr("Plug-in problems: %1")
-                                             .arg(setup.plugins->errors().size())
-                                             .toHtmlEscaped()));
+    auto *problems = new QLabel(
+        QStringLiteral("<a href=\"#\">%1</a>")
+            .arg(tr("Plug-in problems: %1").arg(setup.plugins->errors().size()).toHtmlEscaped()));
     problems->setObjectName(QStringLiteral("pluginProblems"));
     problems->setToolTip(all);
     connect(problems, &QLabel::linkActivated, this, [this, all] {

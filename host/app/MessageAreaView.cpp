@@ -24,8 +24,8 @@ MessageAreaView::MessageAreaView(RefMessageArea &area, QWidget *parent) : QListW
 
 QListWidgetItem *MessageAreaView::addHostMessage(const QString &text)
 {
-    auto *item = new QListWidgetItem(style()->standardIcon(QStyle::SP_MessageBoxCritical), text,
-                                     this);
+    auto *item =
+        new QListWidgetItem(style()->standardIcon(QStyle::SP_MessageBoxCritical), text, this);
     scrollToItem(item);
     return item;
 }

@@ -1,10 +1,10 @@
 #include "host/app/PageTab.h"
 
-#include "variable/dialog/WideText.h"
 #include "host/reference/RefHostContext.h"
 #include "host/reference/RefHostPageWidget.h"
 #include "host/reference/RefPropertySet.h"
 #include "variable/dialog/QtPage.h"
+#include "variable/dialog/WideText.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
@@ -15,8 +15,8 @@ namespace orv {
 namespace host {
 namespace app {
 
-PageTab::PageTab(variable::dialog::QtPage *page, RefHostContext &context,
-                 RefPropertySet &working, QWidget *parent)
+PageTab::PageTab(variable::dialog::QtPage *page, RefHostContext &context, RefPropertySet &working,
+                 QWidget *parent)
     : QWidget(parent), page(page), working(working), includeCheck(new QCheckBox),
       hostWidget(new RefHostPageWidget(&context))
 {
@@ -88,7 +88,8 @@ bool PageTab::guarded(const std::function<void()> &call)
         call();
         return true;
     } catch (const std::exception &error) {
-        emit failed(tr("The page \"%1\" failed: %2").arg(pageTitle, QString::fromUtf8(error.what())));
+        emit failed(
+            tr("The page \"%1\" failed: %2").arg(pageTitle, QString::fromUtf8(error.what())));
         return false;
     }
 }

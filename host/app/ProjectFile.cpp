@@ -5,8 +5,8 @@
 #include "host/app/TextPosition.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 #include <future>
@@ -66,7 +66,8 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
             return hasher.finish(modified);
         });
     ProjectJson::ReadError problem;
-    const bool read = ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress);
+    const bool read =
+        ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress);
     const FileStamp readStamp = stamp ? hashed.get() : FileStamp();
     if (read) {
         if (stamp)

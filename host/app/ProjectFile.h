@@ -25,8 +25,7 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
 // success means the project is on disk. On success, stamp (when given) is the
 // stamp of the bytes written.
 // progress is told how far the writing is and may cancel it.
-bool save(const QString &path, const Project &project, QString &error,
-          FileStamp *stamp = nullptr,
+bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp = nullptr,
           const ProjectJson::Progress &progress = ProjectJson::Progress());
 
 } // namespace ProjectFile

@@ -50,8 +50,7 @@ struct JsonFault {
 };
 
 // The reader was told to stop.
-struct Cancelled {
-};
+struct Cancelled {};
 
 template <class T>
 T take(simdjson::simdjson_result<T> &&result)
@@ -65,22 +64,29 @@ T take(simdjson::simdjson_result<T> &&result)
 QString faultText(simdjson::error_code code)
 {
     switch (code) {
-    case simdjson::UTF8_ERROR: return Text::tr("the text is not valid UTF-8");
-    case simdjson::UNCLOSED_STRING: return Text::tr("a text has no closing quote");
+    case simdjson::UTF8_ERROR:
+        return Text::tr("the text is not valid UTF-8");
+    case simdjson::UNCLOSED_STRING:
+        return Text::tr("a text has no closing quote");
     case simdjson::UNESCAPED_CHARS:
     case simdjson::STRING_ERROR:
         return Text::tr("a text holds a control character or a bad escape");
     case simdjson::NUMBER_ERROR:
-    case simdjson::NUMBER_OUT_OF_RANGE: return Text::tr("a number is malformed or too large");
+    case simdjson::NUMBER_OUT_OF_RANGE:
+        return Text::tr("a number is malformed or too large");
     case simdjson::T_ATOM_ERROR:
     case simdjson::F_ATOM_ERROR:
     case simdjson::N_ATOM_ERROR:
         return Text::tr("a value that is not true, false, null, a number, a text, a list or an "
                         "object");
-    case simdjson::DEPTH_ERROR: return Text::tr("lists and objects nested too deeply");
-    case simdjson::CAPACITY: return Text::tr("the file is too large");
-    case simdjson::MEMALLOC: return Text::tr("not enough memory");
-    default: return Text::tr("a comma, colon, bracket or brace is missing or out of place");
+    case simdjson::DEPTH_ERROR:
+        return Text::tr("lists and objects nested too deeply");
+    case simdjson::CAPACITY:
+        return Text::tr("the file is too large");
+    case simdjson::MEMALLOC:
+        return Text::tr("not enough memory");
+    default:
+        return Text::tr("a comma, colon, bracket or brace is missing or out of place");
     }
 }
 
@@ -114,12 +120,18 @@ QString describe(const Scalar &scalar)
     if (!scalar.present)
         return QStringLiteral("nothing");
     switch (scalar.type) {
-    case json_type::boolean: return QStringLiteral("a Boolean");
-    case json_type::number: return QStringLiteral("the number %1").arg(scalar.number, 0, 'g', 17);
-    case json_type::string: return QStringLiteral("a string");
-    case json_type::array: return QStringLiteral("a list");
-    case json_type::object: return QStringLiteral("an object");
-    case json_type::null: return QStringLiteral("null");
+    case json_type::boolean:
+        return QStringLiteral("a Boolean");
+    case json_type::number:
+        return QStringLiteral("the number %1").arg(scalar.number, 0, 'g', 17);
+    case json_type::string:
+        return QStringLiteral("a string");
+    case json_type::array:
+        return QStringLiteral("a list");
+    case json_type::object:
+        return QStringLiteral("an object");
+    case json_type::null:
+        return QStringLiteral("null");
     }
     return QStringLiteral("nothing");
 }
@@ -192,10 +204,11 @@ std::size_t Reader::nextSpecial(std::size_t at) const
     const __m128i closeList = _mm_set1_epi8(']');
     while (at + 16 <= size) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
-        const __m128i found = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, open)),
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, close), _mm_cmpeq_epi8(bytes, openList)),
-                         _mm_cmpeq_epi8(bytes, closeList)));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, open)),
+                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, close),
+                                                   _mm_cmpeq_epi8(bytes, openList)),
+                                      _mm_cmpeq_epi8(bytes, closeList)));
         const int mask = _mm_movemask_epi8(found);
         if (mask)
             return at + std::size_t(__builtin_ctz(static_cast<unsigned>(mask)));
@@ -235,11 +248,13 @@ std::size_t Reader::valueEnd(std::size_t start) const
         const char c = data[at++];
         if (c == '"') {
             for (;;) {
-                const auto *quote = static_cast<const char *>(std::memchr(data + at, '"', size - at));
+                const auto *quote =
+                    static_cast<const char *>(std::memchr(data + at, '"', size - at));
                 if (!quote)
                     return size;
                 std::size_t backslashes = 0;
-                while (quote - backslashes > data + at && quote[-1 - std::ptrdiff_t(backslashes)] == '\\')
+                while (quote - backslashes > data + at &&
+                       quote[-1 - std::ptrdiff_t(backslashes)] == '\\')
                     ++backslashes;
                 at = std::size_t(quote - data) + 1;
                 if (backslashes % 2 == 0)
@@ -290,9 +305,15 @@ Scalar Reader::scalar(ondemand::value value)
     result.present = true;
     result.type = take(value.type());
     switch (result.type) {
-    case json_type::number: result.number = take(value.get_double()); break;
-    case json_type::boolean: result.boolean = take(value.get_bool()); break;
-    case json_type::string: result.text = take(value.get_string()); break;
+    case json_type::number:
+        result.number = take(value.get_double());
+        break;
+    case json_type::boolean:
+        result.boolean = take(value.get_bool());
+        break;
+    case json_type::string:
+        result.text = take(value.get_string());
+        break;
     case json_type::null: {
         // Asked for its error, not converted: a misspelt null ("nul") would
         // throw the library's own exception past every handler.
@@ -302,7 +323,9 @@ Scalar Reader::scalar(ondemand::value value)
         break;
     }
     case json_type::array:
-    case json_type::object: keep(value); break;
+    case json_type::object:
+        keep(value);
+        break;
     }
     return result;
 }
@@ -326,7 +349,8 @@ void Reader::readTexts(ondemand::value value, QStringList &texts, bool &ok)
 void Reader::readCatalog(ondemand::value value, HostCatalog &catalog, QString &problem)
 {
     if (take(value.type()) != json_type::object) {
-        problem = Text::tr("key \"catalog\": expected an object, found %1").arg(describe(scalar(value)));
+        problem =
+            Text::tr("key \"catalog\": expected an object, found %1").arg(describe(scalar(value)));
         return;
     }
     for (auto categoryField : take(value.get_object())) {
@@ -351,10 +375,11 @@ void Reader::readCatalog(ondemand::value value, HostCatalog &catalog, QString &p
             // The page offers the first choice of a new alarm: an empty list is no choice.
             if (!ok || choices.isEmpty()) {
                 if (problem.isEmpty())
-                    problem = Text::tr("catalog: category \"%1\": key \"%2\": expected a non-empty "
-                                       "list of texts, found %3")
-                                  .arg(categoryName, keyName,
-                                       isList ? QStringLiteral("a list") : QStringLiteral("a value"));
+                    problem =
+                        Text::tr("catalog: category \"%1\": key \"%2\": expected a non-empty "
+                                 "list of texts, found %3")
+                            .arg(categoryName, keyName,
+                                 isList ? QStringLiteral("a list") : QStringLiteral("a value"));
                 continue;
             }
             catalog.setChoices(categoryName, keyName, choices);
@@ -454,7 +479,8 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
                 variable.properties.addCategoryName(category.toStdString());
         } else if (key == "properties") {
             if (take(value.type()) != json_type::object) {
-                propertiesProblem = Text::tr("expected an object, found %1").arg(describe(scalar(value)));
+                propertiesProblem =
+                    Text::tr("expected an object, found %1").arg(describe(scalar(value)));
                 propertyKey = QStringLiteral("properties");
                 continue;
             }
@@ -544,9 +570,8 @@ void Reader::read(Project &project, ReadError &error)
                 throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
             const std::size_t keyEnd = valueEnd(at);
             std::string key;
-            parseValue(at, keyEnd, [&](ondemand::value value) {
-                key = std::string(take(value.get_string()));
-            });
+            parseValue(at, keyEnd,
+                       [&](ondemand::value value) { key = std::string(take(value.get_string())); });
             at = skipSpace(keyEnd);
             if (data[at] != ':')
                 throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
@@ -596,14 +621,17 @@ void Reader::read(Project &project, ReadError &error)
         }
         if (version.type != json_type::number ||
             !isIntegral(version.number, 1, std::numeric_limits<int>::max())) {
-            fail(Text::tr("key \"version\": expected a format version, found %1").arg(describe(version)), -1);
+            fail(Text::tr("key \"version\": expected a format version, found %1")
+                     .arg(describe(version)),
+                 -1);
             return;
         }
         if (version.number > formatVersion) {
-            fail(Text::tr("key \"version\": format version %1 is newer than this program reads (%2)")
-                     .arg(static_cast<int>(version.number))
-                     .arg(formatVersion),
-                 -1);
+            fail(
+                Text::tr("key \"version\": format version %1 is newer than this program reads (%2)")
+                    .arg(static_cast<int>(version.number))
+                    .arg(formatVersion),
+                -1);
             return;
         }
         if (!catalogProblem.isEmpty()) {
@@ -611,7 +639,9 @@ void Reader::read(Project &project, ReadError &error)
             return;
         }
         if (!hasVariables) {
-            fail(Text::tr("key \"variables\": expected a list, found %1").arg(describe(variablesFound)), -1);
+            fail(Text::tr("key \"variables\": expected a list, found %1")
+                     .arg(describe(variablesFound)),
+                 -1);
             return;
         }
         if (!variablesProblem.isEmpty()) {
@@ -636,7 +666,8 @@ void Reader::read(Project &project, ReadError &error)
 
 std::size_t Reader::skipSpace(std::size_t at) const
 {
-    while (at < size && (data[at] == ' ' || data[at] == '\n' || data[at] == '\r' || data[at] == '\t'))
+    while (at < size &&
+           (data[at] == ' ' || data[at] == '\n' || data[at] == '\r' || data[at] == '\t'))
         ++at;
     return at;
 }
@@ -659,7 +690,8 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
             QString fault;
             readVariable(json, index, variable, fault);
             if (fault.isEmpty() && names.contains(variable.name))
-                fault = where(variable.name, QStringLiteral("name")) + Text::tr("the name is used twice");
+                fault = where(variable.name, QStringLiteral("name")) +
+                        Text::tr("the name is used twice");
             if (!fault.isEmpty()) {
                 if (problem.isEmpty())
                     problem = fault;
@@ -725,7 +757,8 @@ std::int64_t Reader::firstInvalidUtf8() const
 {
     std::size_t line = 0;
     while (line < size) {
-        const char *newline = static_cast<const char *>(std::memchr(data + line, '\n', size - line));
+        const char *newline =
+            static_cast<const char *>(std::memchr(data + line, '\n', size - line));
         const std::size_t end = newline ? std::size_t(newline - data) + 1 : size;
         if (!simdjson::validate_utf8(data + line, end - line)) {
             std::size_t good = line;

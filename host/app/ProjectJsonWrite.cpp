@@ -40,11 +40,16 @@ const char *typeName(RefPropertySet::ValueType type)
 {
     using ValueType = RefPropertySet::ValueType;
     switch (type) {
-    case ValueType::String: return "string";
-    case ValueType::Double: return "double";
-    case ValueType::UInt: return "uint";
-    case ValueType::Int: return "int";
-    case ValueType::Bool: return "bool";
+    case ValueType::String:
+        return "string";
+    case ValueType::Double:
+        return "double";
+    case ValueType::UInt:
+        return "uint";
+    case ValueType::Int:
+        return "int";
+    case ValueType::Bool:
+        return "bool";
     }
     return "";
 }
@@ -129,13 +134,27 @@ void Writer::string(std::string_view utf8)
         put(utf8.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
-        case '"': put("\\\""); break;
-        case '\\': put("\\\\"); break;
-        case '\b': put("\\b"); break;
-        case '\f': put("\\f"); break;
-        case '\n': put("\\n"); break;
-        case '\r': put("\\r"); break;
-        case '\t': put("\\t"); break;
+        case '"':
+            put("\\\"");
+            break;
+        case '\\':
+            put("\\\\");
+            break;
+        case '\b':
+            put("\\b");
+            break;
+        case '\f':
+            put("\\f");
+            break;
+        case '\n':
+            put("\\n");
+            break;
+        case '\r':
+            put("\\r");
+            break;
+        case '\t':
+            put("\\t");
+            break;
         default: {
             static const char hex[] = "0123456789abcdef";
             const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
@@ -194,11 +213,21 @@ void Writer::value(const RefPropertySet::ValueRef &value)
 {
     using ValueType = RefPropertySet::ValueType;
     switch (value.type()) {
-    case ValueType::String: string(value.text()); break;
-    case ValueType::Double: number(value.doubleValue()); break;
-    case ValueType::UInt: integer(value.uintValue()); break;
-    case ValueType::Int: integer(value.intValue()); break;
-    case ValueType::Bool: put(value.boolValue() ? "true" : "false"); break;
+    case ValueType::String:
+        string(value.text());
+        break;
+    case ValueType::Double:
+        number(value.doubleValue());
+        break;
+    case ValueType::UInt:
+        integer(value.uintValue());
+        break;
+    case ValueType::Int:
+        integer(value.intValue());
+        break;
+    case ValueType::Bool:
+        put(value.boolValue() ? "true" : "false");
+        break;
     }
 }
 
@@ -226,29 +255,36 @@ void Writer::variable(const Variable &variable, int depth)
             put(']');
             break;
         }
-        case DataType: string(dataTypeName(variable.dataType).toStdString()); break;
-        case Name: string(variable.name.toStdString()); break;
+        case DataType:
+            string(dataTypeName(variable.dataType).toStdString());
+            break;
+        case Name:
+            string(variable.name.toStdString());
+            break;
         case Properties: {
             put("{\n");
             std::size_t i = 0;
             const std::size_t count = variable.properties.size();
-            variable.properties.forEach([&](std::string_view name, const RefPropertySet::ValueRef &v) {
-                if (v.type() == RefPropertySet::ValueType::Double && !std::isfinite(v.doubleValue()))
-                    throw Failure{where(variable.name, QString::fromUtf8(name.data(), int(name.size()))) +
-                                  Text::tr("the value is not a finite number")};
-                key(name, inner + 1);
-                put("{\n");
-                indent(inner + 2);
-                put("\"type\": \"");
-                put(typeName(v.type()));
-                put("\",\n");
-                indent(inner + 2);
-                put("\"value\": ");
-                value(v);
-                put('\n');
-                indent(inner + 1);
-                put(++i < count ? "},\n" : "}\n");
-            });
+            variable.properties.forEach(
+                [&](std::string_view name, const RefPropertySet::ValueRef &v) {
+                    if (v.type() == RefPropertySet::ValueType::Double &&
+                        !std::isfinite(v.doubleValue()))
+                        throw Failure{
+                            where(variable.name, QString::fromUtf8(name.data(), int(name.size()))) +
+                            Text::tr("the value is not a finite number")};
+                    key(name, inner + 1);
+                    put("{\n");
+                    indent(inner + 2);
+                    put("\"type\": \"");
+                    put(typeName(v.type()));
+                    put("\",\n");
+                    indent(inner + 2);
+                    put("\"value\": ");
+                    value(v);
+                    put('\n');
+                    indent(inner + 1);
+                    put(++i < count ? "},\n" : "}\n");
+                });
             indent(inner);
             put('}');
             break;
@@ -289,7 +325,9 @@ void Writer::project(const Project &project, const Progress &progress)
             put('}');
             break;
         }
-        case Format: put("\"alarming-project\""); break;
+        case Format:
+            put("\"alarming-project\"");
+            break;
         case Variables: {
             put("[\n");
             const int count = project.variables.size();
@@ -304,7 +342,9 @@ void Writer::project(const Project &project, const Progress &progress)
             put(']');
             break;
         }
-        case Version: integer(formatVersion); break;
+        case Version:
+            integer(formatVersion);
+            break;
         }
     });
     put('\n');
@@ -332,7 +372,8 @@ bool canWrite(const Project &project, QString &error)
     for (const Variable &variable : project.variables) {
         bool finite = true;
         variable.properties.forEach([&](std::string_view name, const RefPropertySet::ValueRef &v) {
-            if (finite && v.type() == RefPropertySet::ValueType::Double && !std::isfinite(v.doubleValue())) {
+            if (finite && v.type() == RefPropertySet::ValueType::Double &&
+                !std::isfinite(v.doubleValue())) {
                 error = where(variable.name, QString::fromUtf8(name.data(), int(name.size()))) +
                         Text::tr("the value is not a finite number");
                 finite = false;

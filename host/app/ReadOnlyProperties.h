@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/reference/RefPropertySet.h"
 #include "host/app/ReadOnlyPropertySet.h"
+#include "host/reference/RefPropertySet.h"
 
 namespace orv {
 namespace host {

@@ -78,8 +78,8 @@ QString resolvedTarget(const QString &path, QString &error)
     QFileInfo info(path);
     for (int depth = 0; info.isSymLink(); ++depth) {
         if (depth == maximumDepth) {
-            error = Text::tr("%1: not saved: its symbolic links loop or go too deep.")
-                        .arg(shown(path));
+            error =
+                Text::tr("%1: not saved: its symbolic links loop or go too deep.").arg(shown(path));
             return QString();
         }
         info.setFile(info.symLinkTarget());

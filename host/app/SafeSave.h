@@ -34,8 +34,7 @@ using Writer = std::function<bool(QIODevice &out, QString &error)>;
 bool save(const QString &path, const QByteArray &bytes, QString &error,
           FileStamp *written = nullptr);
 // Streams through writer, without a copy of the content in memory.
-bool save(const QString &path, const Writer &writer, QString &error,
-          FileStamp *written = nullptr);
+bool save(const QString &path, const Writer &writer, QString &error, FileStamp *written = nullptr);
 
 // The file a save to path replaces: path with every symbolic link followed.
 // Empty, with a reason, when the links loop or go too deep.

@@ -14,7 +14,8 @@ TextPosition textPosition(const QByteArray &text, int offset)
 TextPosition textPosition(const char *text, std::size_t size, std::int64_t offset)
 {
     TextPosition position;
-    const std::size_t end = static_cast<std::size_t>(std::clamp<std::int64_t>(offset, 0, static_cast<std::int64_t>(size)));
+    const std::size_t end = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(offset, 0, static_cast<std::int64_t>(size)));
     for (std::size_t i = 0; i < end; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte == '\n') {

@@ -22,8 +22,8 @@ struct Variable {
 
     bool operator==(const Variable &other) const
     {
-        return name == other.name && dataType == other.dataType &&
-               properties == other.properties && unknownMembers == other.unknownMembers;
+        return name == other.name && dataType == other.dataType && properties == other.properties &&
+               unknownMembers == other.unknownMembers;
     }
     bool operator!=(const Variable &other) const { return !(*this == other); }
 };

@@ -21,8 +21,7 @@ namespace orv {
 namespace host {
 namespace app {
 
-VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setup,
-                               QWidget *parent)
+VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setup, QWidget *parent)
     : QDialog(parent), working(variable.properties), takenNames(setup.takenNames),
       helpPages(setup.helpFolder), tabWidget(new QTabWidget),
       general(new GeneralPage(variable.name, variable.dataType)),
@@ -38,9 +37,8 @@ VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setu
     help->setObjectName(QStringLiteral("help"));
     setup.catalog.applyTo(context.catalog());
     context.services().setModeFlag(setup.modeFlag);
-    context.setHelpHandler([this](const QString &topic, const QString &file) {
-        return showHelpPage(topic, file);
-    });
+    context.setHelpHandler(
+        [this](const QString &topic, const QString &file) { return showHelpPage(topic, file); });
     working.setDataType(context.services().typeHandle(variable.dataType));
 
     // Our own texts, so that they follow the host's translation.
@@ -154,8 +152,8 @@ void VariableDialog::changeDataType(std::int32_t code)
     try {
         context.events().deliver(event);
     } catch (const std::exception &error) {
-        messages->addHostMessage(tr("A page failed on the new data type: %1")
-                                     .arg(QString::fromUtf8(error.what())));
+        messages->addHostMessage(
+            tr("A page failed on the new data type: %1").arg(QString::fromUtf8(error.what())));
     }
 }
 

@@ -15,7 +15,9 @@ const std::string alarmingPrefix = "Alarming:";
 const std::string enabledSuffix = ":Enabled";
 } // namespace
 
-VariableTableModel::VariableTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+VariableTableModel::VariableTableModel(QObject *parent) : QAbstractTableModel(parent)
+{
+}
 
 void VariableTableModel::setProject(const Project &project)
 {
@@ -121,11 +123,14 @@ QVariant VariableTableModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const Variable &variable = data_.variables.at(index.row());
     switch (index.column()) {
-    case NameColumn: return variable.name;
-    case DataTypeColumn: return dataTypeName(variable.dataType);
+    case NameColumn:
+        return variable.name;
+    case DataTypeColumn:
+        return dataTypeName(variable.dataType);
     case AlarmsColumn:
         return pageAlarmNames(enabledAlarms(variable.properties)).join(QStringLiteral(", "));
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
@@ -134,10 +139,14 @@ QVariant VariableTableModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case NameColumn: return tr("Name");
-    case DataTypeColumn: return tr("Data type");
-    case AlarmsColumn: return tr("Enabled alarms");
-    default: return QVariant();
+    case NameColumn:
+        return tr("Name");
+    case DataTypeColumn:
+        return tr("Data type");
+    case AlarmsColumn:
+        return tr("Enabled alarms");
+    default:
+        return QVariant();
     }
 }
 

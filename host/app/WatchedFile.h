@@ -21,9 +21,9 @@ class WatchedFile : public QObject {
 
 public:
     enum class DiskState {
-        Unchanged,  // holds what was last read or written (or no stamp yet)
-        Changed,    // holds something else
-        Missing,    // is gone
+        Unchanged, // holds what was last read or written (or no stamp yet)
+        Changed,   // holds something else
+        Missing,   // is gone
     };
 
     explicit WatchedFile(QObject *parent = nullptr);
@@ -55,7 +55,7 @@ private:
 
     QString filePath;
     FileStamp fileStamp;
-    FileStamp reported;  // the content last reported as changed
+    FileStamp reported; // the content last reported as changed
     bool reportedMissing = false;
     bool paused = false;
     bool noticedWhilePaused = false;

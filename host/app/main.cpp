@@ -21,8 +21,9 @@ int printUsage(int argc, char *argv[], const AppOptions &options)
     // QCommandLineParser's texts want an application object; no window is needed.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ALARMING_VERSION));
-    QTextStream(stdout) << (options.showHelp ? AppOptions::helpText()
-                                             : QStringLiteral("alarming-host " ALARMING_VERSION "\n"));
+    QTextStream(stdout) << (options.showHelp
+                                ? AppOptions::helpText()
+                                : QStringLiteral("alarming-host " ALARMING_VERSION "\n"));
     return 0;
 }
 
@@ -33,8 +34,8 @@ void installLanguage(const AppOptions &options, const AppPaths &paths, QTextStre
                                                       : QLocale(options.language);
     const QStringList untranslated = installTranslations(locale, paths.translationFolder);
     if (!options.language.isEmpty() && !untranslated.isEmpty())
-        err << "alarming-host: no translation for the language \"" << options.language
-            << "\" in " << QDir::toNativeSeparators(paths.translationFolder)
+        err << "alarming-host: no translation for the language \"" << options.language << "\" in "
+            << QDir::toNativeSeparators(paths.translationFolder)
             << "; the texts stay in English.\n";
 }
 } // namespace

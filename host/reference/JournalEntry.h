@@ -25,7 +25,10 @@ struct JournalEntry {
 };
 
 bool operator==(const JournalEntry &a, const JournalEntry &b);
-inline bool operator!=(const JournalEntry &a, const JournalEntry &b) { return !(a == b); }
+inline bool operator!=(const JournalEntry &a, const JournalEntry &b)
+{
+    return !(a == b);
+}
 
 // "setBool(Alarming:HiHi:Enabled) = false"
 QString formatEntry(const JournalEntry &entry);

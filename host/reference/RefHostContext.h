@@ -22,7 +22,7 @@ namespace host {
 class RefHostContext : public variable::dialog::HostContext {
 public:
     enum class Catalog {
-        Alarming,  // with addAlarmingCatalog's category "Alarming"
+        Alarming, // with addAlarmingCatalog's category "Alarming"
         Empty,
     };
     using HelpHandler = std::function<int(const QString &topic, const QString &file)>;

@@ -11,8 +11,7 @@ class RefHostPageWidget : public variable::dialog::HostPageWidget {
     Q_OBJECT
 
 public:
-    explicit RefHostPageWidget(variable::dialog::HostContext *context,
-                               QWidget *parent = nullptr);
+    explicit RefHostPageWidget(variable::dialog::HostContext *context, QWidget *parent = nullptr);
     ~RefHostPageWidget() override;
 
     void pageModified() override;

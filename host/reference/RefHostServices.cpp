@@ -10,8 +10,7 @@ bool RefHostServices::modeFlag() const
 }
 
 std::int32_t RefHostServices::decodeDataType(const variable::dialog::DataTypeHandle &handle,
-                                             std::int32_t &code, bool *flag,
-                                             void *reserved) const
+                                             std::int32_t &code, bool *flag, void *reserved) const
 {
     ++decodeCalls;
     if (reserved)
@@ -25,8 +24,7 @@ std::int32_t RefHostServices::decodeDataType(const variable::dialog::DataTypeHan
     return found->second.status;
 }
 
-variable::dialog::DataTypeHandle RefHostServices::registerType(std::int32_t code,
-                                                               bool treatAsOther,
+variable::dialog::DataTypeHandle RefHostServices::registerType(std::int32_t code, bool treatAsOther,
                                                                std::int32_t status)
 {
     variable::dialog::DataTypeHandle handle;

@@ -11,12 +11,13 @@ bool operator==(const MessageCall &a, const MessageCall &b)
            a.page == b.page;
 }
 
-RefMessageArea::RefMessageArea(QObject *parent) : QObject(parent) {}
+RefMessageArea::RefMessageArea(QObject *parent) : QObject(parent)
+{
+}
 
 RefMessageArea::~RefMessageArea() = default;
 
-std::int32_t RefMessageArea::addMessage(variable::dialog::Page *page,
-                                        const tesk::DLLWString &text)
+std::int32_t RefMessageArea::addMessage(variable::dialog::Page *page, const tesk::DLLWString &text)
 {
     const int handle = nextHandle++;
     const QString message = variable::dialog::fromWide(text);

@@ -18,14 +18,17 @@ namespace host {
 
 // One addMessage or removeMessage call, as RefMessageArea's history keeps it.
 struct MessageCall {
-    QString operation;  // "addMessage" or "removeMessage"
-    int handle;         // the handle returned, or the one asked to remove
-    QString text;       // the text posted, or the text withdrawn (empty: unknown handle)
+    QString operation; // "addMessage" or "removeMessage"
+    int handle;        // the handle returned, or the one asked to remove
+    QString text;      // the text posted, or the text withdrawn (empty: unknown handle)
     variable::dialog::Page *page;
 };
 
 bool operator==(const MessageCall &a, const MessageCall &b);
-inline bool operator!=(const MessageCall &a, const MessageCall &b) { return !(a == b); }
+inline bool operator!=(const MessageCall &a, const MessageCall &b)
+{
+    return !(a == b);
+}
 
 // The reference host's message area. Handles start at 1 and increase; they are
 // never reused. removeMessage of a handle that is not posted (never was, or

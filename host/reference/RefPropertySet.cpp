@@ -52,15 +52,30 @@ namespace {
 template <class T>
 RefPropertySet::ValueType typeOf();
 template <>
-RefPropertySet::ValueType typeOf<std::string>() { return RefPropertySet::ValueType::String; }
+RefPropertySet::ValueType typeOf<std::string>()
+{
+    return RefPropertySet::ValueType::String;
+}
 template <>
-RefPropertySet::ValueType typeOf<double>() { return RefPropertySet::ValueType::Double; }
+RefPropertySet::ValueType typeOf<double>()
+{
+    return RefPropertySet::ValueType::Double;
+}
 template <>
-RefPropertySet::ValueType typeOf<std::uint32_t>() { return RefPropertySet::ValueType::UInt; }
+RefPropertySet::ValueType typeOf<std::uint32_t>()
+{
+    return RefPropertySet::ValueType::UInt;
+}
 template <>
-RefPropertySet::ValueType typeOf<std::int32_t>() { return RefPropertySet::ValueType::Int; }
+RefPropertySet::ValueType typeOf<std::int32_t>()
+{
+    return RefPropertySet::ValueType::Int;
+}
 template <>
-RefPropertySet::ValueType typeOf<bool>() { return RefPropertySet::ValueType::Bool; }
+RefPropertySet::ValueType typeOf<bool>()
+{
+    return RefPropertySet::ValueType::Bool;
+}
 } // namespace
 
 QString RefPropertySet::valueText(const Value &value)
@@ -222,11 +237,21 @@ RefPropertySet::Entry RefPropertySet::entryOf(SharedText key, const Value &value
 {
     Entry entry{std::move(key), SharedText(), {0.0}, static_cast<ValueType>(value.index())};
     switch (entry.type) {
-    case ValueType::String: entry.text = SharedText(std::get<std::string>(value)); break;
-    case ValueType::Double: entry.number.d = std::get<double>(value); break;
-    case ValueType::UInt: entry.number.u = std::get<std::uint32_t>(value); break;
-    case ValueType::Int: entry.number.i = std::get<std::int32_t>(value); break;
-    case ValueType::Bool: entry.number.b = std::get<bool>(value); break;
+    case ValueType::String:
+        entry.text = SharedText(std::get<std::string>(value));
+        break;
+    case ValueType::Double:
+        entry.number.d = std::get<double>(value);
+        break;
+    case ValueType::UInt:
+        entry.number.u = std::get<std::uint32_t>(value);
+        break;
+    case ValueType::Int:
+        entry.number.i = std::get<std::int32_t>(value);
+        break;
+    case ValueType::Bool:
+        entry.number.b = std::get<bool>(value);
+        break;
     }
     return entry;
 }
@@ -234,11 +259,16 @@ RefPropertySet::Entry RefPropertySet::entryOf(SharedText key, const Value &value
 RefPropertySet::Value RefPropertySet::valueOf(const Entry &entry)
 {
     switch (entry.type) {
-    case ValueType::String: return std::string(entry.text.view());
-    case ValueType::Double: return entry.number.d;
-    case ValueType::UInt: return entry.number.u;
-    case ValueType::Int: return entry.number.i;
-    case ValueType::Bool: return entry.number.b;
+    case ValueType::String:
+        return std::string(entry.text.view());
+    case ValueType::Double:
+        return entry.number.d;
+    case ValueType::UInt:
+        return entry.number.u;
+    case ValueType::Int:
+        return entry.number.i;
+    case ValueType::Bool:
+        return entry.number.b;
     }
     return Value();
 }
@@ -248,15 +278,19 @@ bool RefPropertySet::sameValue(const Entry &a, const Entry &b)
     if (a.type != b.type || a.key != b.key)
         return false;
     switch (a.type) {
-    case ValueType::String: return a.text == b.text;
-    case ValueType::Double: return a.number.d == b.number.d;
-    case ValueType::UInt: return a.number.u == b.number.u;
-    case ValueType::Int: return a.number.i == b.number.i;
-    case ValueType::Bool: return a.number.b == b.number.b;
+    case ValueType::String:
+        return a.text == b.text;
+    case ValueType::Double:
+        return a.number.d == b.number.d;
+    case ValueType::UInt:
+        return a.number.u == b.number.u;
+    case ValueType::Int:
+        return a.number.i == b.number.i;
+    case ValueType::Bool:
+        return a.number.b == b.number.b;
     }
     return false;
 }
-
 
 const RefPropertySet::Entry *RefPropertySet::find(std::string_view key) const
 {
@@ -300,11 +334,11 @@ void RefPropertySet::putString(const SharedText &key, const SharedText &value)
 
 void RefPropertySet::remove(const std::string &key)
 {
-    const auto at = std::lower_bound(values.begin(), values.end(), std::string_view(key), KeyLess());
+    const auto at =
+        std::lower_bound(values.begin(), values.end(), std::string_view(key), KeyLess());
     if (at != values.end() && at->key.view() == key)
         values.erase(at);
 }
-
 
 template <class T>
 std::optional<T> RefPropertySet::typed(const std::string &key) const

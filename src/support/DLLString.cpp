@@ -15,11 +15,17 @@ std::size_t lengthOf(const char *text)
 }
 } // namespace
 
-DLLString::DLLString() : DLLString(nullptr, 0, nullptr, 0) {}
+DLLString::DLLString() : DLLString(nullptr, 0, nullptr, 0)
+{
+}
 
-DLLString::DLLString(const char *text) : DLLString(text, lengthOf(text), nullptr, 0) {}
+DLLString::DLLString(const char *text) : DLLString(text, lengthOf(text), nullptr, 0)
+{
+}
 
-DLLString::DLLString(const DLLString &other) : DLLString(other.begin, other.size(), nullptr, 0) {}
+DLLString::DLLString(const DLLString &other) : DLLString(other.begin, other.size(), nullptr, 0)
+{
+}
 
 DLLString::DLLString(const char *first, std::size_t firstLength, const char *second,
                      std::size_t secondLength)

@@ -39,7 +39,10 @@ private:
 };
 
 bool operator==(const DLLString &a, const DLLString &b);
-inline bool operator!=(const DLLString &a, const DLLString &b) { return !(a == b); }
+inline bool operator!=(const DLLString &a, const DLLString &b)
+{
+    return !(a == b);
+}
 
 // Case-insensitive order by the user's locale (localeCompare); two texts that
 // differ only in letter case are equivalent.

@@ -39,7 +39,10 @@ private:
 };
 
 bool operator==(const DLLWString &a, const DLLWString &b);
-inline bool operator!=(const DLLWString &a, const DLLWString &b) { return !(a == b); }
+inline bool operator!=(const DLLWString &a, const DLLWString &b)
+{
+    return !(a == b);
+}
 
 } // namespace tesk
 } // namespace orv

@@ -51,8 +51,7 @@ int compareWhole(const char *aBegin, const char *aEnd, const char *bBegin, const
         aBegin, lengthBetween(aBegin, aEnd), bBegin, lengthBetween(bBegin, bEnd)));
 }
 
-int compareByCharacter(const char *aBegin, const char *aEnd, const char *bBegin,
-                       const char *bEnd)
+int compareByCharacter(const char *aBegin, const char *aEnd, const char *bBegin, const char *bEnd)
 {
     platform::setCTypeToUserDefault();
     const char *a = aBegin;
@@ -71,8 +70,8 @@ int compareByCharacter(const char *aBegin, const char *aEnd, const char *bBegin,
             na = static_cast<std::size_t>(aEnd - a);
         if (nb > static_cast<std::size_t>(bEnd - b))
             nb = static_cast<std::size_t>(bEnd - b);
-        const int order = fromCompareResult(platform::compareStringIgnoreCase(
-            a, static_cast<int>(na), b, static_cast<int>(nb)));
+        const int order = fromCompareResult(
+            platform::compareStringIgnoreCase(a, static_cast<int>(na), b, static_cast<int>(nb)));
         if (order != 0)
             return order;
         a += na;

@@ -14,8 +14,7 @@ namespace detail {
 // The two forms localeCompare chooses between, reachable for tests.
 int compareWhole(const char *aBegin, const char *aEnd, const char *bBegin, const char *bEnd);
 // Character by character; sets the process's LC_CTYPE to the user's default.
-int compareByCharacter(const char *aBegin, const char *aEnd, const char *bBegin,
-                       const char *bEnd);
+int compareByCharacter(const char *aBegin, const char *aEnd, const char *bBegin, const char *bEnd);
 } // namespace detail
 
 } // namespace tesk

@@ -16,7 +16,8 @@ private:
         variable.name = QStringLiteral("V");
         variable.properties.addCategoryName("Alarming");
         for (const QString &key : enabledKeys)
-            variable.properties.setBool(("Alarming:" + key + ":Enabled").toUtf8().constData(), true);
+            variable.properties.setBool(("Alarming:" + key + ":Enabled").toUtf8().constData(),
+                                        true);
         // A switched-off alarm is not listed.
         variable.properties.setBool("Alarming:BitArray:Enabled", false);
         Project project;
@@ -32,17 +33,16 @@ private slots:
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
-        QTest::newRow("levels")
-            << QStringList{"Lo", "HiHi", "LoLo", "Hi"} << "HI_HI, HI, LO, LO_LO"
-            << "HI_HI, HI, LO, LO_LO";
+        QTest::newRow("levels") << QStringList{"Lo", "HiHi", "LoLo", "Hi"} << "HI_HI, HI, LO, LO_LO"
+                                << "HI_HI, HI, LO, LO_LO";
         QTest::newRow("levels, bad status, rate of change")
-            << QStringList{"ROC", "Status", "Hi", "HiHi"}
-            << "HI_HI, HI, Bad Status, Rate of Change"
+            << QStringList{"ROC", "Status", "Hi", "HiHi"} << "HI_HI, HI, Bad Status, Rate of Change"
             << "HI_HI, HI, Schlechter Status, \u00c4nderungsrate";
         QTest::newRow("Boolean") << QStringList{"Status", "Boolean"} << "Boolean, Bad Status"
                                  << "Boolean, Schlechter Status";
         QTest::newRow("a key the page does not know comes last, as it is")
-            << QStringList{"Custom", "Lo"} << "LO, Custom" << "LO, Custom";
+            << QStringList{"Custom", "Lo"} << "LO, Custom"
+            << "LO, Custom";
     }
 
     void pageOrder()
@@ -51,12 +51,12 @@ private slots:
         QFETCH(QString, english);
         QFETCH(QString, german);
         QCOMPARE(alarmsColumn(keys), english);
-        QCOMPARE(installTranslations(QLocale(QLocale::German),
-                                     AppPaths::buildTree().translationFolder),
-                 QStringList());
+        QCOMPARE(
+            installTranslations(QLocale(QLocale::German), AppPaths::buildTree().translationFolder),
+            QStringList());
         QCOMPARE(alarmsColumn(keys), german);
         for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
-            delete translator;  // removes it from the application, too
+            delete translator; // removes it from the application, too
     }
 };
 

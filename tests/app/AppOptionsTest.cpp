@@ -19,19 +19,32 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("screenshots");
         QTest::addColumn<bool>("mode");
-        QTest::newRow("nothing") << QStringList() << true << "" << "" << "" << "" << false;
-        QTest::newRow("project") << QStringList{"p.json"} << true << "p.json" << "" << "" << ""
-                                 << false;
-        QTest::newRow("everything")
-            << QStringList{"--plugins", "/pl", "--lang", "de", "--mode", "--screenshot", "/s",
-                           "p.json"}
-            << true << "p.json" << "/pl" << "de" << "/s" << true;
-        QTest::newRow("two projects") << QStringList{"a.json", "b.json"} << false << "" << ""
-                                      << "" << "" << false;
-        QTest::newRow("unknown option") << QStringList{"--colour"} << false << "" << "" << ""
+        QTest::newRow("nothing") << QStringList() << true << ""
+                                 << ""
+                                 << ""
+                                 << "" << false;
+        QTest::newRow("project") << QStringList{"p.json"} << true << "p.json"
+                                 << ""
+                                 << ""
+                                 << "" << false;
+        QTest::newRow("everything") << QStringList{"--plugins", "/pl",          "--lang", "de",
+                                                   "--mode",    "--screenshot", "/s",     "p.json"}
+                                    << true << "p.json"
+                                    << "/pl"
+                                    << "de"
+                                    << "/s" << true;
+        QTest::newRow("two projects") << QStringList{"a.json", "b.json"} << false << ""
+                                      << ""
+                                      << ""
+                                      << "" << false;
+        QTest::newRow("unknown option") << QStringList{"--colour"} << false << ""
+                                        << ""
+                                        << ""
                                         << "" << false;
-        QTest::newRow("folder missing") << QStringList{"--screenshot"} << false << "" << ""
-                                        << "" << "" << false;
+        QTest::newRow("folder missing") << QStringList{"--screenshot"} << false << ""
+                                        << ""
+                                        << ""
+                                        << "" << false;
     }
 
     void parse()

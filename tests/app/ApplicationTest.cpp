@@ -45,15 +45,20 @@ private slots:
         const QString shots = dir.filePath(QStringLiteral("shots"));
         QByteArray errors;
         QCOMPARE(run({QStringLiteral("--screenshot"), shots}, &errors), 0);
-        const QStringList expected{"alarm-overview.png",        "import-summary.png",
-                                   "main-window.png",           "variable-01-TankLevel.png",
-                                   "variable-02-PumpSpeed.png", "variable-03-PumpRunning.png",
-                                   "variable-04-DriveStatus.png", "variable-05-BatchName.png"};
+        const QStringList expected{"alarm-overview.png",
+                                   "import-summary.png",
+                                   "main-window.png",
+                                   "variable-01-TankLevel.png",
+                                   "variable-02-PumpSpeed.png",
+                                   "variable-03-PumpRunning.png",
+                                   "variable-04-DriveStatus.png",
+                                   "variable-05-BatchName.png"};
         QCOMPARE(QDir(shots).entryList(QDir::Files, QDir::Name), expected);
         for (const QString &file : expected)
             QVERIFY2(!QImage(QDir(shots).filePath(file)).isNull(), qPrintable(file));
         // The sample was copied to the user's data folder and opened from there.
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("data/alarming-host/sample-project.json"))));
+        QVERIFY(
+            QFile::exists(dir.filePath(QStringLiteral("data/alarming-host/sample-project.json"))));
     }
 
     void withoutDisplayPointsToScreenshots()
@@ -95,9 +100,9 @@ private slots:
         const QByteArray text = "{\n  \"format\": \"alarming-project\",\n  oops\n}";
         writeAll(bad, text);
         QByteArray errors;
-        QCOMPARE(run({QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("s")), bad},
-                     &errors),
-                 1);
+        QCOMPARE(
+            run({QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("s")), bad}, &errors),
+            1);
         QVERIFY2(errors.contains((bad + QStringLiteral(":3:")).toUtf8()), errors.constData());
         QCOMPARE(readAll(bad), text);
     }
@@ -133,7 +138,7 @@ private slots:
         QString octal;
         for (const char byte : name)
             octal += QStringLiteral("\\%1").arg(uint(static_cast<unsigned char>(byte)), 3, 8,
-                                                 QLatin1Char('0'));
+                                                QLatin1Char('0'));
         QByteArray errors;
         const int code = run({QStringLiteral("-c"),
                               QStringLiteral("cd \"$2\" && exec \"$0\" --screenshot \"$1\" "

@@ -47,9 +47,9 @@ private slots:
         const QString text = QString::fromUtf8(readAll(path));
         QVERIFY2(!text.isEmpty(), "PROJECT_FORMAT.md not found");
         const auto documented = [&text](const QString &key) {
-            const QRegularExpression row(QStringLiteral("^\\| %1 \\| (.*) \\|$")
-                                             .arg(QRegularExpression::escape(key)),
-                                         QRegularExpression::MultilineOption);
+            const QRegularExpression row(
+                QStringLiteral("^\\| %1 \\| (.*) \\|$").arg(QRegularExpression::escape(key)),
+                QRegularExpression::MultilineOption);
             return row.match(text).captured(1).split(QStringLiteral(", "));
         };
         QCOMPARE(documented(QStringLiteral("`Alarming:Boolean:AlarmOn`")),

@@ -26,9 +26,8 @@ public:
     {
 #ifdef Q_OS_LINUX
         const unsigned long flags = mode == ReadOnly ? MS_RDONLY : 0;
-        mounted = folder.isValid() &&
-                  ::mount("tmpfs", QFile::encodeName(folder.path()).constData(), "tmpfs", flags,
-                          "size=64k") == 0;
+        mounted = folder.isValid() && ::mount("tmpfs", QFile::encodeName(folder.path()).constData(),
+                                              "tmpfs", flags, "size=64k") == 0;
 #else
         Q_UNUSED(mode);
 #endif
@@ -43,9 +42,18 @@ public:
     SmallFileSystem(const SmallFileSystem &) = delete;
     SmallFileSystem &operator=(const SmallFileSystem &) = delete;
 
-    bool isMounted() const { return mounted; }
-    QString path() const { return folder.path(); }
-    QString filePath(const QString &name) const { return folder.filePath(name); }
+    bool isMounted() const
+    {
+        return mounted;
+    }
+    QString path() const
+    {
+        return folder.path();
+    }
+    QString filePath(const QString &name) const
+    {
+        return folder.filePath(name);
+    }
 
     // Writes a file of zeros until the file system has no room left.
     bool fill() const

@@ -129,7 +129,7 @@ private slots:
     // Opening another project would drop the edits: asked first, like closing.
     void openingAnotherAsksAboutUnsavedChanges_data()
     {
-        QTest::addColumn<int>("answer");  // a QMessageBox::StandardButton
+        QTest::addColumn<int>("answer"); // a QMessageBox::StandardButton
         QTest::addColumn<bool>("replaced");
         QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
         QTest::newRow("Discard") << int(QMessageBox::Discard) << true;
@@ -157,7 +157,7 @@ private slots:
 
     void saveAsksAfterAnOutsideChange_data()
     {
-        QTest::addColumn<QString>("answer");  // empty: Enter, the default
+        QTest::addColumn<QString>("answer"); // empty: Enter, the default
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("shownName");
         QTest::addColumn<bool>("fileIsTheirs");

@@ -1,9 +1,9 @@
 // Every window and dialog of the application, walked once in English and once
 // in German: a text that reads the same in both is left untranslated, unless
 // it is a name or a key. Each walk has its own copy of the page plug-in,
-// loaded in its language, since the page translates some texts at load. The main window's every menu entry is triggered, so
-// that windows and dialogs added later are walked too; a modal dialog is read
-// and then rejected as it comes up.
+// loaded in its language, since the page translates some texts at load. The main window's every
+// menu entry is triggered, so that windows and dialogs added later are walked too; a modal dialog
+// is read and then rejected as it comes up.
 
 #include "AppTesting.h"
 #include "WidgetTexts.h"
@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
@@ -26,8 +26,8 @@ using namespace apptest;
 namespace {
 // Texts that German spells as English does; each is also a word of German.
 const QStringList sameInGerman = {
-    QStringLiteral("OK"), QStringLiteral("Name"), QStringLiteral("Variable"),
-    QStringLiteral("Status"), QStringLiteral("Alarm"), QStringLiteral("Typ"),
+    QStringLiteral("OK"),      QStringLiteral("Name"),  QStringLiteral("Variable"),
+    QStringLiteral("Status"),  QStringLiteral("Alarm"), QStringLiteral("Typ"),
     QStringLiteral("Problem"),
 };
 } // namespace
@@ -168,15 +168,16 @@ private slots:
         QSet<QString> english;
         walk(englishPlugins, english);
         // The walk reached the questions about unsaved changes and Qt's file dialog.
-        QVERIFY(english.contains(QStringLiteral("Save the changes to the project before closing?")));
+        QVERIFY(
+            english.contains(QStringLiteral("Save the changes to the project before closing?")));
         QVERIFY(english.contains(
             QStringLiteral("Save the changes to the project before opening another?")));
         QVERIFY(english.contains(QStringLiteral("Look in:")));
 
         // As the application does: the translations before the plug-ins load.
-        QCOMPARE(installTranslations(QLocale(QLocale::German),
-                                     AppPaths::buildTree().translationFolder),
-                 QStringList());
+        QCOMPARE(
+            installTranslations(QLocale(QLocale::German), AppPaths::buildTree().translationFolder),
+            QStringList());
         QSet<QString> german;
         walk(buildPlugins(), german);
         QCOMPARE(buildPlugins().libraries().size(), 1);
@@ -193,8 +194,9 @@ private slots:
                 left.append(text);
         }
         left.sort();
-        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("English left in the German windows:\n  ") +
-                                            left.join(QStringLiteral("\n  "))));
+        QVERIFY2(left.isEmpty(),
+                 qPrintable(QStringLiteral("English left in the German windows:\n  ") +
+                            left.join(QStringLiteral("\n  "))));
     }
 };
 

@@ -1,8 +1,8 @@
 // A page's help request leads to the help pages shipped with the application,
 // and never out of the help folder.
 
-#include "host/app/AppPaths.h"
 #include "host/app/HelpPages.h"
+#include "host/app/AppPaths.h"
 #include "host/app/Translations.h"
 
 #include <QDir>
@@ -32,17 +32,20 @@ private slots:
         QTest::newRow("mode help") << "brask.chm" << topic << HelpPages::Found;
         QTest::newRow("file in capitals") << "quillet.CHM" << topic << HelpPages::Found;
         QTest::newRow("no such file") << "other.chm" << topic << HelpPages::NoSuchFile;
-        QTest::newRow("no such topic") << "quillet.chm" << "absent.html" << HelpPages::NoSuchTopic;
+        QTest::newRow("no such topic") << "quillet.chm"
+                                       << "absent.html" << HelpPages::NoSuchTopic;
         // Each of these would reach an existing page if it were followed.
-        QTest::newRow("topic climbs out")
-            << "quillet.chm" << "../brask/alarms_page.html" << HelpPages::BadName;
+        QTest::newRow("topic climbs out") << "quillet.chm"
+                                          << "../brask/alarms_page.html" << HelpPages::BadName;
         QTest::newRow("file climbs out") << "../help/quillet.chm" << topic << HelpPages::BadName;
         QTest::newRow("absolute topic")
-            << "quillet.chm" << QFileInfo(AppPaths::buildTree().helpFolder +
-                                          "/en/brask/alarms_page.html").absoluteFilePath()
+            << "quillet.chm"
+            << QFileInfo(AppPaths::buildTree().helpFolder + "/en/brask/alarms_page.html")
+                   .absoluteFilePath()
             << HelpPages::BadName;
         QTest::newRow("not a help file") << "quillet" << topic << HelpPages::BadName;
-        QTest::newRow("empty") << "" << "" << HelpPages::BadName;
+        QTest::newRow("empty") << ""
+                               << "" << HelpPages::BadName;
     }
 
     void resolve()
@@ -71,12 +74,18 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<bool>("modeNote");
-        QTest::newRow("English") << "en" << "quillet.chm" << "The Alarming page" << false;
-        QTest::newRow("English, mode") << "en" << "brask.chm" << "The Alarming page" << true;
-        QTest::newRow("German") << "de" << "quillet.chm" << "Die Seite \u201eAlarmierung\u201c"
-                                << false;
-        QTest::newRow("German, mode") << "de" << "brask.chm" << "Die Seite \u201eAlarmierung\u201c"
-                                      << true;
+        QTest::newRow("English") << "en"
+                                 << "quillet.chm"
+                                 << "The Alarming page" << false;
+        QTest::newRow("English, mode") << "en"
+                                       << "brask.chm"
+                                       << "The Alarming page" << true;
+        QTest::newRow("German") << "de"
+                                << "quillet.chm"
+                                << "Die Seite \u201eAlarmierung\u201c" << false;
+        QTest::newRow("German, mode") << "de"
+                                      << "brask.chm"
+                                      << "Die Seite \u201eAlarmierung\u201c" << true;
     }
 
     void languageAndModeOfThePage()
@@ -115,8 +124,10 @@ private slots:
         installTranslations(QLocale(QLocale::German), AppPaths::buildTree().translationFolder);
         QString path;
         QString problem;
-        const HelpPages::Status status = HelpPages(folder.path()).resolve(
-            QStringLiteral("quillet.chm"), QStringLiteral("alarms_page.html"), path, problem);
+        const HelpPages::Status status = HelpPages(folder.path())
+                                             .resolve(QStringLiteral("quillet.chm"),
+                                                      QStringLiteral("alarms_page.html"), path,
+                                                      problem);
         removeTranslations();
         QCOMPARE(status, HelpPages::Found);
         QCOMPARE(path, QFileInfo(english).absoluteFilePath());

@@ -2,9 +2,9 @@
 // a file that is not a valid project is refused with a reason that names the
 // file and, as far as the file allows, the line, the variable and the key.
 
+#include "host/app/ProjectFile.h"
 #include "AppTesting.h"
 #include "host/app/DataTypes.h"
-#include "host/app/ProjectFile.h"
 #include "host/app/ProjectJson.h"
 
 #include <QJsonDocument>
@@ -33,8 +33,8 @@ private:
 
     static QByteArray document(const QByteArray &variables, const QByteArray &extra = QByteArray())
     {
-        return "{\"format\": \"alarming-project\", \"version\": 1, " + extra +
-               "\"variables\": [" + variables + "]}";
+        return "{\"format\": \"alarming-project\", \"version\": 1, " + extra + "\"variables\": [" +
+               variables + "]}";
     }
 
 private slots:
@@ -59,7 +59,8 @@ private slots:
         QTest::newRow("double, negative zero") << Value(-0.0);
         QTest::newRow("double, whole") << Value(95.0);
         QTest::newRow("double, whole, past 2^53") << Value(1e17);
-        QTest::newRow("string, quotes and controls") << Value(std::string("a\"b\\c/\x01\x1f\n\t\x7f"));
+        QTest::newRow("string, quotes and controls")
+            << Value(std::string("a\"b\\c/\x01\x1f\n\t\x7f"));
     }
 
     void valueRoundTrip()
@@ -156,10 +157,9 @@ private slots:
             << QStringList{"variable \"Tank\"", "key \"dataType\""};
         QTest::newRow("no name") << document("{\"dataType\": \"Double\"}")
                                  << QStringList{"variable 1", "key \"name\""};
-        QTest::newRow("name twice")
-            << document("{\"name\": \"Tank\", \"dataType\": \"Double\"},"
-                        "{\"name\": \"Tank\", \"dataType\": \"Int16\"}")
-            << QStringList{"variable \"Tank\"", "key \"name\"", "twice"};
+        QTest::newRow("name twice") << document("{\"name\": \"Tank\", \"dataType\": \"Double\"},"
+                                                "{\"name\": \"Tank\", \"dataType\": \"Int16\"}")
+                                    << QStringList{"variable \"Tank\"", "key \"name\"", "twice"};
         QTest::newRow("double holds a text")
             << property("{\"type\": \"double\", \"value\": \"high\"}")
             << atLimit + QStringList{"found a string"};
@@ -169,14 +169,15 @@ private slots:
                                        << atLimit + QStringList{"unsigned 32-bit"};
         QTest::newRow("int with a fraction") << property("{\"type\": \"int\", \"value\": 1.5}")
                                              << atLimit + QStringList{"signed 32-bit"};
-        QTest::newRow("bool holds a number") << property("{\"type\": \"bool\", \"value\": 1}")
-                                             << atLimit + QStringList{"a Boolean"};
+        QTest::newRow("bool holds a number")
+            << property("{\"type\": \"bool\", \"value\": 1}") << atLimit + QStringList{"a Boolean"};
         QTest::newRow("unknown value type") << property("{\"type\": \"float\", \"value\": 1}")
                                             << atLimit + QStringList{"\"float\""};
-        QTest::newRow("value without type") << property("{\"value\": 1}")
-                                            << atLimit + QStringList{"\"type\""};
+        QTest::newRow("value without type")
+            << property("{\"value\": 1}") << atLimit + QStringList{"\"type\""};
         QTest::newRow("empty") << QByteArray() << QStringList{"the file is empty"};
-        QTest::newRow("only white space") << QByteArray(" \n\t\r\n") << QStringList{"the file is empty"};
+        QTest::newRow("only white space")
+            << QByteArray(" \n\t\r\n") << QStringList{"the file is empty"};
         QTest::newRow("text after the project")
             << document("") + "\n}" << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
         QTest::newRow("broken unknown member")
@@ -188,7 +189,8 @@ private slots:
                           "\"variables\": [{\"name\": \"T\xff\", \"dataType\": \"Double\"}]}")
             << QStringList{QStringLiteral(":2:26:"), "UTF-8"};
         QTest::newRow("text not closed")
-            << QByteArray("{\"format\": \"alarming-project\",\n\"version\": 1, \"variables\": [\"a]}")
+            << QByteArray(
+                   "{\"format\": \"alarming-project\",\n\"version\": 1, \"variables\": [\"a]}")
             << QStringList{QStringLiteral(":2:29:"), "quote"};
         QTest::newRow("no comma between variables")
             << document("{\"name\": \"A\", \"dataType\": \"Double\"}\n"
@@ -265,10 +267,10 @@ private slots:
 
     void unknownMembersAreKept()
     {
-        const QByteArray text = document(
-            "{\"name\": \"Tank\", \"dataType\": \"Double\", \"unit\": \"m\", "
-            "\"limits\": {\"max\": [1, 2.5]}}",
-            "\"comment\": \"Hall 3\", ");
+        const QByteArray text =
+            document("{\"name\": \"Tank\", \"dataType\": \"Double\", \"unit\": \"m\", "
+                     "\"limits\": {\"max\": [1, 2.5]}}",
+                     "\"comment\": \"Hall 3\", ");
         Project project;
         ProjectJson::ReadError problem;
         QVERIFY2(ProjectJson::read(text, project, problem), qPrintable(problem.reason));
@@ -283,8 +285,13 @@ private slots:
         QCOMPARE(top.value(QStringLiteral("comment")).toString(), QStringLiteral("Hall 3"));
         const QJsonObject tank = top.value(QStringLiteral("variables")).toArray().at(0).toObject();
         QCOMPARE(tank.value(QStringLiteral("unit")).toString(), QStringLiteral("m"));
-        QCOMPARE(tank.value(QStringLiteral("limits")).toObject().value(QStringLiteral("max"))
-                     .toArray().at(1).toDouble(), 2.5);
+        QCOMPARE(tank.value(QStringLiteral("limits"))
+                     .toObject()
+                     .value(QStringLiteral("max"))
+                     .toArray()
+                     .at(1)
+                     .toDouble(),
+                 2.5);
     }
 
     void missingFileIsReported()

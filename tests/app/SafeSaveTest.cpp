@@ -3,10 +3,10 @@
 // cannot be written, writers that fail half-way. What a save reports as
 // written is what is on disk.
 
+#include "host/app/SafeSave.h"
 #include "AppTesting.h"
 #include "DiskFaults.h"
 #include "host/app/ProjectFile.h"
-#include "host/app/SafeSave.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -211,8 +211,9 @@ private slots:
         QString error;
         QVERIFY2(!ProjectFile::save(path, smallProject(), error), "reported as saved");
         QVERIFY2(error.startsWith(path), qPrintable(error));
-        QVERIFY2(error.contains(QDir::toNativeSeparators(folder) + QStringLiteral(" cannot be written")),
-                 qPrintable(error));
+        QVERIFY2(
+            error.contains(QDir::toNativeSeparators(folder) + QStringLiteral(" cannot be written")),
+            qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("Save As")), qPrintable(error));
         QFile::setPermissions(plain.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

@@ -3,8 +3,8 @@
 
 #include "AppTesting.h"
 #include "host/app/Translations.h"
-#include "variable/dialog/WideText.h"
 #include "variable/dialog/Page.h"
+#include "variable/dialog/WideText.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -25,12 +25,12 @@ private slots:
 
     void germanPage()
     {
-        QCOMPARE(installTranslations(QLocale(QLocale::German),
-                                     AppPaths::buildTree().translationFolder),
-                 QStringList());
+        QCOMPARE(
+            installTranslations(QLocale(QLocale::German), AppPaths::buildTree().translationFolder),
+            QStringList());
         QCOMPARE(buildPlugins().libraries().size(), 1);
-        auto *page = buildPlugins().libraries().first().getInterface(
-            orv::variable::dialog::pageInterfaceId);
+        auto *page =
+            buildPlugins().libraries().first().getInterface(orv::variable::dialog::pageInterfaceId);
         page->addRef();
         QCOMPARE(orv::variable::dialog::fromWide(page->title()), QStringLiteral("Alarmierung"));
         page->release();
@@ -40,8 +40,7 @@ private slots:
         variable.properties.addCategoryName("Alarming");
         VariableDialog dialog(variable, buildSetup());
         const auto *table = shownAlarmTable(alarmingTab(&dialog));
-        QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(),
-                 QStringLiteral("Aktiv"));
+        QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Aktiv"));
         QCOMPARE(dialog.tabs()->tabText(0), QStringLiteral("Allgemein"));
 
         // Qt's own buttons, as the unsaved-changes question shows them.

@@ -122,9 +122,10 @@ private slots:
         const RefPropertySet &applied = variableNamed(*window, "TankLevel").properties;
         QCOMPARE(applied.boolValue("Alarming:ROC:Enabled"), std::optional<bool>(true));
         QCOMPARE(applied.doubleValue("Alarming:Hi:Limit"), std::optional<double>(99.0));
-        const QModelIndex alarms = window->model()->index(rowOf(*window, "TankLevel"),
-                                                          VariableTableModel::AlarmsColumn);
-        QCOMPARE(alarms.data().toString(), QStringLiteral("HI_HI, HI, LO, LO_LO, Bad Status, Rate of Change"));
+        const QModelIndex alarms =
+            window->model()->index(rowOf(*window, "TankLevel"), VariableTableModel::AlarmsColumn);
+        QCOMPARE(alarms.data().toString(),
+                 QStringLiteral("HI_HI, HI, LO, LO_LO, Bad Status, Rate of Change"));
 
         click(dialogButtons(dialog), QDialogButtonBox::Ok);
         const QString saved = dir.filePath(QStringLiteral("saved.json"));
@@ -170,10 +171,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("dataType");
         QTest::addColumn<int>("view");
-        QTest::newRow("double to Boolean") << "TankLevel" << "Boolean" << 1;
-        QTest::newRow("Boolean to bit array") << "PumpRunning" << "BitArray" << 2;
-        QTest::newRow("bit array to string") << "DriveStatus" << "String" << 3;
-        QTest::newRow("string to float") << "BatchName" << "Float" << 0;
+        QTest::newRow("double to Boolean") << "TankLevel"
+                                           << "Boolean" << 1;
+        QTest::newRow("Boolean to bit array") << "PumpRunning"
+                                              << "BitArray" << 2;
+        QTest::newRow("bit array to string") << "DriveStatus"
+                                             << "String" << 3;
+        QTest::newRow("string to float") << "BatchName"
+                                         << "Float" << 0;
     }
 
     void dataTypeSwitchesTheTable()
@@ -214,8 +219,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "  " << "The variable needs a name.";
-        QTest::newRow("taken") << "PumpSpeed" << "Another variable is already named \"PumpSpeed\".";
+        QTest::newRow("empty") << "  "
+                               << "The variable needs a name.";
+        QTest::newRow("taken") << "PumpSpeed"
+                               << "Another variable is already named \"PumpSpeed\".";
     }
 
     void invalidNameIsRefused()

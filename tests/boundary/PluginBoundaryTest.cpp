@@ -28,12 +28,11 @@ using orv::host::RefPropertySet;
 using orv::tesk::DLLWString;
 using orv::tesk::DLLWStringVector;
 using orv::tesk::WChar;
+using orv::variable::dialog::fromWide;
 using orv::variable::dialog::Page;
 using orv::variable::dialog::QtPage;
-using orv::variable::dialog::fromWide;
 
 namespace {
-
 
 } // namespace
 
@@ -103,10 +102,7 @@ private slots:
         QCOMPARE(getInterface(wide), static_cast<Page *>(nullptr));
     }
 
-    void nullIdGivesNull()
-    {
-        QCOMPARE(getInterface(nullptr), static_cast<Page *>(nullptr));
-    }
+    void nullIdGivesNull() { QCOMPARE(getInterface(nullptr), static_cast<Page *>(nullptr)); }
 
     void referenceCount()
     {

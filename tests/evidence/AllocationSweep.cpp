@@ -15,8 +15,8 @@
 #include "support/exception/throwAt.h"
 #include "support/osdep/AnsiToWide.h"
 #include "support/osdep/Platform.h"
-#include "support/osdep/posix/TaskAllocatorHooks.h"
 #include "support/osdep/WinError.h"
+#include "support/osdep/posix/TaskAllocatorHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -131,19 +131,24 @@ TEST_F(AllocationSweep, DLLStringConstructionAndConcatenation)
         EXPECT_EQ(text(b), "Temp\xc3\xa9rature");
     };
     const Source task = Source::taskAllocator;
-    EXPECT_GE(sweep(task, [&] { made.emplace(); }, operandsKept, check("")), 1);
-    EXPECT_GE(sweep(task, [&] { made.emplace("HiHi"); }, operandsKept, check("HiHi")),
+    EXPECT_GE(sweep(
+                  task, [&] { made.emplace(); }, operandsKept, check("")),
               1);
-    EXPECT_GE(sweep(task, [&] { made.emplace(b); }, operandsKept,
-                    check("Temp\xc3\xa9rature")),
+    EXPECT_GE(sweep(
+                  task, [&] { made.emplace("HiHi"); }, operandsKept, check("HiHi")),
               1);
-    EXPECT_GE(sweep(task, [&] { made.emplace(a + b); }, operandsKept,
-                    check("Alarming:Temp\xc3\xa9rature")),
+    EXPECT_GE(sweep(
+                  task, [&] { made.emplace(b); }, operandsKept, check("Temp\xc3\xa9rature")),
               1);
+    EXPECT_GE(
+        sweep(
+            task, [&] { made.emplace(a + b); }, operandsKept, check("Alarming:Temp\xc3\xa9rature")),
+        1);
     // The C string's temporary, then the result.
-    EXPECT_GE(sweep(task, [&] { made.emplace(a + ":Limit"); }, operandsKept,
-                    check("Alarming::Limit")),
-              2);
+    EXPECT_GE(
+        sweep(
+            task, [&] { made.emplace(a + ":Limit"); }, operandsKept, check("Alarming::Limit")),
+        2);
 }
 
 // Growing and shrinking reallocate; a failure keeps the text and its storage.
@@ -186,14 +191,18 @@ TEST_F(AllocationSweep, DLLWStringConstruction)
     for (const Source source : {Source::taskAllocator, Source::newOperator}) {
         SCOPED_TRACE(source == Source::taskAllocator ? "task allocator" : "operator new");
         const int least = source == Source::taskAllocator ? 1 : 0;
-        EXPECT_GE(sweep(source, [&] { made.emplace(units.c_str()); }, notMade, check),
+        EXPECT_GE(sweep(
+                      source, [&] { made.emplace(units.c_str()); }, notMade, check),
                   least);
-        EXPECT_GE(sweep(source, [&] { made.emplace(original); }, notMade, check),
+        EXPECT_GE(sweep(
+                      source, [&] { made.emplace(original); }, notMade, check),
                   least);
         // Through the code-page converter, whose buffer comes from new.
-        EXPECT_GE(sweep(source, [&] { made.emplace(eightBit); }, notMade, check), 1);
-        EXPECT_GE(sweep(source, [&] { made.emplace(eightBit.c_str()); }, notMade,
-                        check),
+        EXPECT_GE(sweep(
+                      source, [&] { made.emplace(eightBit); }, notMade, check),
+                  1);
+        EXPECT_GE(sweep(
+                      source, [&] { made.emplace(eightBit.c_str()); }, notMade, check),
                   1);
     }
 }
@@ -209,7 +218,8 @@ TEST_F(AllocationSweep, DLLWStringVectorPushBack)
             SCOPED_TRACE(std::to_string(initial) + (ownElement ? " and its own first" : ""));
             DLLWStringVector v;
             for (int i = 0; i < initial; ++i)
-                v.push_back(DLLWString(wide(u"choice " + std::u16string(1, static_cast<char16_t>(u'a' + i))).c_str()));
+                v.push_back(DLLWString(
+                    wide(u"choice " + std::u16string(1, static_cast<char16_t>(u'a' + i))).c_str()));
             const std::vector<WideText> before = contents(v);
             const std::size_t capacity = v.capacity();
             const DLLWString extra(wide(u"extra").c_str());
@@ -276,11 +286,17 @@ TEST_F(AllocationSweep, SystemErrorExceptions)
     };
     const Source task = Source::taskAllocator;
     // "Unknown error", then the system's text.
-    EXPECT_GE(sweep(task, [&] {
-        platform::setLastError(2);
-        made.emplace();
-    }, notMade, check), 2);
-    EXPECT_GE(sweep(task, [&] { made.emplace(original); }, notMade, check), 1);
+    EXPECT_GE(sweep(
+                  task,
+                  [&] {
+                      platform::setLastError(2);
+                      made.emplace();
+                  },
+                  notMade, check),
+              2);
+    EXPECT_GE(sweep(
+                  task, [&] { made.emplace(original); }, notMade, check),
+              1);
     EXPECT_GE(sweep(
                   task,
                   [&] {

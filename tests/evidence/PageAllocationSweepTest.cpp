@@ -51,9 +51,9 @@ RefPropertySet everySetting(RefHostContext &context, std::int32_t typeCode)
 {
     RefPropertySet set;
     set.setDataType(context.services().typeHandle(typeCode));
-    for (const char *prefix : {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo",
-                               "Alarming:ROC", "Alarming:Status", "Alarming:Boolean",
-                               "Alarming:BitArray"}) {
+    for (const char *prefix :
+         {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo", "Alarming:ROC",
+          "Alarming:Status", "Alarming:Boolean", "Alarming:BitArray"}) {
         const std::string p = prefix;
         set.putBool(p + ":Enabled", true);
         set.putInt(p + ":Priority", 321);
@@ -95,8 +95,7 @@ struct HostedPage {
     ~HostedPage()
     {
         // A host stops a page's events before it lets it go.
-        context.events().removeListener(
-            dynamic_cast<orv::variable::dialog::EventListener *>(page));
+        context.events().removeListener(dynamic_cast<orv::variable::dialog::EventListener *>(page));
         page->release();
     }
 
@@ -177,8 +176,8 @@ void PageAllocationSweepTest::getInterface()
 {
     const long live = platform::liveAllocations();
     Page *page = nullptr;
-    const int failures =
-        sweep(Holds::nothing, [&] { page = newPage(); }, [&](int) { QVERIFY(!page); });
+    const int failures = sweep(
+        Holds::nothing, [&] { page = newPage(); }, [&](int) { QVERIFY(!page); });
     QVERIFY(failures >= 1 && failures < bound);
     QVERIFY(page);
     QCOMPARE(page->addRef(), 1);

@@ -14,10 +14,10 @@
 #include "host/reference/RefHostPageWidget.h"
 #include "host/reference/RefPropertySet.h"
 #include "variable/dialog/plugins/alarming/AlarmView.h"
-#include "variable/dialog/plugins/alarming/AnalogAlarm.h"
-#include "variable/dialog/plugins/alarming/TableModelBase.h"
 #include "variable/dialog/plugins/alarming/AlarmingPage.h"
+#include "variable/dialog/plugins/alarming/AnalogAlarm.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
+#include "variable/dialog/plugins/alarming/TableModelBase.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -37,8 +37,8 @@ using orv::host::RefDialogEvent;
 using orv::host::RefHostContext;
 using orv::host::RefHostPageWidget;
 using orv::host::RefPropertySet;
-using orv::variable::dialog::plugins::AlarmingPage;
 using orv::variable::dialog::plugins::Alarm;
+using orv::variable::dialog::plugins::AlarmingPage;
 using orv::variable::dialog::plugins::AlarmView;
 using orv::variable::dialog::plugins::AnalogAlarm;
 using orv::variable::dialog::plugins::kindLevel;
@@ -128,8 +128,7 @@ void typeText(QWidget *target, const QString &text)
         if (c.unicode() < 0x80)
             QTest::keyClick(target, c.toLatin1());
         else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
 
@@ -140,9 +139,18 @@ int pick(Random &random, int count)
     return std::uniform_int_distribution<int>(0, count - 1)(random);
 }
 
-const char *const texts[] = {"42", "-7.5", "1e308", "nan", "0x1F", "ffffffff",
-                             "Temp\xc3\xa9rature", "\xe6\xb8\xa9\xe5\xba\xa6",
-                             "", "1000", "99999", "0.07"};
+const char *const texts[] = {"42",
+                             "-7.5",
+                             "1e308",
+                             "nan",
+                             "0x1F",
+                             "ffffffff",
+                             "Temp\xc3\xa9rature",
+                             "\xe6\xb8\xa9\xe5\xba\xa6",
+                             "",
+                             "1000",
+                             "99999",
+                             "0.07"};
 
 bool checked(const QModelIndex &cell)
 {
@@ -180,8 +188,8 @@ void editCell(AlarmView &view, const QModelIndex &cell, Random &random)
     QVERIFY2(editor, qPrintable(QStringLiteral("no editor in column %1").arg(cell.column())));
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         QVERIFY2(combo->count() >= 2, "a choice list with nothing to choose");
-        QTest::keyClick(combo, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down
-                                                                            : Qt::Key_Up);
+        QTest::keyClick(combo,
+                        combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
         QTest::keyClick(combo, Qt::Key_Return);
     } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(editor)) {
         // Up, or down where up is at its end; a box without steps (the masks)
@@ -199,7 +207,8 @@ void editCell(AlarmView &view, const QModelIndex &cell, Random &random)
                 QTest::keyClick(spin, Qt::Key_End);
                 for (int i = 0; i < 10; ++i)
                     QTest::keyClick(spin, Qt::Key_Backspace);
-                QTest::keyClicks(spin, QString::fromLatin1(digits[pick(random, std::size(digits))]));
+                QTest::keyClicks(spin,
+                                 QString::fromLatin1(digits[pick(random, std::size(digits))]));
             }
         } else {
             for (int steps = pick(random, 3); steps > 0; --steps)
@@ -219,8 +228,9 @@ void editCell(AlarmView &view, const QModelIndex &cell, Random &random)
     }
     // The delegate commits and closes through a queued call.
     QTRY_VERIFY(!view.indexWidget(cell));
-    QVERIFY2(cell.data(Qt::EditRole) != before,
-             qPrintable(QStringLiteral("column %1 kept %2").arg(cell.column()).arg(before.toString())));
+    QVERIFY2(
+        cell.data(Qt::EditRole) != before,
+        qPrintable(QStringLiteral("column %1 kept %2").arg(cell.column()).arg(before.toString())));
 }
 
 // Every row switched on, then every other column of it edited.
@@ -307,10 +317,10 @@ void PageMonkeyTest::monkey()
             return;
 
         static const Qt::Key keys[] = {
-            Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space,
-            Qt::Key_Up,    Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Home,
-            Qt::Key_End,   Qt::Key_F2,      Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_PageDown,
-            Qt::Key_1,     Qt::Key_0,       Qt::Key_Minus,  Qt::Key_F,      Qt::Key_X};
+            Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return,    Qt::Key_Escape, Qt::Key_Space,
+            Qt::Key_Up,  Qt::Key_Down,    Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Home,
+            Qt::Key_End, Qt::Key_F2,      Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_PageDown,
+            Qt::Key_1,   Qt::Key_0,       Qt::Key_Minus,     Qt::Key_F,      Qt::Key_X};
         constexpr int steps = 250;
         const int typeChangeStep = pick(random, steps);
         const int leaveOutStep = pick(random, steps);
@@ -403,8 +413,7 @@ void PageMonkeyTest::monkey()
     ShownPage fresh;
     stored.setDataType(fresh.context.services().typeHandle(loadedCode));
     fresh.page->load(&stored);
-    QCOMPARE(shownValues(*fresh.view(), fresh.widget.findChild<QCheckBox *>()->isChecked()),
-             shown);
+    QCOMPARE(shownValues(*fresh.view(), fresh.widget.findChild<QCheckBox *>()->isChecked()), shown);
     // And the fresh page stores just what it loaded: what was stored, with the
     // level limits in the type's range.
     RefPropertySet expected = stored;

@@ -22,11 +22,13 @@ void ProjectFileFaultsTest::refused_data()
     // Where the fault is, when the row pins it down; -1 for anywhere in the text.
     QTest::addColumn<int>("at");
     // Faults the parser finds before it walks the text.
-    QTest::newRow("control bytes in a key") << QByteArray(
-        "{\"format\":\"alarming-project\",\"v\xff\xff_\xc0\x00\x00\xa0\xf5" "1,\"variables\":[]}", 56)
+    QTest::newRow("control bytes in a key")
+        << QByteArray("{\"format\":\"alarming-project\",\"v\xff\xff_\xc0\x00\x00\xa0\xf5"
+                      "1,\"variables\":[]}",
+                      56)
         << -1;
-    QTest::newRow("NUL in a text") << QByteArray(
-        "{\"format\":\"alarming\0project\",\"version\":1,\"variables\":[]}", 56)
+    QTest::newRow("NUL in a text")
+        << QByteArray("{\"format\":\"alarming\0project\",\"version\":1,\"variables\":[]}", 56)
         << -1;
     QTest::newRow("line break in a text")
         << QByteArray("{\"format\":\"alarming\nproject\",\"version\":1,\"variables\":[]}") << -1;
@@ -34,8 +36,9 @@ void ProjectFileFaultsTest::refused_data()
     QTest::newRow("misspelt null as the format")
         << QByteArray("{\"format\":nul,\"version\":1,\"variables\":[]}") << 10;
     QTest::newRow("misspelt null as a name")
-        << QByteArray("{\"format\":\"alarming-project\",\"version\":1,\"variables\":[{\"name\":nk\"a\","
-                      "\"dataType\":\"Double\",\"properties\":{}}]}")
+        << QByteArray(
+               "{\"format\":\"alarming-project\",\"version\":1,\"variables\":[{\"name\":nk\"a\","
+               "\"dataType\":\"Double\",\"properties\":{}}]}")
         << -1;
     QTest::newRow("misspelt null as the catalog") << QByteArray("{\"catalog\":nudl") << 11;
     QTest::newRow("invalid UTF-8")

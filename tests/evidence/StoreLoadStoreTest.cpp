@@ -8,8 +8,8 @@
 #include "host/reference/RefPropertySet.h"
 #include "variable/dialog/plugins/alarming/AlarmView.h"
 #include "variable/dialog/plugins/alarming/AlarmingPage.h"
-#include "variable/dialog/plugins/alarming/TableModelBase.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
+#include "variable/dialog/plugins/alarming/TableModelBase.h"
 
 #include <QStackedWidget>
 #include <QtTest>
@@ -100,9 +100,9 @@ void StoreLoadStoreTest::everySettingKept()
 
     RefPropertySet set;
     set.setDataType(context.services().typeHandle(typeCode));
-    for (const char *prefix : {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo",
-                               "Alarming:ROC", "Alarming:Status", "Alarming:Boolean",
-                               "Alarming:BitArray"}) {
+    for (const char *prefix :
+         {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo", "Alarming:ROC",
+          "Alarming:Status", "Alarming:Boolean", "Alarming:BitArray"}) {
         const std::string p = prefix;
         set.putBool(p + ":Enabled", true);
         set.putInt(p + ":Priority", 321);
@@ -134,20 +134,24 @@ void StoreLoadStoreTest::everySettingKept()
     QStringList missing;
     for (int row = 0; row < model.alarmCount(); ++row) {
         const Alarm &alarm = *model.alarms()[row];
-        QStringList suffixes{":Enabled", ":Priority", ":Name",       ":AckType",
+        QStringList suffixes{":Enabled", ":Priority",    ":Name",    ":AckType",
                              ":Area",    ":Description", ":AllowLog"};
         switch (alarm.kind()) {
         case orv::variable::dialog::plugins::kindLevel:
-            suffixes << ":Limit" << ":Deadband";
+            suffixes << ":Limit"
+                     << ":Deadband";
             break;
         case orv::variable::dialog::plugins::kindRateOfChange:
-            suffixes << ":ROCChange" << ":ROCTime";
+            suffixes << ":ROCChange"
+                     << ":ROCTime";
             break;
         case orv::variable::dialog::plugins::kindBoolean:
             suffixes << ":AlarmOn";
             break;
         case orv::variable::dialog::plugins::kindBitArray:
-            suffixes << ":AlarmOn" << ":InvertMask" << ":SelectMask";
+            suffixes << ":AlarmOn"
+                     << ":InvertMask"
+                     << ":SelectMask";
             break;
         default:
             break;

@@ -23,7 +23,6 @@ using orv::variable::dialog::toDLLWString;
 
 namespace {
 
-
 // Records what it was handed, tagged with its name.
 class RecordingListener : public EventListener {
 public:
@@ -31,7 +30,8 @@ public:
     void handleEvent(DialogEvent *event) override
     {
         const PropertySet *set = event->propertySet();
-        log.append(QStringLiteral("%1:%2:%3").arg(name).arg(event->eventKind()).arg(set ? "set" : "null"));
+        log.append(
+            QStringLiteral("%1:%2:%3").arg(name).arg(event->eventKind()).arg(set ? "set" : "null"));
     }
 
 private:
@@ -145,11 +145,10 @@ private slots:
         context.setHelpHandler(nullptr);
         QCOMPARE(host.showHelp(nullptr, nullptr), 1);
         using Call = QPair<QString, QString>;
-        QCOMPARE(context.helpCalls(),
-                 (QList<Call>{{"alarms_page.html", "quillet.chm"},
-                              {"alarms_page.html", "brask.chm"},
-                              {"alarms_page.html", "quillet.chm"},
-                              {"", ""}}));
+        QCOMPARE(context.helpCalls(), (QList<Call>{{"alarms_page.html", "quillet.chm"},
+                                                   {"alarms_page.html", "brask.chm"},
+                                                   {"alarms_page.html", "quillet.chm"},
+                                                   {"", ""}}));
     }
 
     void pageWidget()

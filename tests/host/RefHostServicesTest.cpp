@@ -77,9 +77,9 @@ private slots:
         QVERIFY(services.typeHandle(10).token != plain.token);
         std::int32_t code = 0;
         bool flag = true;
-        QCOMPARE(static_cast<const HostServices &>(services).decodeDataType(plain, code, &flag,
-                                                                            nullptr),
-                 0);
+        QCOMPARE(
+            static_cast<const HostServices &>(services).decodeDataType(plain, code, &flag, nullptr),
+            0);
         QCOMPARE(code, 13);
         QCOMPARE(flag, false);
     }

@@ -1,5 +1,5 @@
-#include "host/reference/AlarmingCatalog.h"
 #include "host/reference/RefPropertyCatalog.h"
+#include "host/reference/AlarmingCatalog.h"
 #include "variable/dialog/WideText.h"
 
 #include <QtTest/QtTest>
@@ -11,13 +11,12 @@ using orv::host::RefVariablePropertyEnum;
 using orv::tesk::DLLWStringVector;
 using orv::variable::VariableProperty;
 using orv::variable::VariablePropertyEnum;
+using orv::variable::dialog::fromWide;
 using orv::variable::dialog::PropertyCatalog;
 using orv::variable::dialog::PropertyCategory;
-using orv::variable::dialog::fromWide;
 using orv::variable::dialog::wideText;
 
 namespace {
-
 
 QStringList texts(const DLLWStringVector &choices)
 {
@@ -48,7 +47,7 @@ private slots:
         QCOMPARE(host.category(nullptr), nullptr);
         QCOMPARE(catalog.categoryLookups(), 4);
         QCOMPARE(catalog.categoryLookups(name), 1);
-        QCOMPARE(catalog.findCategory(name), &alarming);  // not counted
+        QCOMPARE(catalog.findCategory(name), &alarming); // not counted
         QCOMPARE(catalog.categoryLookups(), 4);
         catalog.resetLookups();
         QCOMPARE(catalog.categoryLookups(), 0);
@@ -92,7 +91,8 @@ private slots:
 
         // Replacing a property.
         category.addPlain(QStringLiteral("C:Enum"));
-        QVERIFY(!dynamic_cast<VariablePropertyEnum *>(host.property(wideText(QStringLiteral("C:Enum")))));
+        QVERIFY(!dynamic_cast<VariablePropertyEnum *>(
+            host.property(wideText(QStringLiteral("C:Enum")))));
         QCOMPARE(category.keys(), (QStringList{"C:Enum", "C:Plain"}));
     }
 
@@ -103,13 +103,12 @@ private slots:
         QTest::newRow("Boolean AlarmOn")
             << "Alarming:Boolean:AlarmOn" << QStringList{"High", "Low"};
         QTest::newRow("BitArray AlarmOn")
-            << "Alarming:BitArray:AlarmOn"
-            << QStringList{"Any", "All", "None"};
-        for (const char *prefix : {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo",
-                                   "Alarming:ROC", "Alarming:Status", "Alarming:Boolean",
-                                   "Alarming:BitArray"})
-            QTest::addRow("%s:AckType", prefix) << QString::fromLatin1(prefix) + ":AckType"
-                                                << QStringList{"Auto", "Manual"};
+            << "Alarming:BitArray:AlarmOn" << QStringList{"Any", "All", "None"};
+        for (const char *prefix :
+             {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo", "Alarming:ROC",
+              "Alarming:Status", "Alarming:Boolean", "Alarming:BitArray"})
+            QTest::addRow("%s:AckType", prefix)
+                << QString::fromLatin1(prefix) + ":AckType" << QStringList{"Auto", "Manual"};
     }
 
     void alarmingCatalog()
@@ -119,8 +118,8 @@ private slots:
         RefPropertyCatalog catalog;
         orv::host::addAlarmingCatalog(catalog);
         QCOMPARE(catalog.categoryNames(), QStringList{"Alarming"});
-        const PropertyCategory *category =
-            static_cast<const PropertyCatalog &>(catalog).category(wideText(QStringLiteral("Alarming")));
+        const PropertyCategory *category = static_cast<const PropertyCatalog &>(catalog).category(
+            wideText(QStringLiteral("Alarming")));
         QVERIFY(category);
         QCOMPARE(catalog.findCategory(QStringLiteral("Alarming"))->keys().size(), 10);
         auto *property = dynamic_cast<VariablePropertyEnum *>(category->property(wideText(key)));

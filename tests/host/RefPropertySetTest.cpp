@@ -1,9 +1,9 @@
-#include "tests/host/JournalQTest.h"
-#include "host/reference/RefPropertyCatalog.h"
 #include "host/reference/RefPropertySet.h"
+#include "host/reference/RefPropertyCatalog.h"
 #include "support/DLLString.h"
 #include "support/exception/NotFound.h"
 #include "support/osdep/posix/TaskAllocatorHooks.h"
+#include "tests/host/JournalQTest.h"
 
 #include <QtTest/QtTest>
 
@@ -36,11 +36,21 @@ public:
 void putTyped(RefPropertySet &set, const std::string &key, RefPropertySet::ValueType type)
 {
     switch (type) {
-    case RefPropertySet::ValueType::String: set.putString(key, "text"); break;
-    case RefPropertySet::ValueType::Double: set.putDouble(key, 2.5); break;
-    case RefPropertySet::ValueType::UInt: set.putUInt(key, 7); break;
-    case RefPropertySet::ValueType::Int: set.putInt(key, -7); break;
-    case RefPropertySet::ValueType::Bool: set.putBool(key, true); break;
+    case RefPropertySet::ValueType::String:
+        set.putString(key, "text");
+        break;
+    case RefPropertySet::ValueType::Double:
+        set.putDouble(key, 2.5);
+        break;
+    case RefPropertySet::ValueType::UInt:
+        set.putUInt(key, 7);
+        break;
+    case RefPropertySet::ValueType::Int:
+        set.putInt(key, -7);
+        break;
+    case RefPropertySet::ValueType::Bool:
+        set.putBool(key, true);
+        break;
     }
 }
 
@@ -131,8 +141,7 @@ private slots:
         QTest::addColumn<bool>("present");
         QTest::addColumn<RefPropertySet::ValueType>("stored");
         for (RefPropertySet::ValueType getter : allTypes) {
-            QTest::addRow("%s of a missing key", typeName(getter))
-                << getter << false << getter;
+            QTest::addRow("%s of a missing key", typeName(getter)) << getter << false << getter;
             for (RefPropertySet::ValueType stored : allTypes)
                 if (stored != getter)
                     QTest::addRow("%s of a %s", typeName(getter), typeName(stored))
@@ -213,8 +222,8 @@ private slots:
         QCOMPARE(set.boolValue("k"), std::optional<bool>(false));
         // Another type replaces the value and its type.
         host.setDouble("k", 1.5);
-        QCOMPARE(set.type("k"), std::optional<RefPropertySet::ValueType>(
-                                    RefPropertySet::ValueType::Double));
+        QCOMPARE(set.type("k"),
+                 std::optional<RefPropertySet::ValueType>(RefPropertySet::ValueType::Double));
         QVERIFY(!set.boolValue("k"));
         bool b = true;
         QVERIFY_EXCEPTION_THROWN(host.getBool("k", b), NotFound);
@@ -256,7 +265,7 @@ private slots:
         a.setDataType(DataTypeHandle{5});
         RefPropertySet b = a;
         QVERIFY(a == b);
-        b.putInt("x", 1);  // same key, other type
+        b.putInt("x", 1); // same key, other type
         QVERIFY(a != b);
         b = a;
         b.setDataType(DataTypeHandle{6});
@@ -352,7 +361,7 @@ private slots:
         } catch (const std::invalid_argument &) {
         }
         host.getBool("Alarming:HiHi:Enabled", b);
-        set.putBool("host side", true);  // not journaled
+        set.putBool("host side", true); // not journaled
 
         const QList<JournalEntry> expected = {
             {"dataType", "", "300"},

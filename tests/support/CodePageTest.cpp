@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"Alarming", "US-ASCII", u"Alarming"},
                       ConversionCase{"Alarming", "cp932", u"Alarming"},
                       ConversionCase{"\x89\xB7\x93\x78", "cp932", u"\u6e29\u5ea6"},
-                      ConversionCase{"HI_HI \x89\xB7\x93\x78 > 5", "cp932", u"HI_HI \u6e29\u5ea6 > 5"},
+                      ConversionCase{"HI_HI \x89\xB7\x93\x78 > 5", "cp932",
+                                     u"HI_HI \u6e29\u5ea6 > 5"},
                       // Half-width katakana are single bytes.
                       ConversionCase{"\xB1\xD7\xB0\xD1", "cp932", u"\uff71\uff97\uff70\uff91"},
                       ConversionCase{std::string("a\0b", 3), "", std::u16string(u"a\0b", 3)},
@@ -129,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
 // conversion goes on with the rest.
 TEST(AnsiToWide, UnmappableBytesDoNotStopTheConversion)
 {
-    const WideText units = convert("HI\x80\xFF" "LO", "US-ASCII");
+    const WideText units = convert("HI\x80\xFF"
+                                   "LO",
+                                   "US-ASCII");
     ASSERT_EQ(units.size(), 6u);
     EXPECT_EQ(units.substr(0, 2), wide(u"HI"));
     EXPECT_EQ(units.substr(4), wide(u"LO"));

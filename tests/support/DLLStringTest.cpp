@@ -95,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DLLStringAssignment,
                                            AssignmentCase{21, 10, 10}, // less than half: shrunk
                                            AssignmentCase{10, 10, 10},
                                            AssignmentCase{5, 10, 10}, // grown
-                                           AssignmentCase{0, 3, 3},
-                                           AssignmentCase{1, 0, 0},
+                                           AssignmentCase{0, 3, 3}, AssignmentCase{1, 0, 0},
                                            AssignmentCase{0, 0, 0}));
 
 TEST(DLLString, AssignedStringsAreIndependent)

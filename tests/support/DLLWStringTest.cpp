@@ -36,8 +36,9 @@ TEST(DLLWString, EmptyFromEveryKindOfText)
 {
     const DLLString empty8;
     for (const DLLWString &s :
-         {DLLWString(), DLLWString(static_cast<const WChar *>(nullptr)), DLLWString(wide(u"").c_str()),
-          DLLWString(static_cast<const char *>(nullptr)), DLLWString(""), DLLWString(empty8)}) {
+         {DLLWString(), DLLWString(static_cast<const WChar *>(nullptr)),
+          DLLWString(wide(u"").c_str()), DLLWString(static_cast<const char *>(nullptr)),
+          DLLWString(""), DLLWString(empty8)}) {
         EXPECT_TRUE(s.empty());
         EXPECT_EQ(s.capacity(), 0u);
         ASSERT_NE(s.c_str(), nullptr);

@@ -131,12 +131,12 @@ TEST_P(WinErrorCode, MapsTheSystemErrorNumber)
 INSTANTIATE_TEST_SUITE_P(
     Table, WinErrorCode,
     ::testing::Values(ErrorCodeCase{0, 0}, ErrorCodeCase{2, 7}, ErrorCodeCase{3, 7},
-                      ErrorCodeCase{15, 7}, ErrorCodeCase{4, 11},
-                      ErrorCodeCase{5, -2147024891}, ErrorCodeCase{6, 1}, ErrorCodeCase{87, 1},
-                      ErrorCodeCase{8, 2}, ErrorCodeCase{14, 2}, ErrorCodeCase{11, 23},
-                      ErrorCodeCase{16, 8}, ErrorCodeCase{19, 8}, ErrorCodeCase{32, 8},
-                      ErrorCodeCase{33, 8}, ErrorCodeCase{20, 37}, ErrorCodeCase{23, -508},
-                      ErrorCodeCase{38, 4}, ErrorCodeCase{39, 9}, ErrorCodeCase{80, -98},
+                      ErrorCodeCase{15, 7}, ErrorCodeCase{4, 11}, ErrorCodeCase{5, -2147024891},
+                      ErrorCodeCase{6, 1}, ErrorCodeCase{87, 1}, ErrorCodeCase{8, 2},
+                      ErrorCodeCase{14, 2}, ErrorCodeCase{11, 23}, ErrorCodeCase{16, 8},
+                      ErrorCodeCase{19, 8}, ErrorCodeCase{32, 8}, ErrorCodeCase{33, 8},
+                      ErrorCodeCase{20, 37}, ErrorCodeCase{23, -508}, ErrorCodeCase{38, 4},
+                      ErrorCodeCase{39, 9}, ErrorCodeCase{80, -98},
                       // Not in the table.
                       ErrorCodeCase{1, 42}, ErrorCodeCase{7, 42}, ErrorCodeCase{81, 42},
                       ErrorCodeCase{122, 42}, ErrorCodeCase{1234567, 42},

@@ -4,7 +4,9 @@ namespace orv {
 namespace tesk {
 namespace osdep {
 
-OSException::OSException() : message("Unknown error") {}
+OSException::OSException() : message("Unknown error")
+{
+}
 
 const char *OSException::what() const noexcept
 {

@@ -57,8 +57,7 @@ private:
 class Converter {
 public:
     explicit Converter(const char *from)
-        : cd(iconv_open(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? "UTF-16LE" : "UTF-16BE",
-                        from))
+        : cd(iconv_open(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? "UTF-16LE" : "UTF-16BE", from))
     {
     }
     ~Converter()
@@ -114,8 +113,7 @@ private:
 };
 } // namespace
 
-int multiByteToWide(std::uint32_t codePage, const char *text, int length, WChar *out,
-                    int outLength)
+int multiByteToWide(std::uint32_t codePage, const char *text, int length, WChar *out, int outLength)
 {
     const char *name = iconvName(codePage);
     if (!text || length <= 0 || (out && outLength <= 0) || !name) {

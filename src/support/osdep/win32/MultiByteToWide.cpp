@@ -9,8 +9,7 @@ namespace tesk {
 namespace osdep {
 namespace platform {
 
-int multiByteToWide(std::uint32_t codePage, const char *text, int length, WChar *out,
-                    int outLength)
+int multiByteToWide(std::uint32_t codePage, const char *text, int length, WChar *out, int outLength)
 {
     return MultiByteToWideChar(codePage, 0, text, length, out, outLength);
 }

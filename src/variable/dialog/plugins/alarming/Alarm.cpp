@@ -26,26 +26,80 @@ Alarm::Alarm(bool enabled, std::int32_t kind, const QString &typeName, const QSt
 
 Alarm::~Alarm() = default;
 
-const bool &Alarm::enabled() const { return m_enabled; }
-const std::int32_t &Alarm::kind() const { return m_kind; }
-const QString &Alarm::typeName() const { return m_typeName; }
-const QString &Alarm::name() const { return m_name; }
-const std::int32_t &Alarm::priority() const { return m_priority; }
-const QString &Alarm::ackType() const { return m_ackType; }
-const QString &Alarm::area() const { return m_area; }
-const QString &Alarm::description() const { return m_description; }
-const bool &Alarm::allowLog() const { return m_allowLog; }
+const bool &Alarm::enabled() const
+{
+    return m_enabled;
+}
+const std::int32_t &Alarm::kind() const
+{
+    return m_kind;
+}
+const QString &Alarm::typeName() const
+{
+    return m_typeName;
+}
+const QString &Alarm::name() const
+{
+    return m_name;
+}
+const std::int32_t &Alarm::priority() const
+{
+    return m_priority;
+}
+const QString &Alarm::ackType() const
+{
+    return m_ackType;
+}
+const QString &Alarm::area() const
+{
+    return m_area;
+}
+const QString &Alarm::description() const
+{
+    return m_description;
+}
+const bool &Alarm::allowLog() const
+{
+    return m_allowLog;
+}
 
-void Alarm::setEnabled(const bool &enabled) { m_enabled = enabled; }
-void Alarm::setTypeName(const QString &typeName) { m_typeName = typeName; }
-void Alarm::setName(const QString &name) { m_name = name; }
-void Alarm::setPriority(const std::int32_t &priority) { m_priority = priority; }
-void Alarm::setAckType(const QString &ackType) { m_ackType = ackType; }
-void Alarm::setArea(const QString &area) { m_area = area; }
-void Alarm::setDescription(const QString &description) { m_description = description; }
-void Alarm::setAllowLog(const bool &allowLog) { m_allowLog = allowLog; }
+void Alarm::setEnabled(const bool &enabled)
+{
+    m_enabled = enabled;
+}
+void Alarm::setTypeName(const QString &typeName)
+{
+    m_typeName = typeName;
+}
+void Alarm::setName(const QString &name)
+{
+    m_name = name;
+}
+void Alarm::setPriority(const std::int32_t &priority)
+{
+    m_priority = priority;
+}
+void Alarm::setAckType(const QString &ackType)
+{
+    m_ackType = ackType;
+}
+void Alarm::setArea(const QString &area)
+{
+    m_area = area;
+}
+void Alarm::setDescription(const QString &description)
+{
+    m_description = description;
+}
+void Alarm::setAllowLog(const bool &allowLog)
+{
+    m_allowLog = allowLog;
+}
 
-const tesk::DLLString &Alarm::keyPrefix() const { return m_prefix; }
+const tesk::DLLString &Alarm::keyPrefix() const
+{
+    return m_prefix;
+}
 
 tesk::DLLString Alarm::propertyKey(const char *suffix) const
 {

@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QToolTip>
 
-
 namespace orv {
 namespace variable {
 namespace dialog {
@@ -103,7 +102,8 @@ void AlarmView::keyPressEvent(QKeyEvent *event)
 void AlarmView::copySelection()
 {
     if (model() && selectionModel())
-        QApplication::clipboard()->setText(copyCells(*model(), selectionModel()->selectedIndexes()));
+        QApplication::clipboard()->setText(
+            copyCells(*model(), selectionModel()->selectedIndexes()));
 }
 
 void AlarmView::paste()

@@ -7,14 +7,14 @@
 #include "BoundaryText.h"
 #include "Check.h"
 #include "DefaultAlarmView.h"
-#include "TableModelBase.h"
 #include "HostAccess.h"
 #include "StagedPropertySet.h"
+#include "TableModelBase.h"
+#include "support/exception/NotFound.h"
 #include "variable/dialog/DialogEvent.h"
 #include "variable/dialog/HostContext.h"
 #include "variable/dialog/HostServices.h"
 #include "variable/dialog/PropertySet.h"
-#include "support/exception/NotFound.h"
 
 #include "variable/dialog/EventSource.h"
 #include "variable/dialog/HostPageWidget.h"
@@ -83,7 +83,7 @@ bool AlarmingPage::queryB()
 
 void AlarmingPage::createWidget(QWidget *parent)
 {
-    ALARMING_CHECK(parent, return);
+    ALARMING_CHECK(parent, return );
     // The host calls this once; a second call must not build a second tree.
     if (m_stack)
         return;
@@ -144,7 +144,7 @@ void AlarmingPage::createWidget(QWidget *parent)
 
 void AlarmingPage::load(PropertySet *propertySet)
 {
-    ALARMING_CHECK(propertySet && m_stack, return);
+    ALARMING_CHECK(propertySet && m_stack, return );
     const int index = classifyDataType(propertySet->dataType());
     if (TableModelBase *model = modelOf(m_stack->widget(index)))
         model->load(*propertySet);
@@ -161,7 +161,7 @@ void AlarmingPage::load(PropertySet *propertySet)
 
 void AlarmingPage::store(PropertySet *propertySet, bool include)
 {
-    ALARMING_CHECK(propertySet && m_stack, return);
+    ALARMING_CHECK(propertySet && m_stack, return );
     if (!include) {
         if (const PropertyCategory *category = alarmingCategory())
             propertySet->removeCategory(*category);
@@ -213,7 +213,7 @@ int AlarmingPage::classifyDataType(const DataTypeHandle &handle)
 
 void AlarmingPage::handleEvent(DialogEvent *event)
 {
-    ALARMING_CHECK(event && m_stack, return);
+    ALARMING_CHECK(event && m_stack, return );
     if (event->eventKind() != dataTypeChangedEvent)
         return;
     PropertySet *propertySet = event->propertySet();

@@ -25,7 +25,8 @@ struct Range {
     double maximum;
 };
 
-template <typename T> constexpr Range rangeOfType()
+template <typename T>
+constexpr Range rangeOfType()
 {
     // The 64-bit maxima round up to 2^63 and 2^64 as doubles.
     return {static_cast<double>(std::numeric_limits<T>::min()),
@@ -78,10 +79,22 @@ AnalogAlarm::AnalogAlarm(bool enabled, const QString &typeName, const QString &k
 
 AnalogAlarm::~AnalogAlarm() = default;
 
-const double &AnalogAlarm::limit() const { return m_limit; }
-const double &AnalogAlarm::deadband() const { return m_deadband; }
-void AnalogAlarm::setLimit(const double &limit) { m_limit = limit; }
-void AnalogAlarm::setDeadband(const double &deadband) { m_deadband = deadband; }
+const double &AnalogAlarm::limit() const
+{
+    return m_limit;
+}
+const double &AnalogAlarm::deadband() const
+{
+    return m_deadband;
+}
+void AnalogAlarm::setLimit(const double &limit)
+{
+    m_limit = limit;
+}
+void AnalogAlarm::setDeadband(const double &deadband)
+{
+    m_deadband = deadband;
+}
 
 void AnalogAlarm::read(const PropertySet &propertySet)
 {
@@ -142,8 +155,7 @@ void AnalogAlarm::write(PropertySet &propertySet)
     // a unit in the last place on every load and store (0.062 became
     // 0.062000000000000006, then 0.06200000000000001).
     const bool asRead = m_deadband == m_hostDeadband * 100.0;
-    propertySet.setDouble(propertyKey(deadbandSuffix),
-                          asRead ? m_hostDeadband : m_deadband * 0.01);
+    propertySet.setDouble(propertyKey(deadbandSuffix), asRead ? m_hostDeadband : m_deadband * 0.01);
 }
 
 } // namespace plugins

@@ -46,10 +46,10 @@ AnalogTableModel::AnalogTableModel(QObject *parent)
 {
     const auto levelAlarm = [](const char *typeName, const char *key,
                                double limit) -> std::unique_ptr<Alarm> {
-        return std::make_unique<AnalogAlarm>(
-            defaultEnabled, QString::fromLatin1(typeName), QString::fromLatin1(key),
-            QString::fromLatin1(key), defaultPriority, defaultAckType(), QString(), QString(),
-            defaultAllowLog, limit, defaultDeadband);
+        return std::make_unique<AnalogAlarm>(defaultEnabled, QString::fromLatin1(typeName),
+                                             QString::fromLatin1(key), QString::fromLatin1(key),
+                                             defaultPriority, defaultAckType(), QString(),
+                                             QString(), defaultAllowLog, limit, defaultDeadband);
     };
     std::unique_ptr<Alarm> rows[] = {
         levelAlarm("HI_HI", "HiHi", 90.0),

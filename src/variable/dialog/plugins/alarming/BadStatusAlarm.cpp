@@ -19,7 +19,10 @@ BadStatusAlarm::BadStatusAlarm(bool enabled, const QString &key, std::int32_t pr
 
 BadStatusAlarm::~BadStatusAlarm() = default;
 
-const tesk::DLLString &BadStatusAlarm::keyPrefix() const { return statusKeyPrefix; }
+const tesk::DLLString &BadStatusAlarm::keyPrefix() const
+{
+    return statusKeyPrefix;
+}
 
 } // namespace plugins
 } // namespace dialog

@@ -11,9 +11,8 @@ namespace plugins {
 // them share the properties under statusKeyPrefix.
 class BadStatusAlarm : public Alarm {
 public:
-    BadStatusAlarm(bool enabled, const QString &key, std::int32_t priority,
-                   const QString &ackType, const QString &area, const QString &description,
-                   bool allowLog);
+    BadStatusAlarm(bool enabled, const QString &key, std::int32_t priority, const QString &ackType,
+                   const QString &area, const QString &description, bool allowLog);
 
     const tesk::DLLString &keyPrefix() const override;
     ~BadStatusAlarm() override;

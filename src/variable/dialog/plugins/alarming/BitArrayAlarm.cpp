@@ -23,12 +23,30 @@ BitArrayAlarm::BitArrayAlarm(bool enabled, const QString &key, const QString &al
 
 BitArrayAlarm::~BitArrayAlarm() = default;
 
-const std::uint32_t &BitArrayAlarm::invertMask() const { return m_invertMask; }
-void BitArrayAlarm::setInvertMask(const std::uint32_t &invertMask) { m_invertMask = invertMask; }
-const std::uint32_t &BitArrayAlarm::selectMask() const { return m_selectMask; }
-void BitArrayAlarm::setSelectMask(const std::uint32_t &selectMask) { m_selectMask = selectMask; }
-const QString &BitArrayAlarm::alarmOn() const { return m_alarmOn; }
-void BitArrayAlarm::setAlarmOn(const QString &alarmOn) { m_alarmOn = alarmOn; }
+const std::uint32_t &BitArrayAlarm::invertMask() const
+{
+    return m_invertMask;
+}
+void BitArrayAlarm::setInvertMask(const std::uint32_t &invertMask)
+{
+    m_invertMask = invertMask;
+}
+const std::uint32_t &BitArrayAlarm::selectMask() const
+{
+    return m_selectMask;
+}
+void BitArrayAlarm::setSelectMask(const std::uint32_t &selectMask)
+{
+    m_selectMask = selectMask;
+}
+const QString &BitArrayAlarm::alarmOn() const
+{
+    return m_alarmOn;
+}
+void BitArrayAlarm::setAlarmOn(const QString &alarmOn)
+{
+    m_alarmOn = alarmOn;
+}
 
 void BitArrayAlarm::read(const PropertySet &propertySet)
 {

@@ -26,8 +26,8 @@ void BitArrayAlarmView::initialize()
     const QFontMetrics metrics(font());
     int widestText = 0;
     for (const QChar digit : QStringLiteral("0123456789abcdef"))
-        widestText = qMax(widestText,
-                          metrics.horizontalAdvance(QStringLiteral("0x") + QString(8, digit)));
+        widestText =
+            qMax(widestText, metrics.horizontalAdvance(QStringLiteral("0x") + QString(8, digit)));
     for (const int column : {BitArrayTableModel::invertColumn, BitArrayTableModel::maskColumn}) {
         const QString shown = model()->index(0, column).data().toString();
         const int margins = sizeHintForColumn(column) - metrics.horizontalAdvance(shown);
@@ -39,8 +39,8 @@ void BitArrayAlarmView::initialize()
 void BitArrayAlarmView::setupDelegates()
 {
     // Asked once: the host's choices are fixed while the page lives.
-    setItemDelegateForColumn(
-        BitArrayTableModel::alarmOnColumn, new EnumItemDelegate(enumeratedChoices(bitArrayAlarmOnKey), this));
+    setItemDelegateForColumn(BitArrayTableModel::alarmOnColumn,
+                             new EnumItemDelegate(enumeratedChoices(bitArrayAlarmOnKey), this));
     setItemDelegateForColumn(BitArrayTableModel::invertColumn, new HexItemDelegate(this));
     setItemDelegateForColumn(BitArrayTableModel::maskColumn, new HexItemDelegate(this));
     AlarmView::setupDelegates();

@@ -3,7 +3,6 @@
 #include "BitArrayAlarm.h"
 #include "ExtraColumnTitles.h"
 
-
 #include <memory>
 
 namespace orv {
@@ -36,9 +35,9 @@ BitArrayTableModel::BitArrayTableModel(QObject *parent)
 {
     std::unique_ptr<Alarm> rows[] = {
         std::make_unique<BitArrayAlarm>(defaultEnabled, QStringLiteral("BitArray"),
-                                        QStringLiteral("Any"), defaultInvertMask,
-                                        defaultSelectMask, defaultPriority, defaultAckType(),
-                                        QString(), QString(), defaultAllowLog),
+                                        QStringLiteral("Any"), defaultInvertMask, defaultSelectMask,
+                                        defaultPriority, defaultAckType(), QString(), QString(),
+                                        defaultAllowLog),
         newBadStatusRow(),
     };
     setAlarms(rows);
@@ -48,8 +47,7 @@ QVariant BitArrayTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isExtraColumn(index.column()) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return TableModelBase::data(index, role);
-    const auto *alarm =
-        static_cast<const BitArrayAlarm *>(extraValueAlarm(index, kindBitArray));
+    const auto *alarm = static_cast<const BitArrayAlarm *>(extraValueAlarm(index, kindBitArray));
     if (!alarm)
         return QVariant();
     switch (index.column()) {

@@ -22,8 +22,14 @@ BooleanAlarm::BooleanAlarm(bool enabled, const QString &key, const QString &alar
 
 BooleanAlarm::~BooleanAlarm() = default;
 
-const QString &BooleanAlarm::alarmOn() const { return m_alarmOn; }
-void BooleanAlarm::setAlarmOn(const QString &alarmOn) { m_alarmOn = alarmOn; }
+const QString &BooleanAlarm::alarmOn() const
+{
+    return m_alarmOn;
+}
+void BooleanAlarm::setAlarmOn(const QString &alarmOn)
+{
+    m_alarmOn = alarmOn;
+}
 
 void BooleanAlarm::read(const PropertySet &propertySet)
 {

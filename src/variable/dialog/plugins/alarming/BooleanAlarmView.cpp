@@ -21,8 +21,8 @@ void BooleanAlarmView::initialize()
 void BooleanAlarmView::setupDelegates()
 {
     // Asked once: the host's choices are fixed while the page lives.
-    setItemDelegateForColumn(
-        BooleanTableModel::alarmOnColumn, new EnumItemDelegate(enumeratedChoices(booleanAlarmOnKey), this));
+    setItemDelegateForColumn(BooleanTableModel::alarmOnColumn,
+                             new EnumItemDelegate(enumeratedChoices(booleanAlarmOnKey), this));
     AlarmView::setupDelegates();
 }
 

@@ -3,7 +3,6 @@
 #include "BooleanAlarm.h"
 #include "ExtraColumnTitles.h"
 
-
 #include <memory>
 
 namespace orv {
@@ -36,8 +35,7 @@ QVariant BooleanTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isExtraColumn(index.column()) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return TableModelBase::data(index, role);
-    const auto *alarm =
-        static_cast<const BooleanAlarm *>(extraValueAlarm(index, kindBoolean));
+    const auto *alarm = static_cast<const BooleanAlarm *>(extraValueAlarm(index, kindBoolean));
     return alarm ? QVariant(alarm->alarmOn()) : QVariant();
 }
 

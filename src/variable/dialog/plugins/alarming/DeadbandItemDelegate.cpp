@@ -67,8 +67,8 @@ void DeadbandItemDelegate::setEditorData(QWidget *editor, const QModelIndex &ind
             // The time is unsigned: a time beyond the editor's range opens at
             // its top, where a signed conversion would wrap it to 0.
             const quint32 time = value.toUInt();
-            spinBox->setValue(static_cast<int>(
-                qMin<quint32>(time, static_cast<quint32>(spinBox->maximum()))));
+            spinBox->setValue(
+                static_cast<int>(qMin<quint32>(time, static_cast<quint32>(spinBox->maximum()))));
             markOpened(spinBox);
         }
         break;

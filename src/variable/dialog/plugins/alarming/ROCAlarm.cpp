@@ -23,12 +23,27 @@ ROCAlarm::ROCAlarm(bool enabled, const QString &key, std::uint32_t time, std::in
 
 ROCAlarm::~ROCAlarm() = default;
 
-const tesk::DLLString &ROCAlarm::keyPrefix() const { return rocKeyPrefix; }
+const tesk::DLLString &ROCAlarm::keyPrefix() const
+{
+    return rocKeyPrefix;
+}
 
-const double &ROCAlarm::change() const { return m_change; }
-const std::uint32_t &ROCAlarm::time() const { return m_time; }
-void ROCAlarm::setChange(const double &change) { m_change = change; }
-void ROCAlarm::setTime(const std::uint32_t &time) { m_time = time; }
+const double &ROCAlarm::change() const
+{
+    return m_change;
+}
+const std::uint32_t &ROCAlarm::time() const
+{
+    return m_time;
+}
+void ROCAlarm::setChange(const double &change)
+{
+    m_change = change;
+}
+void ROCAlarm::setTime(const std::uint32_t &time)
+{
+    m_time = time;
+}
 
 void ROCAlarm::read(const PropertySet &propertySet)
 {

@@ -12,8 +12,8 @@ namespace plugins {
 class ROCAlarm : public Alarm {
 public:
     ROCAlarm(bool enabled, const QString &key, std::uint32_t time, std::int32_t priority,
-             const QString &ackType, const QString &area, const QString &description,
-             bool allowLog, double change);
+             const QString &ackType, const QString &area, const QString &description, bool allowLog,
+             double change);
 
     const tesk::DLLString &keyPrefix() const override;
     // Change and time are read each on its own; a missing one becomes 1.

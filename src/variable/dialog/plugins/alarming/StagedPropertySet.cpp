@@ -97,13 +97,27 @@ void StagedPropertySet::commit()
 {
     for (const Write &write : writes) {
         switch (write.kind) {
-        case Kind::string: target.setString(texts[write.key], texts[write.text]); break;
-        case Kind::real: target.setDouble(texts[write.key], write.real); break;
-        case Kind::unsignedInt: target.setUInt(texts[write.key], write.unsignedInt); break;
-        case Kind::signedInt: target.setInt(texts[write.key], write.signedInt); break;
-        case Kind::boolean: target.setBool(texts[write.key], write.boolean); break;
-        case Kind::addCategory: target.addCategory(*write.category); break;
-        case Kind::removeCategory: target.removeCategory(*write.category); break;
+        case Kind::string:
+            target.setString(texts[write.key], texts[write.text]);
+            break;
+        case Kind::real:
+            target.setDouble(texts[write.key], write.real);
+            break;
+        case Kind::unsignedInt:
+            target.setUInt(texts[write.key], write.unsignedInt);
+            break;
+        case Kind::signedInt:
+            target.setInt(texts[write.key], write.signedInt);
+            break;
+        case Kind::boolean:
+            target.setBool(texts[write.key], write.boolean);
+            break;
+        case Kind::addCategory:
+            target.addCategory(*write.category);
+            break;
+        case Kind::removeCategory:
+            target.removeCategory(*write.category);
+            break;
         }
     }
     writes.clear();

@@ -3,8 +3,8 @@
 #include "support/DLLString.h"
 #include "variable/dialog/PropertySet.h"
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <vector>
 

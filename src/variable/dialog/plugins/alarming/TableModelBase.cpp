@@ -16,8 +16,8 @@ namespace {
 
 QStringList commonColumnTitles()
 {
-    return {QObject::tr("Enabled"),  QObject::tr("Type"),        QObject::tr("Name"),
-            QObject::tr("Priority"), QObject::tr("Ack Type"),    QObject::tr("Area"),
+    return {QObject::tr("Enabled"),     QObject::tr("Type"),     QObject::tr("Name"),
+            QObject::tr("Priority"),    QObject::tr("Ack Type"), QObject::tr("Area"),
             QObject::tr("Description"), QObject::tr("Log?")};
 }
 
@@ -43,13 +43,12 @@ std::optional<std::int32_t> priorityOf(const QVariant &value)
 std::unique_ptr<Alarm> TableModelBase::newBadStatusRow()
 {
     return std::make_unique<BadStatusAlarm>(defaultEnabled, QStringLiteral("Status"),
-                                            defaultPriority, defaultAckType(), QString(),
-                                            QString(), defaultAllowLog);
+                                            defaultPriority, defaultAckType(), QString(), QString(),
+                                            defaultAllowLog);
 }
 
 TableModelBase::TableModelBase(const QStringList &extraColumnTitles, QObject *parent)
-    : QAbstractTableModel(parent),
-      m_columnTitles(commonColumnTitles()),
+    : QAbstractTableModel(parent), m_columnTitles(commonColumnTitles()),
       m_extraColumnTitles(extraColumnTitles)
 {
 }

@@ -1,13 +1,13 @@
 // The settings every alarm shares: key prefixes, reading and writing the
 // common properties, and the acknowledgement-type choices from the catalog.
 
-#include "MarkingTranslator.h"
 #include "AlarmTestSupport.h"
+#include "MarkingTranslator.h"
 
 #include "host/reference/AlarmingCatalog.h"
-#include "tests/host/JournalQTest.h"
 #include "host/reference/RefPropertyCatalog.h"
 #include "host/reference/RefPropertyCategory.h"
+#include "tests/host/JournalQTest.h"
 #include "variable/dialog/plugins/alarming/AnalogAlarm.h"
 #include "variable/dialog/plugins/alarming/BadStatusAlarm.h"
 #include "variable/dialog/plugins/alarming/BitArrayAlarm.h"
@@ -31,8 +31,8 @@ std::unique_ptr<Alarm> makeAlarm(int kind, const QString &key)
 {
     switch (kind) {
     case kindLevel:
-        return std::make_unique<AnalogAlarm>(false, "HI_HI", key, key, 500, "", "", "", false,
-                                             0.0, 0.0);
+        return std::make_unique<AnalogAlarm>(false, "HI_HI", key, key, 500, "", "", "", false, 0.0,
+                                             0.0);
     case kindBadStatus:
         return std::make_unique<BadStatusAlarm>(false, key, 500, "", "", "", false);
     case kindRateOfChange:
@@ -40,8 +40,8 @@ std::unique_ptr<Alarm> makeAlarm(int kind, const QString &key)
     case kindBoolean:
         return std::make_unique<BooleanAlarm>(false, key, "High", 500, "", "", "", false);
     case kindBitArray:
-        return std::make_unique<BitArrayAlarm>(false, key, "Any", 0u, 0xFFFFFFFFu, 500, "", "",
-                                               "", false);
+        return std::make_unique<BitArrayAlarm>(false, key, "Any", 0u, 0xFFFFFFFFu, 500, "", "", "",
+                                               false);
     }
     return nullptr;
 }
@@ -95,15 +95,20 @@ void AlarmTest::keyPrefixes_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("prefix");
 
-    QTest::newRow("level") << int(kindLevel) << "HiHi" << "Alarming:HiHi";
+    QTest::newRow("level") << int(kindLevel) << "HiHi"
+                           << "Alarming:HiHi";
     QTest::newRow("level, non-ASCII key") << int(kindLevel) << "Température"
                                           << "Alarming:Température";
-    QTest::newRow("Boolean") << int(kindBoolean) << "Boolean" << "Alarming:Boolean";
-    QTest::newRow("bit array") << int(kindBitArray) << "BitArray" << "Alarming:BitArray";
-    QTest::newRow("rate of change") << int(kindRateOfChange) << "ROC" << "Alarming:ROC";
+    QTest::newRow("Boolean") << int(kindBoolean) << "Boolean"
+                             << "Alarming:Boolean";
+    QTest::newRow("bit array") << int(kindBitArray) << "BitArray"
+                               << "Alarming:BitArray";
+    QTest::newRow("rate of change") << int(kindRateOfChange) << "ROC"
+                                    << "Alarming:ROC";
     QTest::newRow("rate of change, other key") << int(kindRateOfChange) << "Other"
                                                << "Alarming:ROC";
-    QTest::newRow("bad status") << int(kindBadStatus) << "Status" << "Alarming:Status";
+    QTest::newRow("bad status") << int(kindBadStatus) << "Status"
+                                << "Alarming:Status";
     QTest::newRow("bad status, other key") << int(kindBadStatus) << "Boolean"
                                            << "Alarming:Status";
 }
@@ -336,14 +341,16 @@ void AlarmTest::ackTypesAskedOnce_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("catalogKey");
 
-    QTest::newRow("level") << int(kindLevel) << "HiHi" << "Alarming:HiHi:AckType";
+    QTest::newRow("level") << int(kindLevel) << "HiHi"
+                           << "Alarming:HiHi:AckType";
     QTest::newRow("level, non-ASCII key") << int(kindLevel) << "Température"
                                           << "Alarming:Température:AckType";
     QTest::newRow("rate of change, other key") << int(kindRateOfChange) << "Other"
                                                << "Alarming:ROC:AckType";
     QTest::newRow("bad status, other key") << int(kindBadStatus) << "Boolean"
                                            << "Alarming:Status:AckType";
-    QTest::newRow("bit array") << int(kindBitArray) << "BitArray" << "Alarming:BitArray:AckType";
+    QTest::newRow("bit array") << int(kindBitArray) << "BitArray"
+                               << "Alarming:BitArray:AckType";
 }
 
 // The choices of the alarm's own ":AckType", in the host's order and texts,

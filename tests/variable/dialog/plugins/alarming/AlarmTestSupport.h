@@ -72,15 +72,15 @@ inline void applyCommon(orv::variable::dialog::plugins::Alarm &alarm, const Comm
 }
 
 // Compared field by field, so that a failure names the field.
-#define ALARMTEST_COMPARE_COMMON(alarm, s)                                                        \
-    do {                                                                                          \
-        QCOMPARE((alarm).enabled(), (s).enabled);                                                 \
-        QCOMPARE((alarm).priority(), (s).priority);                                               \
-        QCOMPARE((alarm).name(), (s).name);                                                       \
-        QCOMPARE((alarm).ackType(), (s).ackType);                                                 \
-        QCOMPARE((alarm).area(), (s).area);                                                       \
-        QCOMPARE((alarm).description(), (s).description);                                         \
-        QCOMPARE((alarm).allowLog(), (s).allowLog);                                               \
+#define ALARMTEST_COMPARE_COMMON(alarm, s)                                                         \
+    do {                                                                                           \
+        QCOMPARE((alarm).enabled(), (s).enabled);                                                  \
+        QCOMPARE((alarm).priority(), (s).priority);                                                \
+        QCOMPARE((alarm).name(), (s).name);                                                        \
+        QCOMPARE((alarm).ackType(), (s).ackType);                                                  \
+        QCOMPARE((alarm).area(), (s).area);                                                        \
+        QCOMPARE((alarm).description(), (s).description);                                          \
+        QCOMPARE((alarm).allowLog(), (s).allowLog);                                                \
     } while (false)
 
 inline void putCommon(RefPropertySet &set, const QString &prefix, const CommonSettings &s)

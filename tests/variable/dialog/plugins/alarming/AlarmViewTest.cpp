@@ -12,13 +12,13 @@
 #include "variable/dialog/plugins/alarming/EnumItemDelegate.h"
 #include "variable/dialog/plugins/alarming/TableModelBase.h"
 
-#include <QApplication>
-#include <QHelpEvent>
-#include <QToolTip>
 #include "variable/dialog/plugins/alarming/DeadbandItemDelegate.h"
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QSet>
 #include <QStyle>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -102,7 +102,7 @@ void AlarmViewTest::delegatesPerColumn_data()
     QTest::addColumn<QStringList>("delegates");
 
     QTest::newRow("analog") << int(analog) << ns + "AnalogAlarmView"
-                            << QStringList{enabled, none,     none, level, deadband,
+                            << QStringList{enabled,  none,    none, level, deadband,
                                            priority, ackType, none, none,  enabled};
     QTest::newRow("Boolean") << int(boolean) << ns + "BooleanAlarmView"
                              << QStringList{enabled, none, none, choice, priority,

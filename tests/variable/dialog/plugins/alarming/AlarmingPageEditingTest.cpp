@@ -115,7 +115,8 @@ AlarmView *AlarmingPageEditingTest::loadVariable(std::int32_t code)
 void AlarmingPageEditingTest::clickBox(int row, int column)
 {
     // The box sits in the middle of the cell.
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell(row, column)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(cell(row, column)).center());
 }
 
 void AlarmingPageEditingTest::type(int row, int column, const QString &text)
@@ -194,7 +195,8 @@ void AlarmingPageEditingTest::analogView()
     QCOMPARE(set.intValue("Alarming:HiHi:Priority"), std::optional<std::int32_t>(500));
     QCOMPARE(set.stringValue("Alarming:HiHi:AckType"), std::optional<std::string>("Manual"));
     QCOMPARE(set.stringValue("Alarming:HiHi:Area"), std::optional<std::string>("Hall 3"));
-    QCOMPARE(set.stringValue("Alarming:HiHi:Description"), std::optional<std::string>("Level too high"));
+    QCOMPARE(set.stringValue("Alarming:HiHi:Description"),
+             std::optional<std::string>("Level too high"));
     QCOMPARE(set.boolValue("Alarming:HiHi:AllowLog"), std::optional<bool>(false));
     QCOMPARE(set.doubleValue("Alarming:HiHi:Limit"), std::optional<double>(40000.0));
     QCOMPARE(set.doubleValue("Alarming:HiHi:Deadband"), std::optional<double>(2.5 * 0.01));
@@ -248,7 +250,8 @@ void AlarmingPageEditingTest::bitArrayView()
     page->store(&set, true);
     QCOMPARE(set.stringValue("Alarming:BitArray:AlarmOn"), std::optional<std::string>("All"));
     QCOMPARE(set.uintValue("Alarming:BitArray:InvertMask"), std::optional<std::uint32_t>(0x1fu));
-    QCOMPARE(set.uintValue("Alarming:BitArray:SelectMask"), std::optional<std::uint32_t>(0xffff0000u));
+    QCOMPARE(set.uintValue("Alarming:BitArray:SelectMask"),
+             std::optional<std::uint32_t>(0xffff0000u));
     QCOMPARE(set.intValue("Alarming:BitArray:Priority"), std::optional<std::int32_t>(1000));
 }
 
@@ -301,17 +304,20 @@ void AlarmingPageEditingTest::openingACellChangesNothing_data()
         int row;
         int column;
     } cells[] = {
-        {"limit no number", 1, analog, 1, 3},   {"deadband no number", 1, analog, 1, 4},
-        {"change no number", 1, analog, 5, 3},  {"time beyond range", 1, analog, 5, 4},
-        {"priority", 1, analog, 1, 5},          {"unlisted ack type", 1, analog, 2, 6},
+        {"limit no number", 1, analog, 1, 3},
+        {"deadband no number", 1, analog, 1, 4},
+        {"change no number", 1, analog, 5, 3},
+        {"time beyond range", 1, analog, 5, 4},
+        {"priority", 1, analog, 1, 5},
+        {"unlisted ack type", 1, analog, 2, 6},
         {"unlisted Boolean state", 10, boolean, 0, 3},
-        {"unlisted bit state", 13, bitArray, 0, 3}, {"mask", 13, bitArray, 0, 4},
+        {"unlisted bit state", 13, bitArray, 0, 3},
+        {"mask", 13, bitArray, 0, 4},
     };
     for (const auto &c : cells) {
         QTest::addRow("%s, Enter", c.name) << c.typeCode << c.stored << c.row << c.column;
         QTest::addRow("%s, Tab", c.name) << c.typeCode << c.stored << c.row << c.column;
-        QTest::addRow("%s, click elsewhere", c.name)
-            << c.typeCode << c.stored << c.row << c.column;
+        QTest::addRow("%s, click elsewhere", c.name) << c.typeCode << c.stored << c.row << c.column;
     }
 }
 
@@ -325,7 +331,8 @@ void AlarmingPageEditingTest::openingACellChangesNothing()
     QFETCH(int, column);
     const QString tag = QTest::currentDataTag();
     const EndOfEdit end = tag.endsWith("Enter") ? pressEnter
-                          : tag.endsWith("Tab") ? pressTab : clickElsewhere;
+                          : tag.endsWith("Tab") ? pressTab
+                                                : clickElsewhere;
 
     set = stored;
     loadVariable(typeCode);

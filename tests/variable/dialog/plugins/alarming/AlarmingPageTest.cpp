@@ -1,14 +1,14 @@
 // The whole page inside the reference host's page widget: its widget tree,
 // the choice of table by data type, load, store, help and the host's events.
 
+#include "variable/dialog/plugins/alarming/AlarmingPage.h"
 #include "host/reference/JournalEntry.h"
-#include "tests/host/JournalQTest.h"
 #include "host/reference/RefEventSource.h"
 #include "host/reference/RefHostContext.h"
 #include "host/reference/RefHostPageWidget.h"
 #include "host/reference/RefPropertySet.h"
+#include "tests/host/JournalQTest.h"
 #include "variable/dialog/plugins/alarming/AlarmView.h"
-#include "variable/dialog/plugins/alarming/AlarmingPage.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 #include "variable/dialog/plugins/alarming/TableModelBase.h"
 
@@ -96,9 +96,9 @@ void putBooleanAlarm(RefPropertySet &set)
     set.putString("Alarming:Boolean:AlarmOn", "Low");
 }
 
-const QStringList allPrefixesInOrder = {
-    "Alarming:BitArray", "Alarming:Boolean", "Alarming:Hi",  "Alarming:HiHi",
-    "Alarming:Lo",       "Alarming:LoLo",    "Alarming:ROC", "Alarming:Status"};
+const QStringList allPrefixesInOrder = {"Alarming:BitArray", "Alarming:Boolean", "Alarming:Hi",
+                                        "Alarming:HiHi",     "Alarming:Lo",      "Alarming:LoLo",
+                                        "Alarming:ROC",      "Alarming:Status"};
 
 Journal allAlarmsSwitchedOff()
 {
@@ -244,7 +244,8 @@ void AlarmingPageTest::loadFillsOnlyTheShownView()
                      entry.key == "Alarming:EventOnDataChange",
                  qPrintable(entry.key));
     QCOMPARE(set.journal().first().operation, QString("dataType"));
-    QCOMPARE(set.journal().last(), (JournalEntry{"getBool", "Alarming:EventOnDataChange", "NotFound"}));
+    QCOMPARE(set.journal().last(),
+             (JournalEntry{"getBool", "Alarming:EventOnDataChange", "NotFound"}));
 
     const TableModelBase *booleans = hosted.model(1);
     QVERIFY(booleans->alarms()[0]->enabled());
@@ -337,7 +338,8 @@ void AlarmingPageTest::storeWithoutCategoryInCatalog()
     hosted.page->load(&set);
     set.setJournaling(true);
     hosted.page->store(&set, true);
-    QCOMPARE(set.journal().last(), (JournalEntry{"setBool", "Alarming:EventOnDataChange", "false"}));
+    QCOMPARE(set.journal().last(),
+             (JournalEntry{"setBool", "Alarming:EventOnDataChange", "false"}));
     for (const JournalEntry &entry : set.journal())
         QVERIFY(entry.operation != "addCategory");
     set.clearJournal();
@@ -474,8 +476,10 @@ void AlarmingPageTest::eventThatChangesTheTypeSwitchesAndStores()
     QCOMPARE(hosted.stack()->currentIndex(), 2);
     // Stored with include true: every alarm off, then the bit-array view's.
     QCOMPARE(set.boolValue("Alarming:HiHi:Enabled"), std::optional<bool>(false));
-    QCOMPARE(set.uintValue("Alarming:BitArray:SelectMask"), std::optional<std::uint32_t>(0xFFFFFFFFu));
-    QCOMPARE(set.journal().last(), (JournalEntry{"setBool", "Alarming:EventOnDataChange", "false"}));
+    QCOMPARE(set.uintValue("Alarming:BitArray:SelectMask"),
+             std::optional<std::uint32_t>(0xFFFFFFFFu));
+    QCOMPARE(set.journal().last(),
+             (JournalEntry{"setBool", "Alarming:EventOnDataChange", "false"}));
 }
 
 QTEST_MAIN(AlarmingPageTest)

@@ -3,8 +3,8 @@
 
 #include "AlarmTestSupport.h"
 
-#include "tests/host/JournalQTest.h"
 #include "host/reference/RefHostServices.h"
+#include "tests/host/JournalQTest.h"
 #include "variable/dialog/HostServices.h"
 #include "variable/dialog/plugins/alarming/AnalogAlarm.h"
 

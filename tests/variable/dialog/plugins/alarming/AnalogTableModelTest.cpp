@@ -58,8 +58,7 @@ void AnalogTableModelTest::rowDefaults()
     QCOMPARE(f.cell(row, "Name").data().toString(), name);
     QCOMPARE(f.cell(row, "Enabled").data(Qt::CheckStateRole), QVariant(int(Qt::Unchecked)));
     for (const int role : {int(Qt::DisplayRole), int(Qt::EditRole)}) {
-        const std::pair<int, QVariant> cells[] = {{levelColumn, level},
-                                                  {deadbandColumn, deadband}};
+        const std::pair<int, QVariant> cells[] = {{levelColumn, level}, {deadbandColumn, deadband}};
         for (const auto &[column, expected] : cells) {
             const QVariant value = f.model.index(row, column).data(role);
             QCOMPARE(value.isValid(), expected.isValid());
@@ -86,26 +85,26 @@ void AnalogTableModelTest::editExtraColumns_data()
 
     const int edit = Qt::EditRole;
     QTest::newRow("limit") << 0 << levelColumn << edit << QVariant(95.5) << true << QVariant(95.5);
-    QTest::newRow("limit from int") << 3 << levelColumn << edit << QVariant(-12) << true
-                                    << QVariant(-12.0);
-    QTest::newRow("limit from text") << 1 << levelColumn << edit << QVariant("12.5") << true
-                                     << QVariant(12.5);
-    QTest::newRow("limit no number") << 1 << levelColumn << edit << QVariant("hoch") << false
-                                     << QVariant(75.0);
+    QTest::newRow("limit from int")
+        << 3 << levelColumn << edit << QVariant(-12) << true << QVariant(-12.0);
+    QTest::newRow("limit from text")
+        << 1 << levelColumn << edit << QVariant("12.5") << true << QVariant(12.5);
+    QTest::newRow("limit no number")
+        << 1 << levelColumn << edit << QVariant("hoch") << false << QVariant(75.0);
     QTest::newRow("deadband") << 2 << deadbandColumn << edit << QVariant(2.5) << true
                               << QVariant(2.5);
     QTest::newRow("change") << rocRow << levelColumn << edit << QVariant(3.5) << true
                             << QVariant(3.5);
-    QTest::newRow("time from int") << rocRow << deadbandColumn << edit << QVariant(30) << true
-                                   << QVariant(30u);
+    QTest::newRow("time from int")
+        << rocRow << deadbandColumn << edit << QVariant(30) << true << QVariant(30u);
     QTest::newRow("time beyond int") << rocRow << deadbandColumn << edit << QVariant(4000000000u)
                                      << true << QVariant(4000000000u);
-    QTest::newRow("time no number") << rocRow << deadbandColumn << edit << QVariant("lang")
-                                    << false << QVariant(1u);
-    QTest::newRow("bad status level") << statusRow << levelColumn << edit << QVariant(5.0)
-                                      << false << QVariant();
-    QTest::newRow("bad status deadband") << statusRow << deadbandColumn << edit << QVariant(5.0)
-                                         << false << QVariant();
+    QTest::newRow("time no number")
+        << rocRow << deadbandColumn << edit << QVariant("lang") << false << QVariant(1u);
+    QTest::newRow("bad status level")
+        << statusRow << levelColumn << edit << QVariant(5.0) << false << QVariant();
+    QTest::newRow("bad status deadband")
+        << statusRow << deadbandColumn << edit << QVariant(5.0) << false << QVariant();
     QTest::newRow("display role") << 0 << levelColumn << int(Qt::DisplayRole) << QVariant(5.0)
                                   << false << QVariant(90.0);
     QTest::newRow("check state role") << 0 << deadbandColumn << int(Qt::CheckStateRole)

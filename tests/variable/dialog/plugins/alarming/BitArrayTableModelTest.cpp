@@ -50,15 +50,15 @@ void BitArrayTableModelTest::extraCells_data()
                               << QVariant("All Set");
     QTest::newRow("mask 0x1F") << maskColumn << QVariant(0x1Fu) << true << "0x0000001f"
                                << QVariant(31u);
-    QTest::newRow("mask from int") << maskColumn << QVariant(31) << true << "0x0000001f"
-                                   << QVariant(31u);
+    QTest::newRow("mask from int")
+        << maskColumn << QVariant(31) << true << "0x0000001f" << QVariant(31u);
     QTest::newRow("mask of all bits from a 64-bit integer")
         << maskColumn << QVariant(qlonglong(4294967295LL)) << true << "0xffffffff"
         << QVariant(0xFFFFFFFFu);
-    QTest::newRow("invert, lowercase digits") << invertColumn << QVariant(0xDEADBEEFu) << true
-                                              << "0xdeadbeef" << QVariant(0xDEADBEEFu);
-    QTest::newRow("mask no number") << maskColumn << QVariant("ff") << false << "0xffffffff"
-                                    << QVariant(0xFFFFFFFFu);
+    QTest::newRow("invert, lowercase digits")
+        << invertColumn << QVariant(0xDEADBEEFu) << true << "0xdeadbeef" << QVariant(0xDEADBEEFu);
+    QTest::newRow("mask no number")
+        << maskColumn << QVariant("ff") << false << "0xffffffff" << QVariant(0xFFFFFFFFu);
 }
 
 // The masks show as "0x" and eight hexadecimal digits and are edited as

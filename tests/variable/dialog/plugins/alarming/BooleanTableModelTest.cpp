@@ -42,10 +42,10 @@ void BooleanTableModelTest::alarmOn_data()
         << booleanRow << int(Qt::DisplayRole) << QVariant("Low") << false << QVariant("High");
     QTest::newRow("check state refused")
         << booleanRow << int(Qt::CheckStateRole) << QVariant(2) << false << QVariant("High");
-    QTest::newRow("bad status shows nothing") << statusRow << -1 << QVariant() << false
-                                              << QVariant();
-    QTest::newRow("bad status refuses") << statusRow << edit << QVariant("Low") << false
-                                        << QVariant();
+    QTest::newRow("bad status shows nothing")
+        << statusRow << -1 << QVariant() << false << QVariant();
+    QTest::newRow("bad status refuses")
+        << statusRow << edit << QVariant("Low") << false << QVariant();
 }
 
 // The Boolean alarm's state, shown and edited as text; the edit announces

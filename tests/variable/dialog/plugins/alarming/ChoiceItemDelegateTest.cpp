@@ -54,8 +54,8 @@ void describeChoices(RefHostContext &context)
     auto &category = context.catalog().addCategory(QStringLiteral("Alarming"));
     category.addEnum(QStringLiteral("Alarming:Boolean:AlarmOn"), booleanStates);
     category.addEnum(QStringLiteral("Alarming:BitArray:AlarmOn"), bitStates);
-    for (const char *prefix : {"Alarming:HiHi", "Alarming:Boolean", "Alarming:BitArray",
-                               "Alarming:Status"})
+    for (const char *prefix :
+         {"Alarming:HiHi", "Alarming:Boolean", "Alarming:BitArray", "Alarming:Status"})
         category.addEnum(QString::fromLatin1(prefix) + ":AckType", ackTypes);
 }
 
@@ -82,41 +82,39 @@ void ChoiceItemDelegateTest::choose_data()
     QTest::addColumn<QString>("after");
 
     const int enter = Qt::Key_Return;
-    QTest::newRow("ack type listed") << true << int(analog) << 6 << "Auto" << ackTypes << 0 << 0
-                                     << enter << "Auto";
+    QTest::newRow("ack type listed")
+        << true << int(analog) << 6 << "Auto" << ackTypes << 0 << 0 << enter << "Auto";
     // A stored text the host does not list is shown first and kept.
-    QTest::newRow("ack type in another case") << true << int(analog) << 6 << "auto"
-                                              << QStringList("auto") + ackTypes << 0 << 0
-                                              << enter << "auto";
+    QTest::newRow("ack type in another case")
+        << true << int(analog) << 6 << "auto" << QStringList("auto") + ackTypes << 0 << 0 << enter
+        << "auto";
     QTest::newRow("ack type the host does not list")
         << true << int(fallback) << 4 << "Timed" << QStringList("Timed") + ackTypes << 0 << 0
         << enter << "Timed";
     QTest::newRow("unlisted ack type replaced by a choice")
         << true << int(fallback) << 4 << "Timed" << QStringList("Timed") + ackTypes << 0 << 1
         << enter << "Auto";
-    QTest::newRow("unlisted Boolean state") << true << int(boolean) << 3 << "Sideways"
-                                            << QStringList("Sideways") + booleanStates << 0 << 0
-                                            << enter << "Sideways";
+    QTest::newRow("unlisted Boolean state")
+        << true << int(boolean) << 3 << "Sideways" << QStringList("Sideways") + booleanStates << 0
+        << 0 << enter << "Sideways";
     QTest::newRow("empty text, none chosen")
         << true << int(analog) << 6 << "" << ackTypes << -1 << 0 << enter << "";
     QTest::newRow("another ack type chosen")
         << true << int(bitArray) << 7 << "Auto" << ackTypes << 0 << 2 << enter << "None";
-    QTest::newRow("escape keeps the ack type")
-        << true << int(boolean) << 5 << "Manual" << ackTypes << 1 << 1 << int(Qt::Key_Escape)
-        << "Manual";
-    QTest::newRow("Boolean state") << true << int(boolean) << 3 << "Low" << booleanStates << 1 << 0
-                                   << enter << "Low";
+    QTest::newRow("escape keeps the ack type") << true << int(boolean) << 5 << "Manual" << ackTypes
+                                               << 1 << 1 << int(Qt::Key_Escape) << "Manual";
+    QTest::newRow("Boolean state")
+        << true << int(boolean) << 3 << "Low" << booleanStates << 1 << 0 << enter << "Low";
     QTest::newRow("Boolean state chosen")
         << true << int(boolean) << 3 << "High" << booleanStates << 0 << 1 << enter << "Low";
-    QTest::newRow("bit state chosen") << true << int(bitArray) << 3 << "All" << bitStates << 1 << 1
-                                      << enter << "None";
-    QTest::newRow("no Boolean states described") << false << int(boolean) << 3 << "High"
-                                                 << QStringList("High") << 0 << 1 << enter
-                                                 << "High";
+    QTest::newRow("bit state chosen")
+        << true << int(bitArray) << 3 << "All" << bitStates << 1 << 1 << enter << "None";
+    QTest::newRow("no Boolean states described")
+        << false << int(boolean) << 3 << "High" << QStringList("High") << 0 << 1 << enter << "High";
     QTest::newRow("no bit states described")
         << false << int(bitArray) << 3 << "Any" << QStringList("Any") << 0 << 0 << enter << "Any";
-    QTest::newRow("no ack types described") << false << int(analog) << 6 << "Auto"
-                                            << QStringList("Auto") << 0 << 0 << enter << "Auto";
+    QTest::newRow("no ack types described")
+        << false << int(analog) << 6 << "Auto" << QStringList("Auto") << 0 << 0 << enter << "Auto";
 }
 
 void ChoiceItemDelegateTest::choose()

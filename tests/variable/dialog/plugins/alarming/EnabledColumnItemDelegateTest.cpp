@@ -207,8 +207,8 @@ void EnabledColumnItemDelegateTest::cellsThatNeverToggle_data()
 
     const Qt::ItemFlags selectable = Qt::ItemIsSelectable;
     QTest::newRow("checkable and enabled") << int(Qt::Unchecked) << checkable << true;
-    QTest::newRow("not checkable") << int(Qt::Unchecked) << (selectable | Qt::ItemIsEnabled)
-                                   << false;
+    QTest::newRow("not checkable")
+        << int(Qt::Unchecked) << (selectable | Qt::ItemIsEnabled) << false;
     QTest::newRow("not enabled") << int(Qt::Checked) << (selectable | Qt::ItemIsUserCheckable)
                                  << false;
     QTest::newRow("selectable only") << int(Qt::Checked) << selectable << false;

@@ -41,18 +41,18 @@ void HexItemDelegateTest::editMask_data()
     QTest::addColumn<QString>("display");
 
     const int enter = Qt::Key_Return;
-    QTest::newRow("full mask kept") << maskColumn << 0xFFFFFFFFu << 0 << "" << enter
-                                    << 0xFFFFFFFFu << "0xffffffff";
-    QTest::newRow("sign bit kept") << invertColumn << 0x80000001u << 0 << "" << enter
-                                   << 0x80000001u << "0x80000001";
-    QTest::newRow("short mask typed") << maskColumn << 0xFFFFFFFFu << 8 << "ABCD" << enter
-                                      << 43981u << "0x0000abcd";
-    QTest::newRow("full mask typed") << invertColumn << 0u << 8 << "ffffffff" << enter
-                                     << 0xFFFFFFFFu << "0xffffffff";
-    QTest::newRow("bare prefix is zero") << invertColumn << 0x1234u << 8 << "" << enter << 0u
-                                         << "0x00000000";
-    QTest::newRow("escape writes nothing") << maskColumn << 0x12345678u << 8 << "1" << int(Qt::Key_Escape)
-                                           << 0x12345678u << "0x12345678";
+    QTest::newRow("full mask kept")
+        << maskColumn << 0xFFFFFFFFu << 0 << "" << enter << 0xFFFFFFFFu << "0xffffffff";
+    QTest::newRow("sign bit kept")
+        << invertColumn << 0x80000001u << 0 << "" << enter << 0x80000001u << "0x80000001";
+    QTest::newRow("short mask typed")
+        << maskColumn << 0xFFFFFFFFu << 8 << "ABCD" << enter << 43981u << "0x0000abcd";
+    QTest::newRow("full mask typed")
+        << invertColumn << 0u << 8 << "ffffffff" << enter << 0xFFFFFFFFu << "0xffffffff";
+    QTest::newRow("bare prefix is zero")
+        << invertColumn << 0x1234u << 8 << "" << enter << 0u << "0x00000000";
+    QTest::newRow("escape writes nothing") << maskColumn << 0x12345678u << 8 << "1"
+                                           << int(Qt::Key_Escape) << 0x12345678u << "0x12345678";
 }
 
 void HexItemDelegateTest::editMask()

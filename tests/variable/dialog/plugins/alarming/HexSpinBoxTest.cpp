@@ -70,10 +70,14 @@ void HexSpinBoxTest::fixup_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("fixed");
 
-    QTest::newRow("bare prefix") << "0x" << "0x00000000";
-    QTest::newRow("short value") << "0x1" << "0x1";
-    QTest::newRow("invalid text") << "zz" << "zz";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("bare prefix") << "0x"
+                                 << "0x00000000";
+    QTest::newRow("short value") << "0x1"
+                                 << "0x1";
+    QTest::newRow("invalid text") << "zz"
+                                  << "zz";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void HexSpinBoxTest::fixup()
@@ -139,11 +143,16 @@ void HexSpinBoxTest::typingKeepsTheForm_data()
     QTest::addColumn<QString>("keys"); // "<" is a backspace
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("a ninth digit is refused") << 0x12345678u << "9" << "0x12345678";
-    QTest::newRow("digits down to the prefix") << 0xFFFFFFFFu << "<<<<<<<<" << "0x";
-    QTest::newRow("the prefix cannot be erased") << 0xFFFFFFFFu << "<<<<<<<<<<<" << "0x";
-    QTest::newRow("new digits after the prefix") << 0u << "<<<<<<<<aBc9" << "0xaBc9";
-    QTest::newRow("a non-digit is refused") << 0u << "<<<<<<<<1g2" << "0x12";
+    QTest::newRow("a ninth digit is refused") << 0x12345678u << "9"
+                                              << "0x12345678";
+    QTest::newRow("digits down to the prefix") << 0xFFFFFFFFu << "<<<<<<<<"
+                                               << "0x";
+    QTest::newRow("the prefix cannot be erased") << 0xFFFFFFFFu << "<<<<<<<<<<<"
+                                                 << "0x";
+    QTest::newRow("new digits after the prefix") << 0u << "<<<<<<<<aBc9"
+                                                 << "0xaBc9";
+    QTest::newRow("a non-digit is refused") << 0u << "<<<<<<<<1g2"
+                                            << "0x12";
 }
 
 void HexSpinBoxTest::typingKeepsTheForm()
@@ -179,8 +188,8 @@ void HexSpinBoxTest::nothingSteps()
         QTest::keyClick(&box, key);
     const QPointF centre = QRectF(box.rect()).center();
     for (const int angle : {120, -120}) {
-        QWheelEvent wheel(centre, QPointF(box.mapToGlobal(centre.toPoint())), QPoint(), QPoint(0, angle),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(centre, QPointF(box.mapToGlobal(centre.toPoint())), QPoint(),
+                          QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&box, &wheel);
     }
     box.stepBy(5);

@@ -131,28 +131,27 @@ void LevelOrderWarningTest::levelOrder_data()
     const QVector<double> defaults{90, 75, 25, 10};
     QTest::newRow("defaults") << 1 << defaults << "xxxx" << false << false;
     QTest::newRow("new table") << 1 << defaults << "...." << false << false;
-    QTest::newRow("HI above HI_HI") << 1 << QVector<double>{90, 95, 25, 10} << "xx.." << false
-                                    << true;
+    QTest::newRow("HI above HI_HI")
+        << 1 << QVector<double>{90, 95, 25, 10} << "xx.." << false << true;
     QTest::newRow("equal limits") << 1 << QVector<double>{90, 90, 25, 10} << "xx.." << false
                                   << true;
-    QTest::newRow("LO_LO above LO") << 1 << QVector<double>{90, 75, 25, 30} << "..xx" << false
-                                    << true;
-    QTest::newRow("HI_HI below LO_LO") << 1 << QVector<double>{5, 75, 25, 10} << "x..x"
-                                       << false << true;
-    QTest::newRow("disabled level between") << 1 << QVector<double>{90, 95, 25, 10} << "x.x."
-                                            << false << false;
-    QTest::newRow("one level") << 1 << QVector<double>{90, 95, 25, 10} << ".x.." << false
-                               << false;
-    QTest::newRow("above the type's range") << 3 << QVector<double>{300, 75, 25, 10} << "x..."
-                                            << false << true;
-    QTest::newRow("below the type's range") << 3 << QVector<double>{90, 75, 25, -1} << "...x"
-                                            << false << true;
-    QTest::newRow("at the type's bounds") << 3 << QVector<double>{255, 75, 25, 0} << "x..x"
-                                          << false << false;
-    QTest::newRow("signed 16 bit, -32768") << 4 << QVector<double>{90, 75, 25, -32768}
-                                           << "xxxx" << false << false;
-    QTest::newRow("no number passes") << 1 << QVector<double>{notANumber, 75.0, 25.0, 10.0}
-                                      << "xxxx" << false << false;
+    QTest::newRow("LO_LO above LO")
+        << 1 << QVector<double>{90, 75, 25, 30} << "..xx" << false << true;
+    QTest::newRow("HI_HI below LO_LO")
+        << 1 << QVector<double>{5, 75, 25, 10} << "x..x" << false << true;
+    QTest::newRow("disabled level between")
+        << 1 << QVector<double>{90, 95, 25, 10} << "x.x." << false << false;
+    QTest::newRow("one level") << 1 << QVector<double>{90, 95, 25, 10} << ".x.." << false << false;
+    QTest::newRow("above the type's range")
+        << 3 << QVector<double>{300, 75, 25, 10} << "x..." << false << true;
+    QTest::newRow("below the type's range")
+        << 3 << QVector<double>{90, 75, 25, -1} << "...x" << false << true;
+    QTest::newRow("at the type's bounds")
+        << 3 << QVector<double>{255, 75, 25, 0} << "x..x" << false << false;
+    QTest::newRow("signed 16 bit, -32768")
+        << 4 << QVector<double>{90, 75, 25, -32768} << "xxxx" << false << false;
+    QTest::newRow("no number passes")
+        << 1 << QVector<double>{notANumber, 75.0, 25.0, 10.0} << "xxxx" << false << false;
     QTest::newRow("levels below no number still ordered")
         << 1 << QVector<double>{90.0, notANumber, 95.0, 10.0} << "xxx." << false << true;
     QTest::newRow("rate of change takes no part") << 1 << defaults << "x..." << true << false;
@@ -250,8 +249,8 @@ void LevelOrderWarningTest::whatRunsTheCheck_data()
     QTest::newRow("deadband edit") << 0 << deadbandColumn << edit << QVariant(2.0) << false;
     QTest::newRow("time edit") << rocRow << deadbandColumn << edit << QVariant(30) << false;
     QTest::newRow("refused level edit") << 0 << levelColumn << edit << QVariant("hoch") << false;
-    QTest::newRow("bad status level edit") << statusRow << levelColumn << edit << QVariant(1.0)
-                                           << false;
+    QTest::newRow("bad status level edit")
+        << statusRow << levelColumn << edit << QVariant(1.0) << false;
     QTest::newRow("priority edit") << 0 << priorityColumn << edit << QVariant(3) << false;
     QTest::newRow("Log? toggled") << 0 << logColumn << check << QVariant(0) << false;
     QTest::newRow("Enabled through edit role") << 2 << 0 << edit << QVariant(true) << false;

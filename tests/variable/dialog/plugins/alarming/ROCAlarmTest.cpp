@@ -64,18 +64,18 @@ void ROCAlarmTest::readEachOnItsOwn_data()
     QTest::addColumn<uint>("expectedTime");
 
     QTest::newRow("both") << QByteArray("present") << QByteArray("present") << true << 2.5 << 7u;
-    QTest::newRow("change missing") << QByteArray("missing") << QByteArray("present") << true
-                                    << 1.0 << 7u;
-    QTest::newRow("time missing") << QByteArray("present") << QByteArray("missing") << true
-                                  << 2.5 << 1u;
-    QTest::newRow("both missing") << QByteArray("missing") << QByteArray("missing") << true
-                                  << 1.0 << 1u;
-    QTest::newRow("change of another type") << QByteArray("int") << QByteArray("present") << true
-                                            << 1.0 << 7u;
-    QTest::newRow("time of another type") << QByteArray("present") << QByteArray("int") << true
-                                          << 2.5 << 1u;
-    QTest::newRow("common key missing") << QByteArray("present") << QByteArray("present") << false
-                                        << 2.5 << 7u;
+    QTest::newRow("change missing")
+        << QByteArray("missing") << QByteArray("present") << true << 1.0 << 7u;
+    QTest::newRow("time missing") << QByteArray("present") << QByteArray("missing") << true << 2.5
+                                  << 1u;
+    QTest::newRow("both missing") << QByteArray("missing") << QByteArray("missing") << true << 1.0
+                                  << 1u;
+    QTest::newRow("change of another type")
+        << QByteArray("int") << QByteArray("present") << true << 1.0 << 7u;
+    QTest::newRow("time of another type")
+        << QByteArray("present") << QByteArray("int") << true << 2.5 << 1u;
+    QTest::newRow("common key missing")
+        << QByteArray("present") << QByteArray("present") << false << 2.5 << 7u;
 }
 
 // A missing value becomes 1, whatever the alarm held, and does not hinder

@@ -72,21 +72,21 @@ void TableClipboardTest::paste_data()
 
     const QString c = "C";
     using Counts = QVector<int>;
-    QTest::newRow("limit and deadband") << "analog" << 1 << 3 << "80\t2.5" << c << Counts{2, 0, 0}
-                                        << "80\t2.5\n";
+    QTest::newRow("limit and deadband")
+        << "analog" << 1 << 3 << "80\t2.5" << c << Counts{2, 0, 0} << "80\t2.5\n";
     QTest::newRow("deadband with its unit")
         << "analog" << 1 << 4 << "3 %" << c << Counts{1, 0, 0} << "3\n";
     QTest::newRow("deadband beyond its editor")
         << "analog" << 1 << 4 << "150" << c << Counts{0, 0, 1} << "1\n";
-    QTest::newRow("decimal comma of the user's locale")
-        << "analog" << 1 << 3 << "80,5" << "de_DE" << Counts{1, 0, 0} << "80.5\n";
-    QTest::newRow("decimal point in a comma locale")
-        << "analog" << 1 << 3 << "80.5" << "de_DE" << Counts{1, 0, 0} << "80.5\n";
-    QTest::newRow("limit no number") << "analog" << 1 << 3 << "hoch" << c << Counts{0, 0, 1}
-                                     << "75\n";
+    QTest::newRow("decimal comma of the user's locale") << "analog" << 1 << 3 << "80,5"
+                                                        << "de_DE" << Counts{1, 0, 0} << "80.5\n";
+    QTest::newRow("decimal point in a comma locale") << "analog" << 1 << 3 << "80.5"
+                                                     << "de_DE" << Counts{1, 0, 0} << "80.5\n";
+    QTest::newRow("limit no number")
+        << "analog" << 1 << 3 << "hoch" << c << Counts{0, 0, 1} << "75\n";
     QTest::newRow("limit nan") << "analog" << 1 << 3 << "nan" << c << Counts{0, 0, 1} << "75\n";
-    QTest::newRow("priorities") << "analog" << 0 << 5 << "12\n1001\n" << c << Counts{1, 0, 1}
-                                << "12\n1\n";
+    QTest::newRow("priorities") << "analog" << 0 << 5 << "12\n1001\n"
+                                << c << Counts{1, 0, 1} << "12\n1\n";
     QTest::newRow("priority with decimals")
         << "analog" << 1 << 5 << "12.5" << c << Counts{0, 0, 1} << "1\n";
     QTest::newRow("texts, one quoted")
@@ -96,35 +96,32 @@ void TableClipboardTest::paste_data()
                                << "false\n";
     QTest::newRow("check box as a number")
         << "analog" << 1 << 9 << "0" << c << Counts{1, 0, 0} << "false\n";
-    QTest::newRow("check box no state") << "analog" << 1 << 9 << "maybe" << c << Counts{0, 0, 1}
-                                        << "true\n";
-    QTest::newRow("Enabled opens its row")
-        << "analog" << 2 << 0 << "true\tLO\tLow tank\t30" << c << Counts{3, 1, 0}
-        << "true\tLO\tLow tank\t30\n";
+    QTest::newRow("check box no state")
+        << "analog" << 1 << 9 << "maybe" << c << Counts{0, 0, 1} << "true\n";
+    QTest::newRow("Enabled opens its row") << "analog" << 2 << 0 << "true\tLO\tLow tank\t30" << c
+                                           << Counts{3, 1, 0} << "true\tLO\tLow tank\t30\n";
     QTest::newRow("disabled row refuses")
         << "analog" << 2 << 2 << "Low tank" << c << Counts{0, 0, 1} << "Lo\n";
-    QTest::newRow("type cannot change") << "analog" << 1 << 1 << "LO" << c << Counts{0, 0, 1}
-                                        << "HI\n";
+    QTest::newRow("type cannot change")
+        << "analog" << 1 << 1 << "LO" << c << Counts{0, 0, 1} << "HI\n";
     QTest::newRow("beyond the last column")
         << "analog" << 1 << 9 << "true\textra" << c << Counts{0, 1, 1} << "true\n";
-    QTest::newRow("beyond the last row") << "analog" << 5 << 2 << "ROC\nmore" << c
-                                         << Counts{0, 1, 1} << "ROC\n";
+    QTest::newRow("beyond the last row")
+        << "analog" << 5 << 2 << "ROC\nmore" << c << Counts{0, 1, 1} << "ROC\n";
     QTest::newRow("bad status has no level, empty values")
         << "analog" << 4 << 3 << "\t" << c << Counts{0, 2, 0} << "\t\n";
-    QTest::newRow("bad status has no level") << "analog" << 4 << 3 << "5" << c << Counts{0, 0, 1}
-                                             << "\n";
+    QTest::newRow("bad status has no level")
+        << "analog" << 4 << 3 << "5" << c << Counts{0, 0, 1} << "\n";
     QTest::newRow("time") << "analog" << 5 << 4 << "30" << c << Counts{1, 0, 0} << "30\n";
-    QTest::newRow("negative time") << "analog" << 5 << 4 << "-1" << c << Counts{0, 0, 1}
-                                   << "1\n";
-    QTest::newRow("rows, Windows line ends")
-        << "analog" << 0 << 2 << "Top\r\nHigh\r\n" << c << Counts{2, 0, 0} << "Top\nHigh\n";
-    QTest::newRow("masks") << "bit array" << 0 << 4 << "0x1f\t0xFFFF0000" << c
-                           << Counts{2, 0, 0} << "0x0000001f\t0xffff0000\n";
-    QTest::newRow("masks the editor refuses")
-        << "bit array" << 0 << 4 << "1f\t0x123456789" << c << Counts{0, 0, 2}
-        << "0x00000000\t0xffffffff\n";
-    QTest::newRow("Boolean state") << "Boolean" << 0 << 3 << "Low" << c << Counts{1, 0, 0}
-                                   << "Low\n";
+    QTest::newRow("negative time") << "analog" << 5 << 4 << "-1" << c << Counts{0, 0, 1} << "1\n";
+    QTest::newRow("rows, Windows line ends") << "analog" << 0 << 2 << "Top\r\nHigh\r\n"
+                                             << c << Counts{2, 0, 0} << "Top\nHigh\n";
+    QTest::newRow("masks") << "bit array" << 0 << 4 << "0x1f\t0xFFFF0000" << c << Counts{2, 0, 0}
+                           << "0x0000001f\t0xffff0000\n";
+    QTest::newRow("masks the editor refuses") << "bit array" << 0 << 4 << "1f\t0x123456789" << c
+                                              << Counts{0, 0, 2} << "0x00000000\t0xffffffff\n";
+    QTest::newRow("Boolean state")
+        << "Boolean" << 0 << 3 << "Low" << c << Counts{1, 0, 0} << "Low\n";
     QTest::newRow("empty text") << "analog" << 1 << 3 << "" << c << Counts{0, 0, 0} << "75\n";
 }
 
@@ -159,8 +156,8 @@ void TableClipboardTest::copyQuotesWhatWouldSplitIt()
     QVERIFY(f.model.setData(f.model.index(0, 8), "line\none", Qt::EditRole));
     QVERIFY(f.model.setData(f.model.index(0, 7), "plain", Qt::EditRole));
     // A gap in the selection stays an empty value.
-    const QString text = copyCells(f.model, {f.model.index(0, 7), f.model.index(0, 8),
-                                             f.model.index(1, 8)});
+    const QString text =
+        copyCells(f.model, {f.model.index(0, 7), f.model.index(0, 8), f.model.index(1, 8)});
     QCOMPARE(text, QString("plain\t\"line\none\"\n\t\n"));
 }
 

@@ -37,7 +37,7 @@ std::unique_ptr<TableModelBase> makeModel(const QString &name)
     return std::make_unique<DefaultTableModel>();
 }
 
-const QStringList commonTitles{"Enabled", "Type",        "Name", "Priority",
+const QStringList commonTitles{"Enabled",  "Type", "Name",        "Priority",
                                "Ack Type", "Area", "Description", "Log?"};
 
 // Counts its destruction, so that a test sees which alarms a model deleted.
@@ -93,19 +93,20 @@ void TableModelTest::layout_data()
 
     const QString ns = QStringLiteral("orv::variable::dialog::plugins::");
     QTest::newRow("analog") << "analog" << ns + "AnalogTableModel"
-                            << QStringList{"Enabled", "Type", "Name", "Level/Change",
+                            << QStringList{"Enabled",       "Type",     "Name",     "Level/Change",
                                            "Deadband/Time", "Priority", "Ack Type", "Area",
-                                           "Description", "Log?"}
-                            << QStringList{"HI_HI", "HI", "LO", "LO_LO", "Bad Status",
-                                           "Rate of Change"};
+                                           "Description",   "Log?"}
+                            << QStringList{"HI_HI", "HI",         "LO",
+                                           "LO_LO", "Bad Status", "Rate of Change"};
     QTest::newRow("Boolean") << "Boolean" << ns + "BooleanTableModel"
-                             << QStringList{"Enabled", "Type", "Name", "Alarm On", "Priority",
-                                            "Ack Type", "Area", "Description", "Log?"}
+                             << QStringList{"Enabled",  "Type",        "Name",
+                                            "Alarm On", "Priority",    "Ack Type",
+                                            "Area",     "Description", "Log?"}
                              << QStringList{"Boolean", "Bad Status"};
     QTest::newRow("bit array") << "bit array" << ns + "BitArrayTableModel"
-                               << QStringList{"Enabled", "Type", "Name", "Alarm On", "Invert",
-                                              "Mask", "Priority", "Ack Type", "Area",
-                                              "Description", "Log?"}
+                               << QStringList{"Enabled", "Type",        "Name",     "Alarm On",
+                                              "Invert",  "Mask",        "Priority", "Ack Type",
+                                              "Area",    "Description", "Log?"}
                                << QStringList{"BitArray", "Bad Status"};
     QTest::newRow("default") << "default" << ns + "DefaultTableModel" << commonTitles
                              << QStringList{"Bad Status"};
@@ -244,8 +245,8 @@ void TableModelTest::editCommonCells_data()
          cellChanged},
         {"priority 500.5 as text rounded", true, "Priority", edit, QStringLiteral("500.5"), true,
          edit, 501, cellChanged},
-        {"priority 7.4 as text rounded", true, "Priority", edit, QStringLiteral("7.4"), true,
-         edit, 7, cellChanged},
+        {"priority 7.4 as text rounded", true, "Priority", edit, QStringLiteral("7.4"), true, edit,
+         7, cellChanged},
         {"priority 1e3 as text", true, "Priority", edit, QStringLiteral("1e3"), true, edit, 1000,
          cellChanged},
         {"priority 1000.4 dropped", true, "Priority", edit, 1000.4, true, edit, 1, cellChanged},
@@ -257,8 +258,7 @@ void TableModelTest::editCommonCells_data()
          1, cellChanged},
         {"Enabled through edit role", false, "Enabled", edit, true, true, check, checked,
          cellChanged},
-        {"Log? through edit role", true, "Log?", edit, false, true, check, unchecked,
-         cellChanged},
+        {"Log? through edit role", true, "Log?", edit, false, true, check, unchecked, cellChanged},
         {"Enabled checked", false, "Enabled", check, checked, true, check, checked, toggledOn},
         {"Enabled unchecked", true, "Enabled", check, unchecked, true, check, unchecked,
          toggledOff},
@@ -413,10 +413,9 @@ void TableModelTest::loadAndStoreEveryRow_data()
     QTest::addColumn<QStringList>("prefixes");
 
     QTest::newRow("analog") << "analog"
-                            << QStringList{"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo",
+                            << QStringList{"Alarming:HiHi", "Alarming:Hi",     "Alarming:Lo",
                                            "Alarming:LoLo", "Alarming:Status", "Alarming:ROC"};
-    QTest::newRow("Boolean") << "Boolean"
-                             << QStringList{"Alarming:Boolean", "Alarming:Status"};
+    QTest::newRow("Boolean") << "Boolean" << QStringList{"Alarming:Boolean", "Alarming:Status"};
     QTest::newRow("bit array") << "bit array"
                                << QStringList{"Alarming:BitArray", "Alarming:Status"};
     QTest::newRow("default") << "default" << QStringList{"Alarming:Status"};
@@ -500,8 +499,8 @@ void TableModelTest::replacingRows()
         f.model.setAlarms(1, second);
 
         QCOMPARE(deleted, 2);
-        QCOMPARE(f.log.entries, (QStringList{"rowsInserted 0-1", "rowsRemoved 0-1",
-                                             "rowsInserted 0-0"}));
+        QCOMPARE(f.log.entries,
+                 (QStringList{"rowsInserted 0-1", "rowsRemoved 0-1", "rowsInserted 0-0"}));
         QCOMPARE(f.model.rowCount(), 1);
         QCOMPARE(f.model.index(0, 2).data().toString(), QStringLiteral("Three"));
     }

@@ -34,8 +34,8 @@ public:
         };
         QObject::connect(&model, &QAbstractItemModel::dataChanged, &model,
                          [this, cell](const QModelIndex &from, const QModelIndex &to) {
-                             entries << QStringLiteral("dataChanged %1-%2")
-                                            .arg(cell(from), cell(to));
+                             entries
+                                 << QStringLiteral("dataChanged %1-%2").arg(cell(from), cell(to));
                          });
         QObject::connect(&model, &QAbstractItemModel::layoutAboutToBeChanged, &model,
                          [this] { entries << QStringLiteral("layoutAboutToBeChanged"); });
@@ -77,8 +77,7 @@ inline int columnOf(const QAbstractItemModel &model, const QString &title)
 template <class Model>
 struct ModelFixture {
     explicit ModelFixture(std::unique_ptr<Model> created = std::make_unique<Model>())
-        : page(new orv::variable::dialog::plugins::AlarmingPage),
-          owned(std::move(created)),
+        : page(new orv::variable::dialog::plugins::AlarmingPage), owned(std::move(created)),
           model(*owned)
     {
         page->addRef();
@@ -107,8 +106,7 @@ struct ModelFixture {
     orv::variable::dialog::plugins::AlarmingPage *page;
     std::unique_ptr<Model> owned;
     Model &model;
-    QAbstractItemModelTester tester{&model,
-                                    QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
     SignalLog log{model};
 };
 

@@ -89,22 +89,22 @@ void ValueItemDelegateTest::editorOfCell_data()
 
     const QString doubleBox = QStringLiteral("QDoubleSpinBox");
     const QString intBox = QStringLiteral("QSpinBox");
-    QTest::newRow("limit, double") << doubleType << hiHiRow << levelColumn << doubleBox
-                                   << -infinity << infinity << 2 << "";
-    QTest::newRow("limit, single") << 0 << hiRow << levelColumn << doubleBox << -infinity
-                                   << infinity << 2 << "";
-    QTest::newRow("limit, 8-bit integer") << 2 << hiHiRow << levelColumn << doubleBox
-                                          << -infinity << infinity << 0 << "";
-    QTest::newRow("limit, 64-bit unsigned") << 9 << hiRow << levelColumn << doubleBox
-                                            << -infinity << infinity << 0 << "";
-    QTest::newRow("change, integer variable") << 2 << rocRow << levelColumn << doubleBox
-                                              << -infinity << infinity << 2 << "";
-    QTest::newRow("deadband") << 2 << hiRow << deadbandColumn << doubleBox << 0.0 << 100.0
-                              << 2 << " %";
-    QTest::newRow("time") << doubleType << rocRow << deadbandColumn << intBox << 0.0
-                          << 2147483647.0 << 0 << "";
-    QTest::newRow("priority") << doubleType << statusRow << priorityColumn << intBox
-                              << 0.0 << 1000.0 << 0 << "";
+    QTest::newRow("limit, double")
+        << doubleType << hiHiRow << levelColumn << doubleBox << -infinity << infinity << 2 << "";
+    QTest::newRow("limit, single")
+        << 0 << hiRow << levelColumn << doubleBox << -infinity << infinity << 2 << "";
+    QTest::newRow("limit, 8-bit integer")
+        << 2 << hiHiRow << levelColumn << doubleBox << -infinity << infinity << 0 << "";
+    QTest::newRow("limit, 64-bit unsigned")
+        << 9 << hiRow << levelColumn << doubleBox << -infinity << infinity << 0 << "";
+    QTest::newRow("change, integer variable")
+        << 2 << rocRow << levelColumn << doubleBox << -infinity << infinity << 2 << "";
+    QTest::newRow("deadband") << 2 << hiRow << deadbandColumn << doubleBox << 0.0 << 100.0 << 2
+                              << " %";
+    QTest::newRow("time") << doubleType << rocRow << deadbandColumn << intBox << 0.0 << 2147483647.0
+                          << 0 << "";
+    QTest::newRow("priority") << doubleType << statusRow << priorityColumn << intBox << 0.0
+                              << 1000.0 << 0 << "";
 }
 
 void ValueItemDelegateTest::editorOfCell()
@@ -181,37 +181,37 @@ void ValueItemDelegateTest::commit_data()
     // even where the editor shows it rounded or brought into its range.
     QTest::newRow("limit with more decimals than shown")
         << doubleType << hiHiRow << levelColumn << QVariant(0.004) << "" << enter << 0.004;
-    QTest::newRow("limit that is no number") << doubleType << hiHiRow << levelColumn
-                                             << QVariant(qQNaN()) << "" << enter << qQNaN();
-    QTest::newRow("limit typed over") << doubleType << hiHiRow << levelColumn
-                                      << QVariant(0.004) << "0" << enter << 0.0;
-    QTest::newRow("negative limit") << doubleType << hiRow << levelColumn << QVariant(75.0)
-                                    << "-12.5" << enter << -12.5;
+    QTest::newRow("limit that is no number")
+        << doubleType << hiHiRow << levelColumn << QVariant(qQNaN()) << "" << enter << qQNaN();
+    QTest::newRow("limit typed over")
+        << doubleType << hiHiRow << levelColumn << QVariant(0.004) << "0" << enter << 0.0;
+    QTest::newRow("negative limit")
+        << doubleType << hiRow << levelColumn << QVariant(75.0) << "-12.5" << enter << -12.5;
     QTest::newRow("whole limit of an integer variable")
         << 4 << hiRow << levelColumn << QVariant(75.0) << "42.7" << enter << 42.0;
-    QTest::newRow("escape keeps the limit") << doubleType << hiRow << levelColumn
-                                            << QVariant(75.0) << "10" << escape << 75.0;
-    QTest::newRow("change") << doubleType << rocRow << levelColumn << QVariant(1.0)
-                            << "2.5" << enter << 2.5;
-    QTest::newRow("deadband in percent") << doubleType << hiRow << deadbandColumn
-                                         << QVariant(1.0) << "50" << enter << 50.0;
-    QTest::newRow("deadband above 100 kept") << doubleType << hiRow << deadbandColumn
-                                             << QVariant(120.0) << "" << enter << 120.0;
+    QTest::newRow("escape keeps the limit")
+        << doubleType << hiRow << levelColumn << QVariant(75.0) << "10" << escape << 75.0;
+    QTest::newRow("change") << doubleType << rocRow << levelColumn << QVariant(1.0) << "2.5"
+                            << enter << 2.5;
+    QTest::newRow("deadband in percent")
+        << doubleType << hiRow << deadbandColumn << QVariant(1.0) << "50" << enter << 50.0;
+    QTest::newRow("deadband above 100 kept")
+        << doubleType << hiRow << deadbandColumn << QVariant(120.0) << "" << enter << 120.0;
     QTest::newRow("deadband that is no number kept")
         << doubleType << hiRow << deadbandColumn << QVariant(qQNaN()) << "" << enter << qQNaN();
-    QTest::newRow("time") << doubleType << rocRow << deadbandColumn << QVariant(1u)
-                          << "3600" << enter << 3600.0;
-    QTest::newRow("time beyond the editor kept") << doubleType << rocRow << deadbandColumn
-                                                 << QVariant(4000000000u) << "" << enter
-                                                 << 4000000000.0;
+    QTest::newRow("time") << doubleType << rocRow << deadbandColumn << QVariant(1u) << "3600"
+                          << enter << 3600.0;
+    QTest::newRow("time beyond the editor kept")
+        << doubleType << rocRow << deadbandColumn << QVariant(4000000000u) << "" << enter
+        << 4000000000.0;
     QTest::newRow("change that is no number kept")
         << doubleType << rocRow << levelColumn << QVariant(qQNaN()) << "" << enter << qQNaN();
-    QTest::newRow("priority kept") << doubleType << hiRow << priorityColumn << QVariant(7) << ""
-                                   << enter << 7.0;
+    QTest::newRow("priority kept")
+        << doubleType << hiRow << priorityColumn << QVariant(7) << "" << enter << 7.0;
     QTest::newRow("priority") << doubleType << hiRow << priorityColumn << QVariant(1) << "1000"
                               << enter << 1000.0;
-    QTest::newRow("priority cannot exceed 1000") << doubleType << hiRow << priorityColumn
-                                                 << QVariant(999) << "5000" << enter << 500.0;
+    QTest::newRow("priority cannot exceed 1000")
+        << doubleType << hiRow << priorityColumn << QVariant(999) << "5000" << enter << 500.0;
 }
 
 void ValueItemDelegateTest::commit()
