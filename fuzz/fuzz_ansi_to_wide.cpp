@@ -5,6 +5,7 @@
 // starts no character (or only an incomplete one) becomes U+FFFD and the
 // conversion goes on at the next byte.
 
+#include "FuzzChecks.h"
 #include "support/exception/InvalidLocale.h"
 #include "support/osdep/AnsiToWide.h"
 
@@ -20,11 +21,7 @@ using namespace orv::tesk;
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzzing::require;
 
 // The iconv name of a code page name; null for a name outside the list. The
 // ANSI code page is the locale's codeset, UTF-8 here (LLVMFuzzerInitialize).

@@ -3,6 +3,7 @@
 // gets the same operations. Some operations run with an allocation failing:
 // they must throw std::bad_alloc and change nothing.
 
+#include "FuzzChecks.h"
 #include "support/DLLString.h"
 #include "support/DLLWString.h"
 #include "support/DLLWStringVector.h"
@@ -21,15 +22,11 @@ namespace platform = osdep::platform;
 
 namespace {
 
+using fuzzing::require;
+
 constexpr std::size_t slots = 4;
 // Longer than any 16-bit size, short enough for millions of inputs.
 constexpr std::size_t maximumKept = 1 << 17;
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 std::string text(const DLLString &s)
 {

@@ -11,6 +11,8 @@
 // - changes nothing when it is committed as opened;
 // - writes exactly the choice picked, which the page then stores.
 
+#include "FuzzChecks.h"
+#include "FuzzTables.h"
 #include "OffscreenApplication.h"
 
 #include "host/reference/RefHostContext.h"
@@ -47,15 +49,9 @@ using orv::host::RefPropertySet;
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-const char *const prefixes[] = {"Alarming:HiHi",    "Alarming:Hi",      "Alarming:Lo",
-                                "Alarming:LoLo",    "Alarming:Status",  "Alarming:ROC",
-                                "Alarming:Boolean", "Alarming:BitArray"};
+using fuzzing::newModel;
+using fuzzing::prefixes;
+using fuzzing::require;
 
 QString textFrom(FuzzedDataProvider &input, const QStringList &earlier)
 {
@@ -111,20 +107,6 @@ std::optional<QStringList> describe(orv::host::RefPropertyCategory &category, co
 struct ChoiceSource : AlarmView {
     using AlarmView::enumeratedChoices;
 };
-
-std::unique_ptr<TableModelBase> newModel(int which)
-{
-    switch (which) {
-    case 0:
-        return std::make_unique<AnalogTableModel>();
-    case 1:
-        return std::make_unique<BooleanTableModel>();
-    case 2:
-        return std::make_unique<BitArrayTableModel>();
-    default:
-        return std::make_unique<DefaultTableModel>();
-    }
-}
 
 // A table and the delegate of each column: a whole view, or a model with the
 // choice delegates where the view puts them.

@@ -9,6 +9,7 @@
 //   back clean and changes nothing, into which the same file imports again
 //   without a change.
 
+#include "FuzzChecks.h"
 #include "host/app/AlarmCsv.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -25,24 +26,10 @@ using namespace orv::host::app;
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-const char *const prefixes[] = {"Alarming:HiHi",    "Alarming:Hi",      "Alarming:Lo",
-                                "Alarming:LoLo",    "Alarming:Status",  "Alarming:ROC",
-                                "Alarming:Boolean", "Alarming:BitArray"};
-const char *const suffixes[] = {
-    ":Enabled", ":Priority", ":Name",      ":AckType", ":Area",    ":Description", ":AllowLog",
-    ":Limit",   ":Deadband", ":ROCChange", ":ROCTime", ":AlarmOn", ":InvertMask",  ":SelectMask"};
-
-template <std::size_t n>
-const char *oneOf(FuzzedDataProvider &input, const char *const (&list)[n])
-{
-    return list[input.ConsumeIntegralInRange<std::size_t>(0, n - 1)];
-}
+using fuzzing::oneOf;
+using fuzzing::prefixes;
+using fuzzing::require;
+using fuzzing::suffixes;
 
 // Finite: a project file cannot hold more, nor can the page's editors.
 double doubleFrom(FuzzedDataProvider &input)

@@ -4,6 +4,7 @@
 // and fix-up makes it the zero mask; everything else is Invalid. setValue
 // writes a text the box accepts and reads back.
 
+#include "FuzzChecks.h"
 #include "OffscreenApplication.h"
 
 #include "variable/dialog/plugins/alarming/HexSpinBox.h"
@@ -18,11 +19,7 @@ using orv::variable::dialog::plugins::HexSpinBox;
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzzing::require;
 
 bool isHexDigit(QChar c)
 {

@@ -4,6 +4,7 @@
 // written, the written file reads back to an equal project, and that project
 // is written again byte for byte the same.
 
+#include "FuzzChecks.h"
 #include "host/app/ProjectJson.h"
 
 #include <QByteArray>
@@ -15,11 +16,7 @@ using namespace orv::host::app;
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzzing::require;
 
 // A project that a failed read must leave as it is.
 Project sentinel()

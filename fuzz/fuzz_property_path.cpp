@@ -9,6 +9,8 @@
 // only drops its category). The page is built once, as a host keeps its
 // dialog, so that many property sets a second go through it.
 
+#include "FuzzChecks.h"
+#include "FuzzTables.h"
 #include "OffscreenApplication.h"
 
 #include "host/reference/RefEventSource.h"
@@ -44,24 +46,11 @@ using orv::host::RefPropertySet;
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-const char *const prefixes[] = {"Alarming:HiHi",    "Alarming:Hi",      "Alarming:Lo",
-                                "Alarming:LoLo",    "Alarming:Status",  "Alarming:ROC",
-                                "Alarming:Boolean", "Alarming:BitArray"};
-const char *const suffixes[] = {
-    ":Enabled", ":Priority", ":Name",      ":AckType", ":Area",    ":Description", ":AllowLog",
-    ":Limit",   ":Deadband", ":ROCChange", ":ROCTime", ":AlarmOn", ":InvertMask",  ":SelectMask"};
-
-template <std::size_t n>
-const char *oneOf(FuzzedDataProvider &input, const char *const (&list)[n])
-{
-    return list[input.ConsumeIntegralInRange<std::size_t>(0, n - 1)];
-}
+using fuzzing::newModel;
+using fuzzing::oneOf;
+using fuzzing::prefixes;
+using fuzzing::require;
+using fuzzing::suffixes;
 
 std::string keyFrom(FuzzedDataProvider &input)
 {
@@ -191,20 +180,6 @@ void requireSame(const RefPropertySet &a, const RefPropertySet &b)
         }
     }
     require(a.categories() == b.categories());
-}
-
-std::unique_ptr<TableModelBase> newModel(int which)
-{
-    switch (which) {
-    case 0:
-        return std::make_unique<AnalogTableModel>();
-    case 1:
-        return std::make_unique<BooleanTableModel>();
-    case 2:
-        return std::make_unique<BitArrayTableModel>();
-    default:
-        return std::make_unique<DefaultTableModel>();
-    }
 }
 
 // The dialog of one process: one host context, one page built once, as a

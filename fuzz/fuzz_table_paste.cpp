@@ -6,6 +6,8 @@
 // 0 to 1000, and the table's own copy, pasted back onto it at its first cell, changes nothing:
 // copy and paste agree on every value the table shows.
 
+#include "FuzzChecks.h"
+#include "FuzzTables.h"
 #include "OffscreenApplication.h"
 
 #include "host/reference/RefHostContext.h"
@@ -29,29 +31,9 @@ using orv::host::RefPropertySet;
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-std::unique_ptr<TableModelBase> newModel(int which)
-{
-    switch (which) {
-    case 0:
-        return std::make_unique<AnalogTableModel>();
-    case 1:
-        return std::make_unique<BooleanTableModel>();
-    case 2:
-        return std::make_unique<BitArrayTableModel>();
-    default:
-        return std::make_unique<DefaultTableModel>();
-    }
-}
-
-const char *const prefixes[] = {"Alarming:HiHi",    "Alarming:Hi",      "Alarming:Lo",
-                                "Alarming:LoLo",    "Alarming:Status",  "Alarming:ROC",
-                                "Alarming:Boolean", "Alarming:BitArray"};
+using fuzzing::newModel;
+using fuzzing::prefixes;
+using fuzzing::require;
 
 // One value of the clipboard text.
 std::string valueFrom(FuzzedDataProvider &input)
