@@ -151,9 +151,8 @@ QVariant AlarmOverviewModel::data(const QModelIndex &index, int role) const
             return alarm.allowLog ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::ToolTipRole:
-        return column == ProblemColumn || column == DescriptionColumn
-                   ? display(variable, alarms, alarm, column)
-                   : QVariant();
+        // Every text in full, for a column too narrow for it.
+        return column == PriorityColumn ? QVariant() : display(variable, alarms, alarm, column);
     default:
         return QVariant();
     }

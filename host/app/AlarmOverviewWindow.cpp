@@ -37,11 +37,7 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     view->setWordWrap(false);
-    // Room for the sample's texts, and never less than the column's title.
-    const int widths[] = {130, 80, 125, 0, 150, 0, 170, 0, 0, 100, 220, 0};
-    for (int column = 0; column < int(std::size(widths)); ++column)
-        view->setColumnWidth(
-            column, std::max(widths[column], view->horizontalHeader()->sectionSizeHint(column)));
+    fitColumns();
 
     textEdit->setPlaceholderText(tr("Variable, name, area or description"));
     textEdit->setClearButtonEnabled(true);
@@ -68,6 +64,7 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(filter, signal, this, &AlarmOverviewWindow::updateCount);
     connect(filter, &QAbstractItemModel::modelReset, this, &AlarmOverviewWindow::updateCount);
+    connect(filter, &QAbstractItemModel::modelReset, this, &AlarmOverviewWindow::fitColumns);
     connect(filter, &QAbstractItemModel::layoutChanged, this, &AlarmOverviewWindow::updateCount);
 
     auto *filters = new QHBoxLayout;
@@ -82,6 +79,37 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     layout->addWidget(countLabel);
     updateCount();
     resize(1480, 520);
+}
+
+void AlarmOverviewWindow::fitColumns()
+{
+    // Every column fits what it holds, as far as the view's first rows tell:
+    // types, alarm names and masks in any language. The free texts fit too,
+    // up to a width; a longer one shows in full as its cell's tool tip.
+    struct Width {
+        AlarmOverviewModel::Column column;
+        int least;
+        int most;
+    };
+    const Width widths[] = {
+        {AlarmOverviewModel::VariableColumn, 130, 260},
+        {AlarmOverviewModel::DataTypeColumn, 80, 0},
+        {AlarmOverviewModel::AlarmColumn, 0, 0},
+        {AlarmOverviewModel::NameColumn, 150, 260},
+        {AlarmOverviewModel::ValueColumn, 0, 0},
+        {AlarmOverviewModel::DetailColumn, 0, 0},
+        {AlarmOverviewModel::PriorityColumn, 0, 0},
+        {AlarmOverviewModel::AckTypeColumn, 0, 0},
+        {AlarmOverviewModel::AreaColumn, 100, 200},
+        {AlarmOverviewModel::DescriptionColumn, 220, 220},
+    };
+    for (const Width &width : widths) {
+        view->resizeColumnToContents(width.column);
+        int pixels = std::max(width.least, view->columnWidth(width.column));
+        if (width.most > 0)
+            pixels = std::min(pixels, width.most);
+        view->setColumnWidth(width.column, pixels);
+    }
 }
 
 void AlarmOverviewWindow::updateCount()

@@ -39,6 +39,7 @@ signals:
     void variableActivated(int row);
 
 private:
+    void fitColumns();
     void updateCount();
 
     AlarmOverviewModel *overview;

@@ -11,9 +11,11 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace apptest;
 
@@ -180,6 +182,24 @@ private slots:
             QStringLiteral("TankLevel/Alarm levels should be HI_HI > HI > LO > LO_LO.");
         QCOMPARE(shown(AlarmOverviewModel::ProblemColumn),
                  (QStringList{warning, warning, warning, warning}));
+    }
+
+    // Types, alarm names, values and masks are short texts of their own: the
+    // overview shows them whole, whatever the language makes of them.
+    void shortTextsAreShownWhole()
+    {
+        QTableView *view = overview->table();
+        const QFontMetrics metrics(view->font());
+        for (const int column :
+             {AlarmOverviewModel::DataTypeColumn, AlarmOverviewModel::AlarmColumn,
+              AlarmOverviewModel::ValueColumn, AlarmOverviewModel::DetailColumn,
+              AlarmOverviewModel::AckTypeColumn}) {
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QString text = view->model()->index(row, column).data().toString();
+                QVERIFY2(metrics.horizontalAdvance(text) < view->columnWidth(column),
+                         qPrintable(QStringLiteral("column %1: %2").arg(column).arg(text)));
+            }
+        }
     }
 
     void sortsNumbersAsNumbers()
