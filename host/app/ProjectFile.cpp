@@ -56,7 +56,7 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
         return false;
     }
     // The stamp's hash takes about as long as the parse: both run at once.
-    const QDateTime modified = FileStamp::Hasher().finish(file).modified();
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
     file.close();
     std::future<FileStamp> hashed;
     if (stamp)
@@ -66,12 +66,9 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
             return hasher.finish(modified);
         });
     ProjectJson::ReadError problem;
-    const bool read =
-        ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress);
-    const FileStamp readStamp = stamp ? hashed.get() : FileStamp();
-    if (read) {
+    if (ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress)) {
         if (stamp)
-            *stamp = readStamp;
+            *stamp = hashed.get();
         return true;
     }
     if (problem.offset >= 0) {
