@@ -32,115 +32,188 @@ const QStringList &allAlarmKeys()
     };
     return keys;
 }
+
+char lowerAscii(char16_t c)
+{
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+}
+
+// Whether the cell is the text, in any case: ASCII by itself, anything else
+// by QString's case folding, which also folds some letters outside ASCII
+// onto ASCII ones.
+bool sameIgnoringCase(const CsvCells::Cell &cell, QStringView text)
+{
+    if (!cell.ascii)
+        return cell.toString().compare(text, Qt::CaseInsensitive) == 0;
+    if (cell.text.size() != static_cast<std::size_t>(text.size()))
+        return false;
+    for (std::size_t i = 0; i < cell.text.size(); ++i) {
+        const char16_t unit = text[static_cast<qsizetype>(i)].unicode();
+        if (unit >= 0x80 ||
+            lowerAscii(static_cast<unsigned char>(cell.text[i])) != lowerAscii(unit))
+            return cell.toString().compare(text, Qt::CaseInsensitive) == 0;
+    }
+    return true;
+}
+
+// A text setting from its cell, taking the spreadsheet's apostrophe off; a
+// text equal to the one there stays that very string.
+void assignText(QString &setting, const CsvCells::Cell &cell)
+{
+    const std::string_view text = SpreadsheetText::unescape(cell.text);
+    const int size = static_cast<int>(text.size());
+    if (cell.ascii) {
+        const QLatin1String latin1(text.data(), size);
+        if (setting != latin1)
+            setting = latin1;
+        return;
+    }
+    const QString read = QString::fromUtf8(text.data(), size);
+    if (setting != read)
+        setting = read;
+}
+
+std::string_view viewOf(const QByteArray &bytes)
+{
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 } // namespace
 
 AlarmCsvChecker::AlarmCsvChecker(const Project &project, const QString &fileName)
-    : project(project), fileName(fileName)
+    : m_project(project), m_fileName(fileName),
+      m_read(static_cast<std::size_t>(project.variables.size()))
 {
-    for (int row = 0; row < project.variables.size(); ++row)
-        byName.insert(project.variables.at(row).name, row);
+    m_names.reserve(m_read.size());
+    for (const Variable &variable : project.variables)
+        m_names.push_back(variable.name.toUtf8());
+    for (int row = 0; row < project.variables.size(); ++row) {
+        // A name that is no Unicode text (a lone surrogate) matches no field,
+        // which is always valid UTF-8.
+        const QByteArray &name = m_names[static_cast<std::size_t>(row)];
+        if (QString::fromUtf8(name) == project.variables.at(row).name)
+            m_byName[viewOf(name)] = row;
+    }
 }
 
 const VariableAlarms &AlarmCsvChecker::alarmsOf(int variable)
 {
-    auto found = read.find(variable);
-    if (found == read.end())
-        found = read.emplace(variable, reader.read(project.variables.at(variable))).first;
-    return found->second;
+    std::optional<VariableAlarms> &read = m_read[static_cast<std::size_t>(variable)];
+    if (!read)
+        read = m_reader.read(m_project.variables.at(variable));
+    return *read;
+}
+
+const QString &AlarmCsvChecker::typeName(std::int32_t code)
+{
+    auto found = m_typeNames.constFind(code);
+    if (found == m_typeNames.cend())
+        found = m_typeNames.insert(code, dataTypeName(code));
+    return found.value();
 }
 
 void AlarmCsvChecker::problem(int line, int column, const QString &what)
 {
-    problems.append(QStringLiteral("%1:%2:%3: %4").arg(fileName).arg(line).arg(column).arg(what));
+    problems.append(QStringLiteral("%1:%2:%3: %4").arg(m_fileName).arg(line).arg(column).arg(what));
 }
 
-bool AlarmCsvChecker::header(const CsvTable::Record &record)
+bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
 {
     for (int column = 0; column < ColumnCount; ++column)
-        position[column] = -1;
-    for (int i = 0; i < record.fields.size(); ++i) {
-        const CsvTable::Field &field = record.fields.at(i);
+        m_position[column] = -1;
+    for (int i = 0; i < row.count; ++i) {
+        const CsvCells::Cell &field = cells.cell(row, i);
+        const QString text = field.toString();
         int column = 0;
         while (column < ColumnCount &&
-               field.text.trimmed().compare(QLatin1String(AlarmCsvColumns::name(column)),
-                                            Qt::CaseInsensitive))
+               text.trimmed().compare(QLatin1String(AlarmCsvColumns::name(column)),
+                                      Qt::CaseInsensitive))
             ++column;
         if (column == ColumnCount) {
-            problem(record.line, field.column, Text::tr("unknown column \"%1\"").arg(field.text));
-        } else if (position[column] >= 0) {
-            problem(record.line, field.column,
-                    Text::tr("the column \"%1\" appears twice").arg(field.text));
+            problem(row.line, field.column, Text::tr("unknown column \"%1\"").arg(text));
+        } else if (m_position[column] >= 0) {
+            problem(row.line, field.column, Text::tr("the column \"%1\" appears twice").arg(text));
         } else {
-            position[column] = i;
+            m_position[column] = i;
         }
     }
     const int before = problems.size();
     for (int column = 0; column < ColumnCount; ++column)
-        if (position[column] < 0)
-            problem(record.line, record.endColumn,
+        if (m_position[column] < 0)
+            problem(row.line, row.endColumn,
                     Text::tr("the header row lacks the column \"%1\"")
                         .arg(QLatin1String(AlarmCsvColumns::name(column))));
-    fieldCount = record.fields.size();
-    return problems.size() == before;
+    m_fieldCount = row.count;
+    const bool complete = problems.size() == before;
+    if (complete)
+        rows.reserve(cells.rows().size() - 1);
+    return complete;
 }
 
-void AlarmCsvChecker::row(const CsvTable::Record &record)
+void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
 {
-    if (record.fields.size() != fieldCount) {
+    if (record.count != m_fieldCount) {
         problem(record.line,
-                record.fields.size() < fieldCount ? record.endColumn
-                                                  : record.fields.at(fieldCount).column,
+                record.count < m_fieldCount ? record.endColumn
+                                            : cells.cell(record, m_fieldCount).column,
                 Text::tr("expected %1 fields, as in the header row, found %2")
-                    .arg(fieldCount)
-                    .arg(record.fields.size()));
+                    .arg(m_fieldCount)
+                    .arg(record.count));
         return;
     }
-    this->record = &record;
+    m_cells = &cells;
+    m_row = &record;
     AlarmCsvRow parsed;
-    const QString name = SpreadsheetText::unescape(text(VariableColumn));
-    const auto variable = byName.constFind(name);
-    if (variable == byName.cend()) {
+    const std::string_view nameBytes = SpreadsheetText::unescape(cell(VariableColumn).text);
+    const auto variable = m_byName.find(nameBytes);
+    const QString name = [&] {
+        const int size = static_cast<int>(nameBytes.size());
+        return variable == m_byName.end() ? QString::fromUtf8(nameBytes.data(), size)
+                                          : m_project.variables.at(variable->second).name;
+    }();
+    if (variable == m_byName.end()) {
         fault(VariableColumn, Text::tr("unknown variable \"%1\"").arg(name));
         return;
     }
-    parsed.variable = variable.value();
-    const Variable &target = project.variables.at(parsed.variable);
-    const QString typeName = dataTypeName(target.dataType);
-    const QString givenType = text(DataTypeColumn);
-    if (!givenType.isEmpty() && givenType.compare(typeName, Qt::CaseInsensitive) != 0)
+    parsed.variable = variable->second;
+    const Variable &target = m_project.variables.at(parsed.variable);
+    const QString &type = typeName(target.dataType);
+    const CsvCells::Cell &givenType = cell(DataTypeColumn);
+    if (!givenType.text.empty() && !sameIgnoringCase(givenType, type))
         fault(DataTypeColumn, Text::tr("the variable \"%1\" is of the data type %2, not %3")
-                                  .arg(name, typeName, givenType));
+                                  .arg(name, type, givenType.toString()));
 
-    const QString key = text(AlarmColumn);
+    const CsvCells::Cell &key = cell(AlarmColumn);
     const VariableAlarms &alarms = alarmsOf(parsed.variable);
     for (int i = 0; i < alarms.alarms.size(); ++i)
-        if (alarms.alarms.at(i).key.compare(key, Qt::CaseInsensitive) == 0)
+        if (sameIgnoringCase(key, alarms.alarms.at(i).key))
             parsed.alarm = i;
     if (parsed.alarm < 0) {
-        if (allAlarmKeys().contains(key, Qt::CaseInsensitive))
+        const QString given = key.toString();
+        if (allAlarmKeys().contains(given, Qt::CaseInsensitive))
             fault(AlarmColumn, Text::tr("the variable \"%1\" (%2) cannot have the alarm %3")
-                                   .arg(name, typeName, key));
+                                   .arg(name, type, given));
         else
             fault(AlarmColumn, Text::tr("unknown alarm kind \"%1\" (known: %2)")
-                                   .arg(key, allAlarmKeys().join(QStringLiteral(", "))));
+                                   .arg(given, allAlarmKeys().join(QStringLiteral(", "))));
         return;
     }
     AlarmSetting &setting = parsed.setting;
     setting = alarms.alarms.at(parsed.alarm);
-    const auto duplicate = seen.constFind({parsed.variable, setting.key});
-    if (duplicate != seen.cend()) {
+    const std::int64_t seenKey = (std::int64_t(parsed.variable) << 32) | parsed.alarm;
+    const auto duplicate = m_seen.find(seenKey);
+    if (duplicate != m_seen.end()) {
         fault(AlarmColumn, Text::tr("a second row for the alarm %1 of \"%2\" (the first is "
                                     "on line %3)")
                                .arg(setting.key, name)
-                               .arg(duplicate.value()));
+                               .arg(duplicate->second));
         return;
     }
-    seen.insert({parsed.variable, setting.key}, record.line);
+    m_seen.emplace(seenKey, record.line);
 
     const int before = problems.size();
     for (int column = EnabledColumn; column < ColumnCount; ++column) {
         if (!hasColumn(setting.kind, column)) {
-            if (!text(column).isEmpty())
+            if (!cell(column).text.empty())
                 fault(column, Text::tr("the alarm %1 has no \"%2\": leave the field empty")
                                   .arg(setting.key, QLatin1String(AlarmCsvColumns::name(column))));
             continue;
@@ -148,24 +221,24 @@ void AlarmCsvChecker::row(const CsvTable::Record &record)
         value(column, setting, alarms);
     }
     if (problems.size() == before)
-        rows.append(parsed);
+        rows.push_back(std::move(parsed));
 }
 
 void AlarmCsvChecker::fault(int column, const QString &what)
 {
-    problem(record->line, record->fields.at(position[column]).column, what);
+    problem(m_row->line, cell(column).column, what);
 }
 
 bool AlarmCsvChecker::boolean(int column, bool &out)
 {
-    const QString given = text(column);
-    if (given.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    const CsvCells::Cell &given = cell(column);
+    if (sameIgnoringCase(given, u"true"))
         out = true;
-    else if (given.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+    else if (sameIgnoringCase(given, u"false"))
         out = false;
     else {
         fault(column, Text::tr("\"%1\": expected true or false, found \"%2\"")
-                          .arg(QLatin1String(AlarmCsvColumns::name(column)), given));
+                          .arg(QLatin1String(AlarmCsvColumns::name(column)), given.toString()));
         return false;
     }
     return true;
@@ -173,7 +246,7 @@ bool AlarmCsvChecker::boolean(int column, bool &out)
 
 bool AlarmCsvChecker::number(int column, double &out)
 {
-    if (NumberText::toDouble(text(column), out))
+    if (NumberText::toDouble(cell(column).text, out))
         return true;
     fault(column, Text::tr("\"%1\": expected a number with a decimal point, found \"%2\"")
                       .arg(QLatin1String(AlarmCsvColumns::name(column)), text(column)));
@@ -182,7 +255,7 @@ bool AlarmCsvChecker::number(int column, double &out)
 
 bool AlarmCsvChecker::whole(int column, std::uint32_t &out)
 {
-    if (NumberText::toUInt32(text(column), out))
+    if (NumberText::toUInt32(cell(column).text, out))
         return true;
     fault(column, Text::tr("\"%1\": expected a whole number from 0 to 4294967295, found "
                            "\"%2\"")
@@ -200,19 +273,19 @@ void AlarmCsvChecker::value(int column, AlarmSetting &setting, const VariableAla
         boolean(column, setting.allowLog);
         break;
     case NameColumn:
-        setting.name = SpreadsheetText::unescape(text(column));
+        assignText(setting.name, cell(column));
         break;
     case AckTypeColumn:
-        setting.ackType = SpreadsheetText::unescape(text(column));
+        assignText(setting.ackType, cell(column));
         break;
     case AreaColumn:
-        setting.area = SpreadsheetText::unescape(text(column));
+        assignText(setting.area, cell(column));
         break;
     case DescriptionColumn:
-        setting.description = SpreadsheetText::unescape(text(column));
+        assignText(setting.description, cell(column));
         break;
     case AlarmOnColumn:
-        setting.alarmOn = SpreadsheetText::unescape(text(column));
+        assignText(setting.alarmOn, cell(column));
         break;
     case DeadbandColumn:
         number(column, setting.deadband);
@@ -246,7 +319,7 @@ void AlarmCsvChecker::value(int column, AlarmSetting &setting, const VariableAla
     }
     case PriorityColumn: {
         std::int32_t priority = 0;
-        if (!NumberText::toInt32(text(column), priority))
+        if (!NumberText::toInt32(cell(column).text, priority))
             fault(
                 column,
                 Text::tr("\"priority\": expected a whole number, found \"%1\"").arg(text(column)));

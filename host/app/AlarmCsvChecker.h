@@ -2,15 +2,17 @@
 
 #include "host/app/AlarmCsvColumns.h"
 #include "host/app/AlarmReader.h"
-#include "host/app/CsvTable.h"
+#include "host/app/CsvCells.h"
 #include "host/app/Project.h"
 
+#include <QByteArray>
 #include <QHash>
-#include <QList>
-#include <QPair>
 #include <QStringList>
 
-#include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace orv {
 namespace host {
@@ -25,40 +27,51 @@ struct AlarmCsvRow {
 
 // Checks the rows of an alarm table against a project, collecting every
 // fault as "file:line:column: what". The alarms of a variable are read once,
-// by the page's rules, and kept for the caller.
+// by the page's rules, and kept for the caller. A setting the row leaves as
+// it is keeps the very text it had, so comparing them costs little.
 class AlarmCsvChecker {
 public:
     AlarmCsvChecker(const Project &project, const QString &fileName);
 
     // Reads the header row: false, with the faults, when it lacks a column.
-    bool header(const CsvTable::Record &record);
+    bool header(const CsvCells &cells, const CsvCells::Row &row);
     // Checks one row; a row without faults joins rows.
-    void row(const CsvTable::Record &record);
+    void row(const CsvCells &cells, const CsvCells::Row &row);
     // Adds a fault at a place of the file.
     void problem(int line, int column, const QString &what);
     // The variable's alarms as the page shows them, read on first use.
     const VariableAlarms &alarmsOf(int variable);
 
     QStringList problems;
-    QList<AlarmCsvRow> rows;
+    std::vector<AlarmCsvRow> rows;
 
 private:
-    QString text(int column) const { return record->fields.at(position[column]).text; }
+    const CsvCells::Cell &cell(int column) const
+    {
+        return m_cells->cell(*m_row, m_position[column]);
+    }
+    QString text(int column) const { return cell(column).toString(); }
     void fault(int column, const QString &what);
     bool boolean(int column, bool &out);
     bool number(int column, double &out);
     bool whole(int column, std::uint32_t &out);
     void value(int column, AlarmSetting &setting, const VariableAlarms &alarms);
+    const QString &typeName(std::int32_t code);
 
-    const Project &project;
-    QString fileName;
-    AlarmReader reader;
-    std::map<int, VariableAlarms> read;
-    QHash<QString, int> byName;
-    QHash<QPair<int, QString>, int> seen;
-    int position[AlarmCsvColumns::ColumnCount] = {};
-    int fieldCount = 0;
-    const CsvTable::Record *record = nullptr;
+    const Project &m_project;
+    QString m_fileName;
+    AlarmReader m_reader;
+    std::vector<std::optional<VariableAlarms>> m_read;
+    // The variables by the UTF-8 of their names (the last of equal names).
+    std::vector<QByteArray> m_names;
+    std::unordered_map<std::string_view, int> m_byName;
+    QHash<std::int32_t, QString> m_typeNames;
+    // The line of each alarm's row, by variable and alarm.
+    std::unordered_map<std::int64_t, int> m_seen;
+    int m_position[AlarmCsvColumns::ColumnCount] = {};
+    int m_fieldCount = 0;
+    const CsvCells *m_cells = nullptr;
+    const CsvCells::Row *m_row = nullptr;
 };
 
 } // namespace app

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 namespace orv {
 namespace host {
 namespace app {
@@ -17,6 +19,8 @@ namespace SpreadsheetText {
 
 QString escape(const QString &text);
 QString unescape(const QString &text);
+// The same on UTF-8 bytes: the characters it looks at are all ASCII.
+std::string_view unescape(std::string_view text);
 
 } // namespace SpreadsheetText
 

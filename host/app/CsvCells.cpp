@@ -1,0 +1,198 @@
+#include "host/app/CsvCells.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace orv {
+namespace host {
+namespace app {
+
+namespace {
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CsvTable)
+};
+
+const char bom[] = "\xEF\xBB\xBF";
+
+bool isAscii(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0x80) == 0;
+}
+
+bool isContinuationByte(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+bool endsField(char byte)
+{
+    return byte == ',' || byte == '\n' || byte == '\r';
+}
+
+// Columns count characters: every byte but a UTF-8 continuation byte.
+int charactersIn(const char *from, const char *to)
+{
+    int count = 0;
+    for (; from != to; ++from)
+        count += !isContinuationByte(*from);
+    return count;
+}
+
+bool holdsNul(std::string_view text)
+{
+    return std::memchr(text.data(), '\0', text.size()) != nullptr;
+}
+
+bool isUtf8(std::string_view text)
+{
+    const QByteArray bytes = QByteArray::fromRawData(text.data(), static_cast<int>(text.size()));
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+} // namespace
+
+QString CsvCells::Cell::toString() const
+{
+    const int size = static_cast<int>(text.size());
+    return ascii ? QString::fromLatin1(text.data(), size) : QString::fromUtf8(text.data(), size);
+}
+
+bool CsvCells::fail(CsvTable::Error &error, int line, int column, const QString &what) const
+{
+    error = CsvTable::Error{line, column, what};
+    return false;
+}
+
+bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
+{
+    m_bytes = bytes;
+    m_unquoted.clear();
+    m_cells.clear();
+    m_rows.clear();
+    m_at = m_bytes.constData();
+    m_end = m_at + m_bytes.size();
+    m_line = 1;
+    m_column = 1;
+    if (m_bytes.startsWith(bom))
+        m_at += 3;
+    while (m_at != m_end) {
+        Row row;
+        row.line = m_line;
+        if (*m_at == '\n' || *m_at == '\r') {
+            if (!lineEnd(error))
+                return false;
+            continue;
+        }
+        row.first = static_cast<int>(m_cells.size());
+        for (;;) {
+            Cell cell;
+            if (!field(cell, error))
+                return false;
+            m_cells.push_back(cell);
+            if (m_at == m_end || *m_at != ',')
+                break;
+            ++m_at;
+            ++m_column;
+        }
+        row.count = static_cast<int>(m_cells.size()) - row.first;
+        row.endColumn = m_column;
+        if (!lineEnd(error))
+            return false;
+        m_rows.push_back(row);
+    }
+    return true;
+}
+
+bool CsvCells::field(Cell &cell, CsvTable::Error &error)
+{
+    cell.column = m_column;
+    if (m_at != m_end && *m_at == '"')
+        return quotedField(cell, error);
+    const char *const start = m_at;
+    bool ascii = true;
+    while (m_at != m_end && !endsField(*m_at)) {
+        if (*m_at == '"')
+            return fail(error, m_line, m_column + charactersIn(start, m_at),
+                        Text::tr("a quote inside a field that does not begin with one"));
+        ascii = ascii && isAscii(*m_at);
+        ++m_at;
+    }
+    m_column += ascii ? static_cast<int>(m_at - start) : charactersIn(start, m_at);
+    cell.text = std::string_view(start, static_cast<std::size_t>(m_at - start));
+    cell.ascii = ascii;
+    // The settings are C strings to the page.
+    if (holdsNul(cell.text))
+        return fail(error, m_line, cell.column, Text::tr("the field holds a NUL character"));
+    if (!ascii && !isUtf8(cell.text))
+        return fail(error, m_line, cell.column, Text::tr("the field is not valid UTF-8"));
+    return true;
+}
+
+bool CsvCells::quotedField(Cell &cell, CsvTable::Error &error)
+{
+    const int startLine = m_line;
+    ++m_at;
+    ++m_column;
+    const char *const start = m_at;
+    std::string *own = nullptr; // once a doubled quote was seen
+    bool ascii = true;
+    const char *quote = nullptr;
+    for (;;) {
+        quote = static_cast<const char *>(std::memchr(m_at, '"', m_end - m_at));
+        if (!quote)
+            return fail(error, startLine, cell.column, Text::tr("a quoted field that never ends"));
+        for (const char *byte = m_at; byte != quote; ++byte) {
+            if (*byte == '\n') {
+                ++m_line;
+                m_column = 1;
+            } else if (!isContinuationByte(*byte)) {
+                ++m_column;
+            }
+            ascii = ascii && isAscii(*byte);
+        }
+        if (own)
+            own->append(m_at, quote);
+        m_at = quote + 1;
+        ++m_column;
+        if (m_at == m_end || *m_at != '"')
+            break;
+        if (!own)
+            own = &m_unquoted.emplace_back(start, quote);
+        own->push_back('"');
+        ++m_at;
+        ++m_column;
+    }
+    if (m_at != m_end && !endsField(*m_at))
+        return fail(error, m_line, m_column, Text::tr("text after the closing quote of a field"));
+    cell.text = own ? std::string_view(*own)
+                    : std::string_view(start, static_cast<std::size_t>(quote - start));
+    cell.ascii = ascii;
+    if (holdsNul(cell.text))
+        return fail(error, startLine, cell.column, Text::tr("the field holds a NUL character"));
+    if (!ascii && !isUtf8(cell.text))
+        return fail(error, startLine, cell.column, Text::tr("the field is not valid UTF-8"));
+    return true;
+}
+
+// Over the line end after a record; false on a carriage return alone.
+bool CsvCells::lineEnd(CsvTable::Error &error)
+{
+    if (m_at == m_end)
+        return true;
+    if (*m_at == '\r') {
+        const int crLine = m_line;
+        const int crColumn = m_column;
+        ++m_at;
+        ++m_column;
+        if (m_at == m_end || *m_at != '\n')
+            return fail(error, crLine, crColumn, Text::tr("a carriage return without a line feed"));
+    }
+    ++m_at;
+    ++m_line;
+    m_column = 1;
+    return true;
+}
+
+} // namespace app
+} // namespace host
+} // namespace orv
