@@ -41,7 +41,7 @@ char lowerAscii(char16_t c)
 // Whether the cell is the text, in any case: ASCII by itself, anything else
 // by QString's case folding, which also folds some letters outside ASCII
 // onto ASCII ones.
-bool sameIgnoringCase(const CsvCells::Cell &cell, QStringView text)
+inline bool sameIgnoringCase(const CsvCells::Cell &cell, QStringView text)
 {
     if (!cell.ascii)
         return cell.toString().compare(text, Qt::CaseInsensitive) == 0;
@@ -73,34 +73,59 @@ void assignText(QString &setting, const CsvCells::Cell &cell)
         setting = read;
 }
 
-std::string_view viewOf(const QByteArray &bytes)
+bool isAscii(const QString &text)
 {
-    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+void appendAscii(std::string &out, const QString &text)
+{
+    for (const QChar c : text)
+        out += static_cast<char>(c.unicode());
 }
 } // namespace
 
 AlarmCsvChecker::AlarmCsvChecker(const Project &project, const QString &fileName)
     : m_project(project), m_fileName(fileName),
-      m_read(static_cast<std::size_t>(project.variables.size()))
+      m_known(static_cast<std::size_t>(project.variables.size()))
 {
-    m_names.reserve(m_read.size());
-    for (const Variable &variable : project.variables)
-        m_names.push_back(variable.name.toUtf8());
+    // Every name's UTF-8 in one string first, then the views of it.
+    std::vector<std::size_t> ends;
+    ends.reserve(m_known.size());
+    for (const Variable &variable : project.variables) {
+        if (isAscii(variable.name))
+            appendAscii(m_nameBytes, variable.name);
+        else
+            m_nameBytes += variable.name.toUtf8().toStdString();
+        ends.push_back(m_nameBytes.size());
+    }
+    m_byName.reserve(m_known.size());
+    std::size_t start = 0;
     for (int row = 0; row < project.variables.size(); ++row) {
+        const std::size_t end = ends[static_cast<std::size_t>(row)];
+        const std::string_view name(m_nameBytes.data() + start, end - start);
+        start = end;
         // A name that is no Unicode text (a lone surrogate) matches no field,
         // which is always valid UTF-8.
-        const QByteArray &name = m_names[static_cast<std::size_t>(row)];
-        if (QString::fromUtf8(name) == project.variables.at(row).name)
-            m_byName[viewOf(name)] = row;
+        const QString &given = project.variables.at(row).name;
+        if (isAscii(given) ||
+            QString::fromUtf8(name.data(), static_cast<int>(name.size())) == given)
+            m_byName[name] = row;
     }
 }
 
 const VariableAlarms &AlarmCsvChecker::alarmsOf(int variable)
 {
-    std::optional<VariableAlarms> &read = m_read[static_cast<std::size_t>(variable)];
-    if (!read)
-        read = m_reader.read(m_project.variables.at(variable));
-    return *read;
+    Known &known = m_known[static_cast<std::size_t>(variable)];
+    if (!known.alarms) {
+        known.alarms = m_reader.read(m_project.variables.at(variable));
+        known.firstLines = static_cast<int>(m_lines.size());
+        m_lines.resize(m_lines.size() + static_cast<std::size_t>(known.alarms->alarms.size()));
+    }
+    return *known.alarms;
 }
 
 const QString &AlarmCsvChecker::typeName(std::int32_t code)
@@ -199,16 +224,16 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     }
     AlarmSetting &setting = parsed.setting;
     setting = alarms.alarms.at(parsed.alarm);
-    const std::int64_t seenKey = (std::int64_t(parsed.variable) << 32) | parsed.alarm;
-    const auto duplicate = m_seen.find(seenKey);
-    if (duplicate != m_seen.end()) {
+    int &line = m_lines[static_cast<std::size_t>(
+        m_known[static_cast<std::size_t>(parsed.variable)].firstLines + parsed.alarm)];
+    if (line != 0) {
         fault(AlarmColumn, Text::tr("a second row for the alarm %1 of \"%2\" (the first is "
                                     "on line %3)")
                                .arg(setting.key, name)
-                               .arg(duplicate->second));
+                               .arg(line));
         return;
     }
-    m_seen.emplace(seenKey, record.line);
+    line = record.line;
 
     const int before = problems.size();
     for (int column = EnabledColumn; column < ColumnCount; ++column) {

@@ -5,11 +5,11 @@
 #include "host/app/CsvCells.h"
 #include "host/app/Project.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -61,13 +61,18 @@ private:
     const Project &m_project;
     QString m_fileName;
     AlarmReader m_reader;
-    std::vector<std::optional<VariableAlarms>> m_read;
-    // The variables by the UTF-8 of their names (the last of equal names).
-    std::vector<QByteArray> m_names;
+    struct Known {
+        std::optional<VariableAlarms> alarms;
+        int firstLines = 0; // where the lines of its alarms' rows begin in m_lines
+    };
+    std::vector<Known> m_known;
+    // The line of each alarm's row so far, 0 for none.
+    std::vector<int> m_lines;
+    // The variables by the UTF-8 of their names (the last of equal names),
+    // viewing m_nameBytes.
+    std::string m_nameBytes;
     std::unordered_map<std::string_view, int> m_byName;
     QHash<std::int32_t, QString> m_typeNames;
-    // The line of each alarm's row, by variable and alarm.
-    std::unordered_map<std::int64_t, int> m_seen;
     int m_position[AlarmCsvColumns::ColumnCount] = {};
     int m_fieldCount = 0;
     const CsvCells *m_cells = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace orv {
@@ -29,6 +31,23 @@ bool endsField(char byte)
 {
     return byte == ',' || byte == '\n' || byte == '\r';
 }
+
+// What a byte means to a field outside quotes, looked up rather than tested
+// case by case.
+enum ByteKind : unsigned char { kindEnd = 1, kindQuote = 2, kindNul = 4, kindNotAscii = 8 };
+constexpr std::array<unsigned char, 256> byteKindTable()
+{
+    std::array<unsigned char, 256> kinds{};
+    kinds[static_cast<unsigned char>(',')] = kindEnd;
+    kinds[static_cast<unsigned char>('\n')] = kindEnd;
+    kinds[static_cast<unsigned char>('\r')] = kindEnd;
+    kinds[static_cast<unsigned char>('"')] = kindQuote;
+    kinds[0] = kindNul;
+    for (int byte = 0x80; byte < 0x100; ++byte)
+        kinds[static_cast<std::size_t>(byte)] = kindNotAscii;
+    return kinds;
+}
+constexpr std::array<unsigned char, 256> byteKinds = byteKindTable();
 
 // Columns count characters: every byte but a UTF-8 continuation byte.
 int charactersIn(const char *from, const char *to)
@@ -98,9 +117,21 @@ bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
         row.endColumn = m_column;
         if (!lineEnd(error))
             return false;
+        if (m_rows.empty())
+            reserve(row.count);
         m_rows.push_back(row);
     }
     return true;
+}
+
+// Room for as many rows as there are lines, each as wide as the first, as
+// far as the bytes can hold such cells.
+void CsvCells::reserve(int firstRowCells)
+{
+    const std::size_t lines = static_cast<std::size_t>(std::count(m_at, m_end, '\n')) + 2;
+    m_rows.reserve(lines);
+    m_cells.reserve(std::min(lines * static_cast<std::size_t>(firstRowCells),
+                             static_cast<std::size_t>(m_bytes.size()) / 2 + 1));
 }
 
 bool CsvCells::field(Cell &cell, CsvTable::Error &error)
@@ -108,20 +139,29 @@ bool CsvCells::field(Cell &cell, CsvTable::Error &error)
     cell.column = m_column;
     if (m_at != m_end && *m_at == '"')
         return quotedField(cell, error);
+    // Locals, not members: the loop is over every byte of the file.
     const char *const start = m_at;
-    bool ascii = true;
-    while (m_at != m_end && !endsField(*m_at)) {
-        if (*m_at == '"')
-            return fail(error, m_line, m_column + charactersIn(start, m_at),
-                        Text::tr("a quote inside a field that does not begin with one"));
-        ascii = ascii && isAscii(*m_at);
-        ++m_at;
+    const char *const end = m_end;
+    const char *at = start;
+    unsigned char seen = 0;
+    for (; at != end; ++at) {
+        const unsigned char kind = byteKinds[static_cast<unsigned char>(*at)];
+        if (kind & kindEnd)
+            break;
+        seen |= kind;
     }
-    m_column += ascii ? static_cast<int>(m_at - start) : charactersIn(start, m_at);
-    cell.text = std::string_view(start, static_cast<std::size_t>(m_at - start));
+    m_at = at;
+    const bool ascii = (seen & kindNotAscii) == 0;
+    if (seen & kindQuote) {
+        const char *const found = static_cast<const char *>(std::memchr(start, '"', at - start));
+        return fail(error, m_line, m_column + charactersIn(start, found),
+                    Text::tr("a quote inside a field that does not begin with one"));
+    }
+    m_column += ascii ? static_cast<int>(at - start) : charactersIn(start, at);
+    cell.text = std::string_view(start, static_cast<std::size_t>(at - start));
     cell.ascii = ascii;
     // The settings are C strings to the page.
-    if (holdsNul(cell.text))
+    if (seen & kindNul)
         return fail(error, m_line, cell.column, Text::tr("the field holds a NUL character"));
     if (!ascii && !isUtf8(cell.text))
         return fail(error, m_line, cell.column, Text::tr("the field is not valid UTF-8"));

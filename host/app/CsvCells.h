@@ -44,6 +44,7 @@ public:
     const Cell &cell(const Row &row, int index) const { return m_cells[row.first + index]; }
 
 private:
+    void reserve(int firstRowCells);
     bool field(Cell &cell, CsvTable::Error &error);
     bool quotedField(Cell &cell, CsvTable::Error &error);
     bool lineEnd(CsvTable::Error &error);
