@@ -56,6 +56,18 @@ inline bool sameIgnoringCase(const CsvCells::Cell &cell, QStringView text)
     return true;
 }
 
+// Whether text is the ASCII bytes, unit for unit.
+bool sameAscii(const QString &text, std::string_view bytes)
+{
+    if (static_cast<std::size_t>(text.size()) != bytes.size())
+        return false;
+    const QChar *units = text.constData();
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (units[i].unicode() != static_cast<unsigned char>(bytes[i]))
+            return false;
+    return true;
+}
+
 // A text setting from its cell, taking the spreadsheet's apostrophe off; a
 // text equal to the one there stays that very string.
 void assignText(QString &setting, const CsvCells::Cell &cell)
@@ -63,9 +75,8 @@ void assignText(QString &setting, const CsvCells::Cell &cell)
     const std::string_view text = SpreadsheetText::unescape(cell.text);
     const int size = static_cast<int>(text.size());
     if (cell.ascii) {
-        const QLatin1String latin1(text.data(), size);
-        if (setting != latin1)
-            setting = latin1;
+        if (!sameAscii(setting, text))
+            setting = QLatin1String(text.data(), size);
         return;
     }
     const QString read = QString::fromUtf8(text.data(), size);

@@ -128,7 +128,10 @@ bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
 // far as the bytes can hold such cells.
 void CsvCells::reserve(int firstRowCells)
 {
-    const std::size_t lines = static_cast<std::size_t>(std::count(m_at, m_end, '\n')) + 2;
+    std::size_t lines = 2;
+    for (const char *at = m_at;
+         (at = static_cast<const char *>(std::memchr(at, '\n', m_end - at))) != nullptr; ++at)
+        ++lines;
     m_rows.reserve(lines);
     m_cells.reserve(std::min(lines * static_cast<std::size_t>(firstRowCells),
                              static_cast<std::size_t>(m_bytes.size()) / 2 + 1));
