@@ -454,6 +454,22 @@ private slots:
             << QByteArray("a,\"b\0c\"", 7) << "1:3: the field holds a NUL character";
         QTest::newRow("bad UTF-8, quoted")
             << QByteArray("a,\"\xC3\x28,\"") << "1:3: the field is not valid UTF-8";
+        // Columns count characters, not bytes, also across line breaks in quotes.
+        QTest::newRow("quote after a two-byte character")
+            << QByteArray("\xC3\xA9x\"y")
+            << "1:3: a quote inside a field that does not begin with one";
+        QTest::newRow("text after a quoted line break")
+            << QByteArray("\"\xC3\xA9\n\xC3\xA9\"x")
+            << "2:3: text after the closing quote of a field";
+        QTest::newRow("text after doubled quotes on the next line")
+            << QByteArray("a,\"\xC3\xA9\r\n\"\"\"x")
+            << "2:4: text after the closing quote of a field";
+        QTest::newRow("a doubled quote at the end")
+            << QByteArray("a,\"b\"\"") << "1:3: a quoted field that never ends";
+        QTest::newRow("NUL after a two-byte character")
+            << QByteArray("\xC3\xA9\0", 3) << "1:1: the field holds a NUL character";
+        QTest::newRow("bad UTF-8 after a quoted line break")
+            << QByteArray("a\n\"\n\xC3\x28\"") << "2:1: the field is not valid UTF-8";
     }
 
     void csvTableFaults()
@@ -464,6 +480,43 @@ private slots:
         QVERIFY(!CsvTable::read(text, records, error));
         QTEST(QStringLiteral("%1:%2: %3").arg(error.line).arg(error.column).arg(error.what),
               "fault");
+    }
+
+    // The fields are checked as the bytes they are: the fixed words in any
+    // case, texts with the spreadsheet's apostrophe, quotes and characters
+    // outside ASCII, masks in either hexadecimal case.
+    void importReadsFieldsAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("any case of flags, alarm and data type")
+            << QByteArray("TankLevel,DOUBLE,hihi,TRUE,Tank overflow,95,1,,,,,,900,Manual,"
+                          "Tank farm,Level of tank T1 in percent,True")
+            << QStringList();
+        QTest::newRow("quoted and not ASCII")
+            << QByteArray("TankLevel,Double,HiHi,true,\xC3\x9C"
+                          "berlauf,95,1,,,,,,900,Manual,"
+                          "Tank farm,\"Level \"\"T1\"\", in %\",true")
+            << QStringList{"HI_HI: name \"Tank overflow\" -> \"\u00DCberlauf\"",
+                           "HI_HI: description \"Level of tank T1 in percent\" -> \"Level "
+                           "\"T1\", in %\""};
+        QTest::newRow("apostrophe and masks")
+            << QByteArray("DriveStatus,BitArray,BitArray,true,'=1+2,,,,,Any,0X1F,255,650,"
+                          "Manual,Pump house,Fault bits of the drive's status word,true")
+            << QStringList{"BitArray: name \"Drive fault bits\" -> \"=1+2\"",
+                           "BitArray: invert mask 0x00000000 -> 0x0000001f"};
+    }
+
+    void importReadsFieldsAsWritten()
+    {
+        QFETCH(QByteArray, row);
+        const AlarmCsv::Import import =
+            AlarmCsv::importAlarms(sample(), withHeader(row + "\r\n"), "w.csv");
+        QCOMPARE(import.problems, QStringList());
+        QStringList settings;
+        for (const AlarmCsv::VariableChange &change : import.changes)
+            settings += change.settings;
+        QTEST(settings, "settings");
     }
 
     void formulaEscapeReadsBack_data()
