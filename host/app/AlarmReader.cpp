@@ -170,16 +170,16 @@ private:
 // our context only while we read, and back at whatever it held before.
 class ContextInUse {
 public:
-    explicit ContextInUse(HostContext &context) : previous(currentHostContext)
+    explicit ContextInUse(HostContext &context) : m_previous(currentHostContext)
     {
         currentHostContext = &context;
     }
-    ~ContextInUse() { currentHostContext = previous; }
+    ~ContextInUse() { currentHostContext = m_previous; }
     ContextInUse(const ContextInUse &) = delete;
     ContextInUse &operator=(const ContextInUse &) = delete;
 
 private:
-    HostContext *previous;
+    HostContext *m_previous;
 };
 } // namespace
 
@@ -188,20 +188,20 @@ std::size_t AlarmReader::KeyHash::operator()(const std::string &key) const
     return static_cast<std::size_t>(XXH3_64bits(key.data(), key.size()));
 }
 
-AlarmReader::AlarmReader() : context(RefHostContext::Catalog::Empty)
+AlarmReader::AlarmReader() : m_context(RefHostContext::Catalog::Empty)
 {
 }
 
 VariableAlarms AlarmReader::read(const Variable &variable)
 {
-    ReadKey::make(variable, alarmTableOf(variable.dataType), keyBytes, key);
-    const auto known = reads.find(key);
-    if (known != reads.end())
+    ReadKey::make(variable, alarmTableOf(variable.dataType), m_keyBytes, m_key);
+    const auto known = m_reads.find(m_key);
+    if (known != m_reads.end())
         return known->second;
     bool onlyAlarmKeysRead = false;
     VariableAlarms result = readWithPage(variable, onlyAlarmKeysRead);
     if (onlyAlarmKeysRead)
-        reads.emplace(key, result);
+        m_reads.emplace(m_key, result);
     return result;
 }
 
@@ -211,10 +211,10 @@ VariableAlarms AlarmReader::readWithPage(const Variable &variable, bool &onlyAla
     result.table = alarmTableOf(variable.dataType);
     const std::unique_ptr<TableModelBase> model = newTable(result.table);
     const ReadOnlyProperties properties(variable.properties,
-                                        context.services().typeHandle(variable.dataType));
+                                        m_context.services().typeHandle(variable.dataType));
     const PrefixWatchedProperties watched(properties, alarmKeyPrefix);
     {
-        const ContextInUse inUse(context);
+        const ContextInUse inUse(m_context);
         model->load(watched);
     }
     onlyAlarmKeysRead = watched.onlyPrefixRead();

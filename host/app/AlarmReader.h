@@ -37,11 +37,11 @@ private:
         std::size_t operator()(const std::string &key) const;
     };
 
-    RefHostContext context;
+    RefHostContext m_context;
     // Reads by the table, the data type and every alarm key with its value.
-    std::unordered_map<std::string, VariableAlarms, KeyHash> reads;
-    std::string key;            // the one being looked up, kept for its storage
-    std::vector<char> keyBytes; // where it is made
+    std::unordered_map<std::string, VariableAlarms, KeyHash> m_reads;
+    std::string m_key;            // the one being looked up, kept for its storage
+    std::vector<char> m_keyBytes; // where it is made
 };
 
 } // namespace app
