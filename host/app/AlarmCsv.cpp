@@ -37,6 +37,13 @@ const std::string category = "Alarming";
 void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typeName,
               const AlarmSetting &alarm)
 {
+    // Most texts need no apostrophe: those are written without a copy.
+    const auto safeText = [&out](const QString &text) {
+        if (SpreadsheetText::needsEscape(text))
+            out.text(SpreadsheetText::escape(text));
+        else
+            out.text(text);
+    };
     const auto flag = [](bool value) {
         return value ? QLatin1String("true") : QLatin1String("false");
     };
@@ -47,7 +54,7 @@ void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typ
         }
         switch (column) {
         case VariableColumn:
-            out.text(SpreadsheetText::escape(variable.name));
+            safeText(variable.name);
             break;
         case DataTypeColumn:
             out.text(typeName);
@@ -59,7 +66,7 @@ void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typ
             out.plain(flag(alarm.enabled));
             break;
         case NameColumn:
-            out.text(SpreadsheetText::escape(alarm.name));
+            safeText(alarm.name);
             break;
         case LimitColumn:
             out.plain(NumberText::doubleDigits(alarm.limit).view());
@@ -74,7 +81,7 @@ void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typ
             out.plain(NumberText::wholeDigits(alarm.time).view());
             break;
         case AlarmOnColumn:
-            out.text(SpreadsheetText::escape(alarm.alarmOn));
+            safeText(alarm.alarmOn);
             break;
         case InvertMaskColumn:
             out.plain(NumberText::hexMaskDigits(alarm.invertMask).view());
@@ -86,13 +93,13 @@ void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typ
             out.plain(NumberText::wholeDigits(alarm.priority).view());
             break;
         case AckTypeColumn:
-            out.text(SpreadsheetText::escape(alarm.ackType));
+            safeText(alarm.ackType);
             break;
         case AreaColumn:
-            out.text(SpreadsheetText::escape(alarm.area));
+            safeText(alarm.area);
             break;
         case DescriptionColumn:
-            out.text(SpreadsheetText::escape(alarm.description));
+            safeText(alarm.description);
             break;
         case LogColumn:
             out.plain(flag(alarm.allowLog));

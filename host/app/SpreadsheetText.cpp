@@ -36,7 +36,12 @@ int apostrophesBeforeFormula(const Text &text)
 
 QString escape(const QString &text)
 {
-    return apostrophesBeforeFormula(text) >= 0 ? QLatin1Char('\'') + text : text;
+    return needsEscape(text) ? QLatin1Char('\'') + text : text;
+}
+
+bool needsEscape(const QString &text)
+{
+    return apostrophesBeforeFormula(text) >= 0;
 }
 
 QString unescape(const QString &text)

@@ -18,6 +18,8 @@ namespace app {
 namespace SpreadsheetText {
 
 QString escape(const QString &text);
+// Whether escape() adds the apostrophe.
+bool needsEscape(const QString &text);
 QString unescape(const QString &text);
 // The same on UTF-8 bytes: the characters it looks at are all ASCII.
 std::string_view unescape(std::string_view text);
