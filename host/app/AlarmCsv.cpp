@@ -267,9 +267,12 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
     rows.reserve(checker.rows.size());
     for (const AlarmCsvRow &row : checker.rows)
         rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(), [](const AlarmCsvRow *a, const AlarmCsvRow *b) {
+    const auto byVariable = [](const AlarmCsvRow *a, const AlarmCsvRow *b) {
         return a->variable < b->variable;
-    });
+    };
+    // An export lists the variables in the project's order already.
+    if (!std::is_sorted(rows.begin(), rows.end(), byVariable))
+        std::stable_sort(rows.begin(), rows.end(), byVariable);
     for (auto first = rows.cbegin(); first != rows.cend();) {
         const int index = (*first)->variable;
         const auto end = std::find_if(
@@ -281,7 +284,7 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
         const bool included = variable.properties.hasCategoryName(category);
         bool changed = !included;
         for (auto row = begin; row != end && !changed; ++row)
-            changed = (*row)->setting != current.alarms.at((*row)->alarm);
+            changed = (*row)->changed;
         if (!changed)
             continue;
         VariableChange change{index, variable, {}};
@@ -290,10 +293,10 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
             change.settings.append(Text::tr("includes the Alarming settings"));
         }
         for (auto row = begin; row != end; ++row) {
+            if (!(*row)->changed)
+                continue;
             const AlarmSetting &before = current.alarms.at((*row)->alarm);
             const AlarmSetting &after = (*row)->setting;
-            if (after == before)
-                continue;
             writeAlarm(change.after.properties, before, after);
             describeChanges(before, after, change.settings);
         }

@@ -68,20 +68,28 @@ bool sameAscii(const QString &text, std::string_view bytes)
     return true;
 }
 
-// A text setting from its cell, taking the spreadsheet's apostrophe off; a
-// text equal to the one there stays that very string.
-void assignText(QString &setting, const CsvCells::Cell &cell)
+// Whether a text setting would change to its cell's, taking the
+// spreadsheet's apostrophe off; a row without the cell leaves it.
+bool differs(const QString &setting, const CsvCells::Cell *cell)
 {
-    const std::string_view text = SpreadsheetText::unescape(cell.text);
-    const int size = static_cast<int>(text.size());
-    if (cell.ascii) {
-        if (!sameAscii(setting, text))
-            setting = QLatin1String(text.data(), size);
+    if (!cell)
+        return false;
+    const std::string_view text = SpreadsheetText::unescape(cell->text);
+    if (cell->ascii)
+        return !sameAscii(setting, text);
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size())) != setting;
+}
+
+// The text setting from its cell; a text equal to the one there stays that
+// very string.
+void assignText(QString &setting, const CsvCells::Cell *cell)
+{
+    if (!differs(setting, cell))
         return;
-    }
-    const QString read = QString::fromUtf8(text.data(), size);
-    if (setting != read)
-        setting = read;
+    const std::string_view text = SpreadsheetText::unescape(cell->text);
+    const int size = static_cast<int>(text.size());
+    setting = cell->ascii ? QString(QLatin1String(text.data(), size))
+                          : QString::fromUtf8(text.data(), size);
 }
 
 bool isAscii(const QString &text)
@@ -201,13 +209,12 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     AlarmCsvRow parsed;
     const std::string_view nameBytes = SpreadsheetText::unescape(cell(VariableColumn).text);
     const auto variable = m_byName.find(nameBytes);
-    const QString name = [&] {
-        const int size = static_cast<int>(nameBytes.size());
-        return variable == m_byName.end() ? QString::fromUtf8(nameBytes.data(), size)
-                                          : m_project.variables.at(variable->second).name;
-    }();
+    // For the messages only: the name as the row has it.
+    const auto name = [nameBytes] {
+        return QString::fromUtf8(nameBytes.data(), static_cast<int>(nameBytes.size()));
+    };
     if (variable == m_byName.end()) {
-        fault(VariableColumn, Text::tr("unknown variable \"%1\"").arg(name));
+        fault(VariableColumn, Text::tr("unknown variable \"%1\"").arg(name()));
         return;
     }
     parsed.variable = variable->second;
@@ -216,7 +223,7 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     const CsvCells::Cell &givenType = cell(DataTypeColumn);
     if (!givenType.text.empty() && !sameIgnoringCase(givenType, type))
         fault(DataTypeColumn, Text::tr("the variable \"%1\" is of the data type %2, not %3")
-                                  .arg(name, type, givenType.toString()));
+                                  .arg(name(), type, givenType.toString()));
 
     const CsvCells::Cell &key = cell(AlarmColumn);
     const VariableAlarms &alarms = alarmsOf(parsed.variable);
@@ -227,37 +234,79 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
         const QString given = key.toString();
         if (allAlarmKeys().contains(given, Qt::CaseInsensitive))
             fault(AlarmColumn, Text::tr("the variable \"%1\" (%2) cannot have the alarm %3")
-                                   .arg(name, type, given));
+                                   .arg(name(), type, given));
         else
             fault(AlarmColumn, Text::tr("unknown alarm kind \"%1\" (known: %2)")
                                    .arg(given, allAlarmKeys().join(QStringLiteral(", "))));
         return;
     }
-    AlarmSetting &setting = parsed.setting;
-    setting = alarms.alarms.at(parsed.alarm);
+    const AlarmSetting &current = alarms.alarms.at(parsed.alarm);
     int &line = m_lines[static_cast<std::size_t>(
         m_known[static_cast<std::size_t>(parsed.variable)].firstLines + parsed.alarm)];
     if (line != 0) {
         fault(AlarmColumn, Text::tr("a second row for the alarm %1 of \"%2\" (the first is "
                                     "on line %3)")
-                               .arg(setting.key, name)
+                               .arg(current.key, name())
                                .arg(line));
         return;
     }
     line = record.line;
 
     const int before = problems.size();
+    Values values(current);
     for (int column = EnabledColumn; column < ColumnCount; ++column) {
-        if (!hasColumn(setting.kind, column)) {
+        if (!hasColumn(current.kind, column)) {
             if (!cell(column).text.empty())
                 fault(column, Text::tr("the alarm %1 has no \"%2\": leave the field empty")
-                                  .arg(setting.key, QLatin1String(AlarmCsvColumns::name(column))));
+                                  .arg(current.key, QLatin1String(AlarmCsvColumns::name(column))));
             continue;
         }
-        value(column, setting, alarms);
+        value(column, values, alarms);
     }
-    if (problems.size() == before)
-        rows.push_back(std::move(parsed));
+    if (problems.size() != before)
+        return;
+    parsed.changed = values.differsFrom(current);
+    if (parsed.changed) {
+        parsed.setting = current;
+        values.applyTo(parsed.setting);
+    }
+    rows.push_back(std::move(parsed));
+}
+
+AlarmCsvChecker::Values::Values(const AlarmSetting &alarm)
+    : enabled(alarm.enabled), allowLog(alarm.allowLog), priority(alarm.priority),
+      limit(alarm.limit), deadband(alarm.deadband), change(alarm.change), time(alarm.time),
+      invertMask(alarm.invertMask), selectMask(alarm.selectMask)
+{
+}
+
+// As AlarmSetting's comparison has it: numbers by ==, texts exactly.
+bool AlarmCsvChecker::Values::differsFrom(const AlarmSetting &alarm) const
+{
+    return enabled != alarm.enabled || allowLog != alarm.allowLog || priority != alarm.priority ||
+           limit != alarm.limit || deadband != alarm.deadband || change != alarm.change ||
+           time != alarm.time || invertMask != alarm.invertMask || selectMask != alarm.selectMask ||
+           differs(alarm.name, name) || differs(alarm.ackType, ackType) ||
+           differs(alarm.area, area) || differs(alarm.description, description) ||
+           differs(alarm.alarmOn, alarmOn);
+}
+
+void AlarmCsvChecker::Values::applyTo(AlarmSetting &setting) const
+{
+    setting.enabled = enabled;
+    setting.allowLog = allowLog;
+    setting.priority = priority;
+    setting.limit = limit;
+    setting.deadband = deadband;
+    setting.change = change;
+    setting.time = time;
+    setting.invertMask = invertMask;
+    setting.selectMask = selectMask;
+    assignText(setting.name, name);
+    assignText(setting.ackType, ackType);
+    assignText(setting.area, area);
+    assignText(setting.description, description);
+    assignText(setting.alarmOn, alarmOn);
 }
 
 void AlarmCsvChecker::fault(int column, const QString &what)
@@ -299,49 +348,49 @@ bool AlarmCsvChecker::whole(int column, std::uint32_t &out)
     return false;
 }
 
-void AlarmCsvChecker::value(int column, AlarmSetting &setting, const VariableAlarms &alarms)
+void AlarmCsvChecker::value(int column, Values &values, const VariableAlarms &alarms)
 {
     switch (column) {
     case EnabledColumn:
-        boolean(column, setting.enabled);
+        boolean(column, values.enabled);
         break;
     case LogColumn:
-        boolean(column, setting.allowLog);
+        boolean(column, values.allowLog);
         break;
     case NameColumn:
-        assignText(setting.name, cell(column));
+        values.name = &cell(column);
         break;
     case AckTypeColumn:
-        assignText(setting.ackType, cell(column));
+        values.ackType = &cell(column);
         break;
     case AreaColumn:
-        assignText(setting.area, cell(column));
+        values.area = &cell(column);
         break;
     case DescriptionColumn:
-        assignText(setting.description, cell(column));
+        values.description = &cell(column);
         break;
     case AlarmOnColumn:
-        assignText(setting.alarmOn, cell(column));
+        values.alarmOn = &cell(column);
         break;
     case DeadbandColumn:
-        number(column, setting.deadband);
+        number(column, values.deadband);
         break;
     case ChangeColumn:
-        number(column, setting.change);
+        number(column, values.change);
         break;
     case TimeColumn:
-        whole(column, setting.time);
+        whole(column, values.time);
         break;
     case InvertMaskColumn:
-        whole(column, setting.invertMask);
+        whole(column, values.invertMask);
         break;
     case SelectMaskColumn:
-        whole(column, setting.selectMask);
+        whole(column, values.selectMask);
         break;
     case LimitColumn: {
-        if (!number(column, setting.limit))
+        if (!number(column, values.limit))
             break;
-        const double limit = setting.limit;
+        const double limit = values.limit;
         if (limit < alarms.levelMinimum || limit > alarms.levelMaximum)
             fault(column, Text::tr("value out of range: the limit %1 is outside %2 to %3, "
                                    "the range of the data type")
@@ -364,7 +413,7 @@ void AlarmCsvChecker::value(int column, AlarmSetting &setting, const VariableAla
                 column,
                 Text::tr("value out of range: the priority %1 is outside 0 to 1000").arg(priority));
         else
-            setting.priority = priority;
+            values.priority = priority;
         break;
     }
     default:

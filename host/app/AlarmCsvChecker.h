@@ -22,13 +22,17 @@ namespace app {
 struct AlarmCsvRow {
     int variable = -1; // the project's row
     int alarm = -1;    // index in the variable's table
+    // Whether the row differs from what the page shows now; only then is
+    // setting the row's, else it stays empty.
+    bool changed = false;
     AlarmSetting setting;
 };
 
 // Checks the rows of an alarm table against a project, collecting every
 // fault as "file:line:column: what". The alarms of a variable are read once,
-// by the page's rules, and kept for the caller. A setting the row leaves as
-// it is keeps the very text it had, so comparing them costs little.
+// by the page's rules, and kept for the caller. A row is compared with the
+// alarm as its values are read; only a row that differs becomes a setting
+// of its own (texts it leaves as they were keep their very strings).
 class AlarmCsvChecker {
 public:
     AlarmCsvChecker(const Project &project, const QString &fileName);
@@ -52,10 +56,33 @@ private:
     }
     QString text(int column) const { return cell(column).toString(); }
     void fault(int column, const QString &what);
+    // A row's values as read, before they become a setting: the alarm's own
+    // where the row has none, texts as their cells.
+    struct Values {
+        explicit Values(const AlarmSetting &alarm);
+        bool differsFrom(const AlarmSetting &alarm) const;
+        void applyTo(AlarmSetting &setting) const;
+
+        bool enabled;
+        bool allowLog;
+        std::int32_t priority;
+        double limit;
+        double deadband;
+        double change;
+        std::uint32_t time;
+        std::uint32_t invertMask;
+        std::uint32_t selectMask;
+        const CsvCells::Cell *name = nullptr;
+        const CsvCells::Cell *ackType = nullptr;
+        const CsvCells::Cell *area = nullptr;
+        const CsvCells::Cell *description = nullptr;
+        const CsvCells::Cell *alarmOn = nullptr;
+    };
+
     bool boolean(int column, bool &out);
     bool number(int column, double &out);
     bool whole(int column, std::uint32_t &out);
-    void value(int column, AlarmSetting &setting, const VariableAlarms &alarms);
+    void value(int column, Values &values, const VariableAlarms &alarms);
     const QString &typeName(std::int32_t code);
 
     const Project &m_project;
