@@ -92,18 +92,20 @@ void assignText(QString &setting, const CsvCells::Cell *cell)
                           : QString::fromUtf8(text.data(), size);
 }
 
-bool isAscii(const QString &text)
+// Appends text when it is ASCII, else appends nothing and says so.
+bool appendAscii(std::string &out, const QString &text)
 {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(text.size()));
+    char *to = &out[at];
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out.resize(at);
             return false;
+        }
+        *to++ = static_cast<char>(c.unicode());
+    }
     return true;
-}
-
-void appendAscii(std::string &out, const QString &text)
-{
-    for (const QChar c : text)
-        out += static_cast<char>(c.unicode());
 }
 } // namespace
 
@@ -113,11 +115,12 @@ AlarmCsvChecker::AlarmCsvChecker(const Project &project, const QString &fileName
 {
     // Every name's UTF-8 in one string first, then the views of it.
     std::vector<std::size_t> ends;
+    std::vector<bool> ascii;
     ends.reserve(m_known.size());
+    ascii.reserve(m_known.size());
     for (const Variable &variable : project.variables) {
-        if (isAscii(variable.name))
-            appendAscii(m_nameBytes, variable.name);
-        else
+        ascii.push_back(appendAscii(m_nameBytes, variable.name));
+        if (!ascii.back())
             m_nameBytes += variable.name.toUtf8().toStdString();
         ends.push_back(m_nameBytes.size());
     }
@@ -129,9 +132,9 @@ AlarmCsvChecker::AlarmCsvChecker(const Project &project, const QString &fileName
         start = end;
         // A name that is no Unicode text (a lone surrogate) matches no field,
         // which is always valid UTF-8.
-        const QString &given = project.variables.at(row).name;
-        if (isAscii(given) ||
-            QString::fromUtf8(name.data(), static_cast<int>(name.size())) == given)
+        if (ascii[static_cast<std::size_t>(row)] ||
+            QString::fromUtf8(name.data(), static_cast<int>(name.size())) ==
+                project.variables.at(row).name)
             m_byName[name] = row;
     }
 }

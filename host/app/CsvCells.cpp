@@ -104,10 +104,9 @@ bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
         }
         row.first = static_cast<int>(m_cells.size());
         for (;;) {
-            Cell cell;
-            if (!field(cell, error))
+            // Read in place: a copy of a cell just written stalls the processor.
+            if (!field(m_cells.emplace_back(), error))
                 return false;
-            m_cells.push_back(cell);
             if (m_at == m_end || *m_at != ',')
                 break;
             ++m_at;
