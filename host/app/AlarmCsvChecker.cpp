@@ -114,22 +114,20 @@ AlarmCsvChecker::AlarmCsvChecker(const Project &project, const QString &fileName
       m_known(static_cast<std::size_t>(project.variables.size()))
 {
     // Every name's UTF-8 in one string first, then the views of it.
-    std::vector<std::size_t> ends;
     std::vector<bool> ascii;
-    ends.reserve(m_known.size());
+    m_nameEnds.reserve(m_known.size());
     ascii.reserve(m_known.size());
     for (const Variable &variable : project.variables) {
         ascii.push_back(appendAscii(m_nameBytes, variable.name));
         if (!ascii.back())
             m_nameBytes += variable.name.toUtf8().toStdString();
-        ends.push_back(m_nameBytes.size());
+        m_nameEnds.push_back(m_nameBytes.size());
     }
     m_byName.reserve(m_known.size());
-    std::size_t start = 0;
     for (int row = 0; row < project.variables.size(); ++row) {
-        const std::size_t end = ends[static_cast<std::size_t>(row)];
+        const std::size_t end = m_nameEnds[static_cast<std::size_t>(row)];
+        const std::size_t start = row == 0 ? 0 : m_nameEnds[static_cast<std::size_t>(row) - 1];
         const std::string_view name(m_nameBytes.data() + start, end - start);
-        start = end;
         // A name that is no Unicode text (a lone surrogate) matches no field,
         // which is always valid UTF-8.
         if (ascii[static_cast<std::size_t>(row)] ||
@@ -137,6 +135,28 @@ AlarmCsvChecker::AlarmCsvChecker(const Project &project, const QString &fileName
                 project.variables.at(row).name)
             m_byName[name] = row;
     }
+    m_named.resize(m_known.size());
+    for (const auto &[name, row] : m_byName)
+        m_named[static_cast<std::size_t>(row)] = true;
+}
+
+// The variable of that name, -1 for none. Rows mostly follow the project's
+// order: the variable of the row before, or the one after it, is tried first.
+int AlarmCsvChecker::variableNamed(std::string_view name)
+{
+    const auto is = [&](int row) {
+        if (row < 0 || row >= static_cast<int>(m_nameEnds.size()) ||
+            !m_named[static_cast<std::size_t>(row)])
+            return false;
+        const std::size_t end = m_nameEnds[static_cast<std::size_t>(row)];
+        const std::size_t start = row == 0 ? 0 : m_nameEnds[static_cast<std::size_t>(row) - 1];
+        return std::string_view(m_nameBytes.data() + start, end - start) == name;
+    };
+    if (!is(m_lastVariable) && !is(++m_lastVariable)) {
+        const auto found = m_byName.find(name);
+        m_lastVariable = found == m_byName.end() ? -1 : found->second;
+    }
+    return m_lastVariable;
 }
 
 const VariableAlarms &AlarmCsvChecker::alarmsOf(int variable)
@@ -211,16 +231,16 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     m_row = &record;
     AlarmCsvRow parsed;
     const std::string_view nameBytes = SpreadsheetText::unescape(cell(VariableColumn).text);
-    const auto variable = m_byName.find(nameBytes);
+    const int variable = variableNamed(nameBytes);
     // For the messages only: the name as the row has it.
     const auto name = [nameBytes] {
         return QString::fromUtf8(nameBytes.data(), static_cast<int>(nameBytes.size()));
     };
-    if (variable == m_byName.end()) {
+    if (variable < 0) {
         fault(VariableColumn, Text::tr("unknown variable \"%1\"").arg(name()));
         return;
     }
-    parsed.variable = variable->second;
+    parsed.variable = variable;
     const Variable &target = m_project.variables.at(parsed.variable);
     const QString &type = typeName(target.dataType);
     const CsvCells::Cell &givenType = cell(DataTypeColumn);

@@ -95,10 +95,16 @@ private:
     std::vector<Known> m_known;
     // The line of each alarm's row so far, 0 for none.
     std::vector<int> m_lines;
+    int variableNamed(std::string_view name);
+
     // The variables by the UTF-8 of their names (the last of equal names),
-    // viewing m_nameBytes.
+    // viewing m_nameBytes; where each name ends there, and whether the map
+    // holds the variable for its name.
     std::string m_nameBytes;
+    std::vector<std::size_t> m_nameEnds;
+    std::vector<bool> m_named;
     std::unordered_map<std::string_view, int> m_byName;
+    int m_lastVariable = -1;
     QHash<std::int32_t, QString> m_typeNames;
     int m_position[AlarmCsvColumns::ColumnCount] = {};
     int m_fieldCount = 0;
