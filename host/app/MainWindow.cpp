@@ -44,6 +44,10 @@ MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
       undo(new QUndoStack(this)), watched(new WatchedFile(this))
 {
     filter->setSourceModel(variables);
+    // Names by which tests find the parts, as a user finds them on the screen.
+    view->setObjectName(QStringLiteral("variableTable"));
+    filterEdit->setObjectName(QStringLiteral("variableFilter"));
+    undo->setObjectName(QStringLiteral("undoStack"));
     view->setModel(filter);
     view->setSortingEnabled(true);
     view->sortByColumn(-1, Qt::AscendingOrder); // the project's order until a header is clicked
@@ -67,6 +71,7 @@ MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     layout->addWidget(view, 1);
     setCentralWidget(central);
     actions = new VariableActions(this, variables, filter, view, undo);
+    actions->setObjectName(QStringLiteral("variableActions"));
     connect(undo, &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
     connect(watched, &WatchedFile::changedOnDisk, this, &MainWindow::tellChangedOnDisk);
@@ -168,7 +173,7 @@ bool MainWindow::openFile(const QString &filePath)
     }
     variables->setProject(project);
     undo->clear();
-    path = filePath;
+    setWindowFilePath(filePath);
     watched->set(filePath, stamp);
     // What it said was about the project now replaced.
     if (diskNotice)
@@ -211,12 +216,17 @@ bool MainWindow::saveFile(const QString &filePath)
             showError(error);
         return false;
     }
-    path = filePath;
+    setWindowFilePath(filePath);
     undo->setClean();
     setWindowModified(false);
     updateTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(filePath)), 5000);
     return true;
+}
+
+const Project &MainWindow::project() const
+{
+    return variables->project();
 }
 
 VariableDialog *MainWindow::openProperties(int row, const QString &category)
@@ -271,21 +281,23 @@ void MainWindow::chooseAndOpen()
 {
     if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
         return;
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, tr("Open project"), QFileInfo(path).absolutePath(), tr("Projects (*.json)"));
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Open project"),
+                                                        QFileInfo(windowFilePath()).absolutePath(),
+                                                        tr("Projects (*.json)"));
     if (!chosen.isEmpty())
         openFile(chosen);
 }
 
 bool MainWindow::save()
 {
-    return path.isEmpty() ? saveAs() : saveFile(path);
+    return windowFilePath().isEmpty() ? saveAs() : saveFile(windowFilePath());
 }
 
 bool MainWindow::saveAs()
 {
+    const QString shown = windowFilePath();
     const QString chosen = QFileDialog::getSaveFileName(this, tr("Save project"),
-                                                        path.isEmpty() ? QDir::homePath() : path,
+                                                        shown.isEmpty() ? QDir::homePath() : shown,
                                                         tr("Projects (*.json)"));
     return !chosen.isEmpty() && saveFile(chosen);
 }
@@ -308,6 +320,7 @@ void MainWindow::showError(const QString &text)
     errorText = text;
     auto *box =
         new QMessageBox(QMessageBox::Warning, tr("Alarming host"), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("errorBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     // At start the window is not shown yet: a box opened now would sit in a
     // corner of the screen, so it waits for the event loop, after the window.
@@ -411,7 +424,9 @@ void MainWindow::showDiskNotice(QMessageBox *notice)
 
 void MainWindow::updateTitle()
 {
-    const QString shown = path.isEmpty() ? tr("untitled") : QFileInfo(path).fileName();
+    // Set, this title takes the place of the one Qt would make from the file path.
+    const QString shown = windowFilePath().isEmpty() ? tr("untitled")
+                                                     : QFileInfo(windowFilePath()).fileName();
     setWindowTitle(tr("%1[*] - Alarming host").arg(shown));
 }
 

@@ -16,6 +16,7 @@ namespace host {
 namespace app {
 
 class AlarmOverviewWindow;
+struct Project;
 class VariableActions;
 class VariableDialog;
 class VariableFilterModel;
@@ -51,16 +52,11 @@ public:
     // deletes itself when closed.
     VariableDialog *openProperties(int row, const QString &category = QString());
 
-    const QString &filePath() const { return path; }
+    // The project shown, with its edits. Its file is windowFilePath().
+    const Project &project() const;
+    // The text of the newest error shown, for the start to repeat on standard
+    // error.
     const QString &lastError() const { return errorText; }
-    VariableTableModel *model() const { return variables; }
-    // The table shows the project through this filter: its rows are not the
-    // project's.
-    VariableFilterModel *filterModel() const { return filter; }
-    QTableView *table() const { return view; }
-    QLineEdit *filterBox() const { return filterEdit; }
-    QUndoStack *undoStack() const { return undo; }
-    VariableActions *selectionActions() const { return actions; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -83,7 +79,6 @@ private:
     void showDiskNotice(QMessageBox *notice);
 
     DialogSetup setup;
-    QString path;
     QString errorText;
     VariableTableModel *variables;
     VariableFilterModel *filter;

@@ -104,10 +104,10 @@ void VariableActions::pasteAlarmSettings()
 
 void VariableActions::chooseExport(bool selectionOnly)
 {
-    const QString folder = QFileInfo(window->filePath()).absolutePath();
+    const QString folder = QFileInfo(window->windowFilePath()).absolutePath();
     const QString chosen = QFileDialog::getSaveFileName(
         window, tr("Export alarm settings"),
-        QDir(folder).filePath(QFileInfo(window->filePath()).completeBaseName() +
+        QDir(folder).filePath(QFileInfo(window->windowFilePath()).completeBaseName() +
                               QStringLiteral("-alarms.csv")),
         tr("Tables (*.csv)"));
     if (!chosen.isEmpty())
@@ -117,7 +117,7 @@ void VariableActions::chooseExport(bool selectionOnly)
 void VariableActions::chooseImport()
 {
     const QString chosen = QFileDialog::getOpenFileName(
-        window, tr("Import alarm settings"), QFileInfo(window->filePath()).absolutePath(),
+        window, tr("Import alarm settings"), QFileInfo(window->windowFilePath()).absolutePath(),
         tr("Tables (*.csv)"));
     if (!chosen.isEmpty())
         importFrom(chosen);
