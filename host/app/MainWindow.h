@@ -56,7 +56,7 @@ public:
     const Project &project() const;
     // The text of the newest error shown, for the start to repeat on standard
     // error.
-    const QString &lastError() const { return errorText; }
+    const QString &lastError() const { return m_lastError; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,17 +78,17 @@ private:
     void tellRemovedFromDisk();
     void showDiskNotice(QMessageBox *notice);
 
-    DialogSetup setup;
-    QString errorText;
-    VariableTableModel *variables;
-    VariableFilterModel *filter;
-    QTableView *view;
-    QLineEdit *filterEdit;
-    QUndoStack *undo;
-    VariableActions *actions;
-    AlarmOverviewWindow *overview = nullptr;
-    WatchedFile *watched;
-    QPointer<QMessageBox> diskNotice;
+    DialogSetup m_setup;
+    QString m_lastError;
+    VariableTableModel *m_variables;
+    VariableFilterModel *m_filter;
+    QTableView *m_view;
+    QLineEdit *m_filterEdit;
+    QUndoStack *m_undo;
+    VariableActions *m_actions;
+    AlarmOverviewWindow *m_overview = nullptr;
+    WatchedFile *m_watched;
+    QPointer<QMessageBox> m_diskNotice;
 };
 
 } // namespace app
