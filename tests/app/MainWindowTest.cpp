@@ -86,6 +86,18 @@ private slots:
         QCOMPARE(rowOf(*window, QStringLiteral("TankLevel")), -1);
     }
 
+    // The title names the file shown, also after a save under another name.
+    void titleNamesTheFile()
+    {
+        QCOMPARE(MainWindow(buildSetup()).windowTitle(),
+                 QStringLiteral("untitled[*] - Alarming host"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("sample.json[*] - Alarming host"));
+        const QString renamed = dir.filePath(QStringLiteral("renamed.json"));
+        QVERIFY(window->saveFile(renamed));
+        QCOMPARE(window->windowFilePath(), renamed);
+        QCOMPARE(window->windowTitle(), QStringLiteral("renamed.json[*] - Alarming host"));
+    }
+
     void badFileIsReportedAndUntouched_data()
     {
         QTest::addColumn<QByteArray>("text");
