@@ -120,7 +120,8 @@ private:
             [this](std::string_view name, const RefPropertySet::ValueRef &value) {
                 if (!isAlarmKey(name))
                     return;
-                text(name);
+                // Without the prefix every one of them shares.
+                text(name.substr(sizeof(alarmKeyPrefix) - 1));
                 bytes(static_cast<std::uint8_t>(value.type()));
                 switch (value.type()) {
                 case RefPropertySet::ValueType::String:

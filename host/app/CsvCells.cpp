@@ -82,47 +82,6 @@ bool CsvCells::fail(CsvTable::Error &error, int line, int column, const QString 
     return false;
 }
 
-bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
-{
-    m_bytes = bytes;
-    m_unquoted.clear();
-    m_cells.clear();
-    m_rows.clear();
-    m_at = m_bytes.constData();
-    m_end = m_at + m_bytes.size();
-    m_line = 1;
-    m_column = 1;
-    if (m_bytes.startsWith(bom))
-        m_at += 3;
-    while (m_at != m_end) {
-        Row row;
-        row.line = m_line;
-        if (*m_at == '\n' || *m_at == '\r') {
-            if (!lineEnd(error))
-                return false;
-            continue;
-        }
-        row.first = static_cast<int>(m_cells.size());
-        for (;;) {
-            // Read in place: a copy of a cell just written stalls the processor.
-            if (!field(m_cells.emplace_back(), error))
-                return false;
-            if (m_at == m_end || *m_at != ',')
-                break;
-            ++m_at;
-            ++m_column;
-        }
-        row.count = static_cast<int>(m_cells.size()) - row.first;
-        row.endColumn = m_column;
-        if (!lineEnd(error))
-            return false;
-        if (m_rows.empty())
-            reserve(row.count);
-        m_rows.push_back(row);
-    }
-    return true;
-}
-
 // Room for as many rows as there are lines, each as wide as the first, as
 // far as the bytes can hold such cells.
 void CsvCells::reserve(int firstRowCells)
@@ -134,6 +93,30 @@ void CsvCells::reserve(int firstRowCells)
     m_rows.reserve(lines);
     m_cells.reserve(std::min(lines * static_cast<std::size_t>(firstRowCells),
                              static_cast<std::size_t>(m_bytes.size()) / 2 + 1));
+}
+
+// Most fields are plain ASCII without quotes: read here, in the loop over the
+// fields; anything else is left to field().
+inline bool CsvCells::plainField(Cell &cell)
+{
+    const char *at = m_at;
+    if (at != m_end && *at == '"')
+        return false;
+    unsigned char seen = 0;
+    for (; at != m_end; ++at) {
+        const unsigned char kind = byteKinds[static_cast<unsigned char>(*at)];
+        if (kind & kindEnd)
+            break;
+        seen |= kind;
+    }
+    if (seen != 0)
+        return false;
+    cell.text = std::string_view(m_at, static_cast<std::size_t>(at - m_at));
+    cell.column = m_column;
+    cell.ascii = true;
+    m_column += static_cast<int>(at - m_at);
+    m_at = at;
+    return true;
 }
 
 bool CsvCells::field(Cell &cell, CsvTable::Error &error)
@@ -213,6 +196,48 @@ bool CsvCells::quotedField(Cell &cell, CsvTable::Error &error)
         return fail(error, startLine, cell.column, Text::tr("the field holds a NUL character"));
     if (!ascii && !isUtf8(cell.text))
         return fail(error, startLine, cell.column, Text::tr("the field is not valid UTF-8"));
+    return true;
+}
+
+bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
+{
+    m_bytes = bytes;
+    m_unquoted.clear();
+    m_cells.clear();
+    m_rows.clear();
+    m_at = m_bytes.constData();
+    m_end = m_at + m_bytes.size();
+    m_line = 1;
+    m_column = 1;
+    if (m_bytes.startsWith(bom))
+        m_at += 3;
+    while (m_at != m_end) {
+        Row row;
+        row.line = m_line;
+        if (*m_at == '\n' || *m_at == '\r') {
+            if (!lineEnd(error))
+                return false;
+            continue;
+        }
+        row.first = static_cast<int>(m_cells.size());
+        for (;;) {
+            // Read in place: a copy of a cell just written stalls the processor.
+            Cell &cell = m_cells.emplace_back();
+            if (!plainField(cell) && !field(cell, error))
+                return false;
+            if (m_at == m_end || *m_at != ',')
+                break;
+            ++m_at;
+            ++m_column;
+        }
+        row.count = static_cast<int>(m_cells.size()) - row.first;
+        row.endColumn = m_column;
+        if (!lineEnd(error))
+            return false;
+        if (m_rows.empty())
+            reserve(row.count);
+        m_rows.push_back(row);
+    }
     return true;
 }
 

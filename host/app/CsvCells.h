@@ -45,6 +45,7 @@ public:
 
 private:
     void reserve(int firstRowCells);
+    bool plainField(Cell &cell);
     bool field(Cell &cell, CsvTable::Error &error);
     bool quotedField(Cell &cell, CsvTable::Error &error);
     bool lineEnd(CsvTable::Error &error);
