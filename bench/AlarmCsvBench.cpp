@@ -60,7 +60,7 @@ void exportPage(benchmark::State &state)
     Files files;
     QString error;
     for (auto _ : state) {
-        if (!AlarmCsvFile::write(files.path, AlarmCsv::exportAlarms(largeProject()), error))
+        if (!AlarmCsvFile::exportAlarms(files.path, largeProject(), {}, error))
             state.SkipWithError(error.toStdString().c_str());
     }
     state.counters["bytes"] = files.bytes.size();

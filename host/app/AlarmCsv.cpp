@@ -208,8 +208,50 @@ QStringList columnNames()
     return list;
 }
 
-QByteArray exportAlarms(const Project &project, const QList<int> &rows)
+namespace {
+// Why the variable's name cannot stand in the table, or nothing. Import finds
+// a variable by its name, which must be the one variable of that name, and
+// refuses a field with a NUL character.
+QString nameFault(const Project &project, int row, QHash<QString, int> &names)
 {
+    const QString &name = project.variables.at(row).name;
+    if (name.contains(QChar(0)))
+        return Text::tr("variable \"%1\": the name holds a NUL character").arg(name);
+    const auto ascii = [](const QString &text) {
+        for (const QChar c : text)
+            if (c.unicode() >= 0x80)
+                return false;
+        return true;
+    };
+    if (!ascii(name) && QString::fromUtf8(name.toUtf8()) != name)
+        return Text::tr("variable \"%1\": the name is not valid Unicode text").arg(name);
+    if (names.isEmpty())
+        for (const Variable &variable : project.variables)
+            ++names[variable.name];
+    if (names.value(name) > 1)
+        return Text::tr("variable \"%1\": another variable has the same name").arg(name);
+    return QString();
+}
+
+// The numbers of the alarm that import would refuse.
+void numberFaults(const Variable &variable, const AlarmSetting &alarm, QStringList &out)
+{
+    const auto check = [&](int column, double value) {
+        if (hasColumn(alarm.kind, column) && !std::isfinite(value))
+            out.append(Text::tr("variable \"%1\", alarm %2: the %3 is %4, not a finite number")
+                           .arg(variable.name, alarm.key,
+                                QLatin1String(AlarmCsvColumns::name(column)),
+                                NumberText::fromDouble(value)));
+    };
+    check(LimitColumn, alarm.limit);
+    check(DeadbandColumn, alarm.deadband);
+    check(ChangeColumn, alarm.change);
+}
+} // namespace
+
+QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringList *unwritable)
+{
+    QHash<QString, int> names; // counted on first need
     CsvRecordWriter out(CsvTable::byteOrderMark());
     for (int column = 0; column < ColumnCount; ++column)
         out.text(QLatin1String(AlarmCsvColumns::name(column)));
@@ -229,6 +271,13 @@ QByteArray exportAlarms(const Project &project, const QList<int> &rows)
             typeName = typeNames.insert(variable.dataType, dataTypeName(variable.dataType));
         // Const: the alarms are shared with the reader's, and stay so.
         const VariableAlarms alarms = reader.read(variable);
+        if (unwritable) {
+            const QString fault = nameFault(project, row, names);
+            if (!fault.isEmpty())
+                unwritable->append(fault);
+            for (const AlarmSetting &alarm : alarms.alarms)
+                numberFaults(variable, alarm, *unwritable);
+        }
         for (const AlarmSetting &alarm : alarms.alarms)
             writeRow(out, variable, typeName.value(), alarm);
     }

@@ -130,7 +130,7 @@ bool VariableActions::exportTo(const QString &path, bool selectionOnly)
     const QList<int> rows = selectionOnly ? selectedRows() : QList<int>();
     if (selectionOnly && rows.isEmpty())
         return false;
-    if (!AlarmCsvFile::write(path, AlarmCsv::exportAlarms(m_model->project(), rows), error)) {
+    if (!AlarmCsvFile::exportAlarms(path, m_model->project(), rows, error)) {
         m_window->showError(error);
         return false;
     }

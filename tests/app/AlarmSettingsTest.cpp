@@ -4,6 +4,7 @@
 
 #include "AppTesting.h"
 #include "host/app/AlarmCsv.h"
+#include "host/app/AlarmCsvFile.h"
 #include "host/app/AlarmReader.h"
 #include "host/app/AlarmSettingsCopy.h"
 #include "host/app/CsvTable.h"
@@ -242,6 +243,56 @@ private slots:
         // Two rows of Bits, six of Température, none of the excluded one.
         QCOMPARE(lines.size(), 1 + 2 + 6 + 1);
         QCOMPARE(lines.last(), QByteArray());
+    }
+
+    // A table its own import would refuse, or read onto another variable, is
+    // not written; the error names each reason. Every case imported before
+    // as a fault ("inf", a NUL character, a second row for the alarm) or,
+    // for a name two variables share, onto the last of them.
+    void exportRefusesWhatImportCannotReadBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("deadband");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("deadband beyond a double as a percent")
+            << "Big" << 1e307 << QList<int>()
+            << "variable \"Big\", alarm Hi: the deadband % is inf, not a finite number";
+        QTest::newRow("NUL in the name")
+            << QString::fromUtf8("a\0b", 3) << 0.01 << QList<int>()
+            << QString::fromUtf8("variable \"a\0b\": the name holds a NUL character", 46);
+        QTest::newRow("a lone surrogate in the name")
+            << QString(QChar(0xD800)) << 0.01 << QList<int>()
+            << QString("variable \"%1\": the name is not valid Unicode text").arg(QChar(0xD800));
+        QTest::newRow("the name of another variable, that one not exported")
+            << "TankLevel" << 0.01 << QList<int>{5}
+            << "variable \"TankLevel\": another variable has the same name";
+    }
+
+    void exportRefusesWhatImportCannotReadBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, deadband);
+        QFETCH(QList<int>, rows);
+        Project project = sample();
+        RefPropertySet odd;
+        putCommon(odd, "Alarming:Hi", true, 1);
+        odd.putDouble("Alarming:Hi:Limit", 1);
+        odd.putDouble("Alarming:Hi:Deadband", deadband);
+        project.variables.append(variableOf(name, typeDouble, odd));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out.csv");
+        QString error;
+        QVERIFY(!AlarmCsvFile::exportAlarms(path, project, rows, error));
+        QFETCH(QString, reason);
+        QCOMPARE(error, QDir::toNativeSeparators(path) +
+                            ": not exported: the table would not import again as it is:\n" +
+                            reason);
+        QVERIFY(!QFileInfo::exists(path));
+        // The same variable exported alone, under a name of its own, is written.
+        project.variables.last().name = QStringLiteral("Own");
+        project.variables.last().properties.putDouble("Alarming:Hi:Deadband", 0.01);
+        QVERIFY2(AlarmCsvFile::exportAlarms(path, project, rows, error), qPrintable(error));
     }
 
     // Export then import of the unchanged file: nothing to apply, the project
