@@ -67,6 +67,9 @@ private:
     // The user's copy of the sample project (made on first use).
     void openSample();
     void showPluginProblems();
+    // An open or save that did not happen: cancelNote in the status bar when
+    // the user cancelled it, else error in an error box.
+    void reportNotDone(bool cancelled, const QString &cancelNote, const QString &error);
     bool save();
     bool saveAs();
     void updateTitle();

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
 
 using namespace apptest;
 
@@ -124,6 +125,8 @@ private slots:
         QVERIFY(!window.isWindowModified());
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(shownError(window).isEmpty());
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Opening %1 cancelled").arg(QDir::toNativeSeparators(large)));
     }
 
     void cancelledSaveLeavesTheFileWhole()
@@ -137,6 +140,9 @@ private slots:
         QVERIFY(!window.saveFile(target));
         QCOMPARE(readAll(target), QByteArray("previous"));
         QCOMPARE(window.windowFilePath(), large);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Saving %1 cancelled: the file was not changed")
+                     .arg(QDir::toNativeSeparators(target)));
         // Nothing left behind beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
     }
