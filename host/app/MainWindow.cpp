@@ -151,7 +151,7 @@ void MainWindow::createActions()
         [this] { showAlarmOverview(); });
 }
 
-bool MainWindow::openFile(const QString &filePath)
+bool MainWindow::openFile(const QString &filePath, bool *cancelledOut)
 {
     Project project;
     QString error;
@@ -163,6 +163,8 @@ bool MainWindow::openFile(const QString &filePath)
             return ProjectFile::load(filePath, project, error, &stamp, progress);
         },
         &cancelled);
+    if (cancelledOut)
+        *cancelledOut = cancelled;
     if (!loaded) {
         // A cancelled open leaves the project shown as it was.
         reportNotDone(cancelled, tr("Opening %1 cancelled").arg(QDir::toNativeSeparators(filePath)),
