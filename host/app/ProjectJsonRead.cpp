@@ -173,6 +173,8 @@ private:
     std::size_t skipSpace(std::size_t at) const;
     std::size_t nextSpecial(std::size_t at) const;
     std::size_t readVariables(std::size_t begin, Project &result, QString &problem);
+    bool readInWindow(std::size_t begin, int index, Variable &variable, QString &problem,
+                      std::size_t &end);
     template <class Visit>
     void parseValue(std::size_t begin, std::size_t end, Visit visit);
 
@@ -183,6 +185,8 @@ private:
     ondemand::parser parser;
     // Keys and texts repeat from variable to variable: each is held once.
     SharedTexts shared;
+    // The lengths of the variables read last, for the window the next one is parsed in.
+    std::array<std::size_t, 8> recentLengths{};
     // The copy a scalar is being parsed in, and where its value stands in data.
     struct Copy {
         const char *text = nullptr;
@@ -578,27 +582,30 @@ void Reader::read(Project &project, ReadError &error)
             const std::size_t begin = skipSpace(at + 1);
             if (begin >= size)
                 throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(size)};
-            std::size_t end = valueEnd(begin);
+            // The list of variables is read as it is found, without a scan for its end.
+            std::size_t end = 0;
             if (key == "variables" && data[begin] == '[') {
                 hasVariables = true;
                 end = readVariables(begin, result, variablesProblem);
-            } else if (key != "format" && key != "version" && key != "catalog" &&
-                       key != "variables") {
-                result.unknownMembers.push_back(JsonMember{key, keepText(begin, end)});
             } else {
-                parseValue(begin, end, [&](ondemand::value value) {
-                    if (key == "format") {
-                        const Scalar found = scalar(value);
-                        hasFormat = found.type == json_type::string;
-                        format = std::string(found.text);
-                    } else if (key == "version") {
-                        version = scalar(value);
-                    } else if (key == "catalog") {
-                        readCatalog(value, result.catalog, catalogProblem);
-                    } else {
-                        variablesFound = scalar(value);
-                    }
-                });
+                end = valueEnd(begin);
+                if (key != "format" && key != "version" && key != "catalog" && key != "variables") {
+                    result.unknownMembers.push_back(JsonMember{key, keepText(begin, end)});
+                } else {
+                    parseValue(begin, end, [&](ondemand::value value) {
+                        if (key == "format") {
+                            const Scalar found = scalar(value);
+                            hasFormat = found.type == json_type::string;
+                            format = std::string(found.text);
+                        } else if (key == "version") {
+                            version = scalar(value);
+                        } else if (key == "catalog") {
+                            readCatalog(value, result.catalog, catalogProblem);
+                        } else {
+                            variablesFound = scalar(value);
+                        }
+                    });
+                }
             }
             at = skipSpace(end);
             if (data[at] == ',')
@@ -676,6 +683,18 @@ std::size_t Reader::skipSpace(std::size_t at) const
 std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &problem)
 {
     QSet<QString> names;
+    const auto add = [&](Variable &variable, QString &fault) {
+        if (fault.isEmpty() && names.contains(variable.name))
+            fault =
+                where(variable.name, QStringLiteral("name")) + Text::tr("the name is used twice");
+        if (!fault.isEmpty()) {
+            if (problem.isEmpty())
+                problem = fault;
+        } else if (problem.isEmpty()) {
+            names.insert(variable.name);
+            result.variables.append(std::move(variable));
+        }
+    };
     std::size_t at = skipSpace(begin + 1);
     if (data[at] == ']')
         return at + 1;
@@ -684,28 +703,62 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
             throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(size)};
         if (progress && index % 512 == 0 && !progress(double(at) / double(size)))
             throw Cancelled();
-        const std::size_t end = valueEnd(at);
-        parseValue(at, end, [&](ondemand::value json) {
-            Variable variable;
-            QString fault;
-            readVariable(json, index, variable, fault);
-            if (fault.isEmpty() && names.contains(variable.name))
-                fault = where(variable.name, QStringLiteral("name")) +
-                        Text::tr("the name is used twice");
-            if (!fault.isEmpty()) {
-                if (problem.isEmpty())
-                    problem = fault;
-            } else if (problem.isEmpty()) {
-                names.insert(variable.name);
-                result.variables.append(std::move(variable));
-            }
-        });
+        std::size_t end = 0;
+        Variable variable;
+        QString fault;
+        if (!readInWindow(at, index, variable, fault, end)) {
+            variable = Variable();
+            fault.clear();
+            end = valueEnd(at);
+            parseValue(at, end,
+                       [&](ondemand::value json) { readVariable(json, index, variable, fault); });
+        }
+        add(variable, fault);
+        recentLengths[std::size_t(index) % recentLengths.size()] = end - at;
         at = skipSpace(end);
         if (data[at] == ']')
             return at + 1;
         if (data[at] != ',')
             throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
         at = skipSpace(at + 1);
+    }
+}
+
+// Reads the variable at begin as the first value of a window of the text that
+// ends at a line break a little past where the variable is expected to end
+// (as long as the longest of the last few): the parser then finds its end,
+// without a scan of our own before it. A line break cannot stand inside a
+// text, so the window never ends in one, and the parser, looking at the line
+// break past the window, sees white space where more was expected. False when
+// the window did not hold the whole variable, when the text has no line break
+// near there, or when the variable's text has a fault: the caller then finds
+// its end first, which also tells where a fault is.
+bool Reader::readInWindow(std::size_t begin, int index, Variable &variable, QString &problem,
+                          std::size_t &end)
+{
+    if (data[begin] != '{')
+        return false;
+    const std::size_t longest = *std::max_element(recentLengths.begin(), recentLengths.end());
+    const std::size_t expected = begin + longest + longest / 8 + 64;
+    // Beyond this, a line is too long for the window to be worth it.
+    const std::size_t lineSearch = 4096;
+    if (expected >= size)
+        return false;
+    const auto *lineBreak = static_cast<const char *>(
+        std::memchr(data + expected, '\n', std::min(size - expected, lineSearch)));
+    if (!lineBreak)
+        return false;
+    const std::size_t cut = std::size_t(lineBreak - data);
+    try {
+        ondemand::document document =
+            take(parser.iterate(data + begin, cut - begin, size - begin + padding));
+        readVariable(take(document.get_value()), index, variable, problem);
+        const char *rest = nullptr;
+        // The variable may end right at the window's end.
+        end = document.current_location().get(rest) ? cut : std::size_t(rest - data);
+        return true;
+    } catch (const JsonFault &) {
+        return false;
     }
 }
 
