@@ -5,6 +5,7 @@
 #include "host/app/ProjectJson.h"
 
 #include "host/app/DataTypes.h"
+#include "host/app/ProjectJsonTexts.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -100,6 +101,13 @@ QString where(const QString &variable, const QString &key)
     return Text::tr("variable \"%1\": key \"%2\": ").arg(variable, key);
 }
 
+// A text compared with a word of the format: a few bytes, compared in place.
+template <std::size_t N>
+bool is(std::string_view text, const char (&word)[N])
+{
+    return text.size() == N - 1 && std::memcmp(text.data(), word, N - 1) == 0;
+}
+
 bool isIntegral(double number, double low, double high)
 {
     return std::floor(number) == number && number >= low && number <= high;
@@ -184,7 +192,7 @@ private:
     simdjson::dom::parser validator;
     ondemand::parser parser;
     // Keys and texts repeat from variable to variable: each is held once.
-    SharedTexts shared;
+    PropertyTexts shared;
     // The lengths of the variables read last, for the window the next one is parsed in.
     std::array<std::size_t, 8> recentLengths{};
     // The copy a scalar is being parsed in, and where its value stands in data.
@@ -405,9 +413,9 @@ bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value,
     for (auto memberField : take(json.get_object())) {
         ondemand::field member = take(std::move(memberField));
         const std::string_view key = take(member.unescaped_key());
-        if (key == "type")
+        if (is(key, "type"))
             type = scalar(member.value());
-        else if (key == "value")
+        else if (is(key, "value"))
             data = scalar(member.value());
         else
             keep(member.value());
@@ -422,27 +430,27 @@ bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value,
         return false;
     };
     const std::string_view name = type.type == json_type::string ? type.text : std::string_view();
-    if (name == "string") {
+    if (is(name, "string")) {
         if (data.type != json_type::string)
             return expected(Text::tr("a string"));
         value = std::string();
         text = data.text;
-    } else if (name == "double") {
+    } else if (is(name, "double")) {
         if (data.type != json_type::number)
             return expected(Text::tr("a number"));
         value = data.number;
-    } else if (name == "uint") {
+    } else if (is(name, "uint")) {
         if (data.type != json_type::number ||
             !isIntegral(data.number, 0, std::numeric_limits<std::uint32_t>::max()))
             return expected(Text::tr("an unsigned 32-bit integer"));
         value = static_cast<std::uint32_t>(data.number);
-    } else if (name == "int") {
+    } else if (is(name, "int")) {
         if (data.type != json_type::number ||
             !isIntegral(data.number, std::numeric_limits<std::int32_t>::min(),
                         std::numeric_limits<std::int32_t>::max()))
             return expected(Text::tr("a signed 32-bit integer"));
         value = static_cast<std::int32_t>(data.number);
-    } else if (name == "bool") {
+    } else if (is(name, "bool")) {
         if (data.type != json_type::boolean)
             return expected(Text::tr("a Boolean"));
         value = data.boolean;
@@ -472,22 +480,23 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
         ondemand::field member = take(std::move(memberField));
         const std::string_view key = take(member.unescaped_key());
         ondemand::value value = member.value();
-        if (key == "name") {
+        if (is(key, "name")) {
             name = scalar(value);
-        } else if (key == "dataType") {
+        } else if (is(key, "dataType")) {
             type = scalar(value);
-        } else if (key == "categories") {
+        } else if (is(key, "categories")) {
             QStringList categories;
             readTexts(value, categories, categoriesOk);
             for (const QString &category : categories)
                 variable.properties.addCategoryName(category.toStdString());
-        } else if (key == "properties") {
+        } else if (is(key, "properties")) {
             if (take(value.type()) != json_type::object) {
                 propertiesProblem =
                     Text::tr("expected an object, found %1").arg(describe(scalar(value)));
                 propertyKey = QStringLiteral("properties");
                 continue;
             }
+            shared.startVariable();
             for (auto propertyField : take(value.get_object())) {
                 ondemand::field property = take(std::move(propertyField));
                 const std::string_view propertyName = take(property.unescaped_key());
@@ -495,9 +504,9 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
                 QString valueProblem;
                 std::string_view text;
                 if (readProperty(property.value(), propertyValue, text, valueProblem)) {
-                    const SharedText &sharedKey = shared.get(propertyName);
+                    const SharedText &sharedKey = shared.key(propertyName);
                     if (std::holds_alternative<std::string>(propertyValue))
-                        variable.properties.putString(sharedKey, shared.get(text));
+                        variable.properties.putString(sharedKey, shared.value(text));
                     else
                         variable.properties.put(sharedKey, propertyValue);
                 } else if (propertiesProblem.isEmpty()) {
