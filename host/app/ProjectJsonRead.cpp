@@ -24,6 +24,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 namespace orv {
 namespace host {
@@ -38,6 +39,9 @@ namespace ondemand = simdjson::ondemand;
 using ondemand::json_type;
 
 const std::string_view formatName = "alarming-project";
+
+// Variables whose lengths differ by less than this count as alike in length.
+const std::size_t lengthStep = 64;
 
 // The error texts' translation context.
 struct Text {
@@ -181,8 +185,8 @@ private:
     std::size_t skipSpace(std::size_t at) const;
     std::size_t nextSpecial(std::size_t at) const;
     std::size_t readVariables(std::size_t begin, Project &result, QString &problem);
-    bool readInWindow(std::size_t begin, int index, Variable &variable, QString &problem,
-                      std::size_t &end);
+    bool readInWindow(std::size_t begin, std::size_t length, int index, Variable &variable,
+                      QString &problem, std::size_t &end);
     template <class Visit>
     void parseValue(std::size_t begin, std::size_t end, Visit visit);
 
@@ -193,8 +197,11 @@ private:
     ondemand::parser parser;
     // Keys and texts repeat from variable to variable: each is held once.
     PropertyTexts shared;
-    // The lengths of the variables read last, for the window the next one is parsed in.
+    // The lengths of the variables read last, for the window the next one is
+    // parsed in: the length that followed a variable of about the last one's
+    // length before, else the longest of the last few.
     std::array<std::size_t, 8> recentLengths{};
+    std::unordered_map<std::size_t, std::size_t> lengthAfter;
     // The copy a scalar is being parsed in, and where its value stands in data.
     struct Copy {
         const char *text = nullptr;
@@ -715,15 +722,20 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
         std::size_t end = 0;
         Variable variable;
         QString fault;
-        if (!readInWindow(at, index, variable, fault, end)) {
-            variable = Variable();
-            fault.clear();
+        const std::size_t longest = *std::max_element(recentLengths.begin(), recentLengths.end());
+        const std::size_t last = recentLengths[std::size_t(index + 7) % recentLengths.size()];
+        const auto after = lengthAfter.find(last / lengthStep);
+        const std::size_t guess = after != lengthAfter.end() ? after->second : longest;
+        if (!readInWindow(at, guess, index, variable, fault, end) &&
+            !(longest > guess && readInWindow(at, longest, index, variable, fault, end))) {
             end = valueEnd(at);
             parseValue(at, end,
                        [&](ondemand::value json) { readVariable(json, index, variable, fault); });
         }
         add(variable, fault);
         recentLengths[std::size_t(index) % recentLengths.size()] = end - at;
+        if (index > 0)
+            lengthAfter[last / lengthStep] = end - at;
         at = skipSpace(end);
         if (data[at] == ']')
             return at + 1;
@@ -735,20 +747,19 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
 
 // Reads the variable at begin as the first value of a window of the text that
 // ends at a line break a little past where the variable is expected to end
-// (as long as the longest of the last few): the parser then finds its end,
+// (length bytes after begin): the parser then finds its end,
 // without a scan of our own before it. A line break cannot stand inside a
 // text, so the window never ends in one, and the parser, looking at the line
 // break past the window, sees white space where more was expected. False when
 // the window did not hold the whole variable, when the text has no line break
 // near there, or when the variable's text has a fault: the caller then finds
 // its end first, which also tells where a fault is.
-bool Reader::readInWindow(std::size_t begin, int index, Variable &variable, QString &problem,
-                          std::size_t &end)
+bool Reader::readInWindow(std::size_t begin, std::size_t length, int index, Variable &variable,
+                          QString &problem, std::size_t &end)
 {
     if (data[begin] != '{')
         return false;
-    const std::size_t longest = *std::max_element(recentLengths.begin(), recentLengths.end());
-    const std::size_t expected = begin + longest + longest / 8 + 64;
+    const std::size_t expected = begin + length + length / 8 + 64;
     // Beyond this, a line is too long for the window to be worth it.
     const std::size_t lineSearch = 4096;
     if (expected >= size)
@@ -767,6 +778,8 @@ bool Reader::readInWindow(std::size_t begin, int index, Variable &variable, QStr
         end = document.current_location().get(rest) ? cut : std::size_t(rest - data);
         return true;
     } catch (const JsonFault &) {
+        variable = Variable();
+        problem.clear();
         return false;
     }
 }
