@@ -8,7 +8,6 @@
 #include "host/app/ProjectJsonTexts.h"
 
 #include <QCoreApplication>
-#include <QSet>
 
 #include <simdjson.h>
 
@@ -25,6 +24,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace orv {
 namespace host {
@@ -155,6 +155,17 @@ void sortByKey(JsonMembers &members)
     std::stable_sort(members.begin(), members.end(),
                      [](const JsonMember &a, const JsonMember &b) { return a.key < b.key; });
 }
+
+// The names of the variables read, hashed by their bytes: Qt 5's hash of a
+// text puts names that differ only in a number at their end ("Tank1",
+// "Tank2") into few buckets.
+struct NameHash {
+    std::size_t operator()(const QString &name) const
+    {
+        return std::hash<std::u16string_view>()(std::u16string_view(
+            reinterpret_cast<const char16_t *>(name.utf16()), std::size_t(name.size())));
+    }
+};
 
 class Reader {
 public:
@@ -698,9 +709,9 @@ std::size_t Reader::skipSpace(std::size_t at) const
 // The list of variables from its "[" at begin; returns the offset after its "]".
 std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &problem)
 {
-    QSet<QString> names;
+    std::unordered_set<QString, NameHash> names;
     const auto add = [&](Variable &variable, QString &fault) {
-        if (fault.isEmpty() && names.contains(variable.name))
+        if (fault.isEmpty() && names.count(variable.name) != 0)
             fault =
                 where(variable.name, QStringLiteral("name")) + Text::tr("the name is used twice");
         if (!fault.isEmpty()) {
@@ -708,7 +719,9 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
                 problem = fault;
         } else if (problem.isEmpty()) {
             names.insert(variable.name);
-            result.variables.append(std::move(variable));
+            // Moved in: Qt 5's QList only appends a copy.
+            result.variables.append(Variable());
+            result.variables.last() = std::move(variable);
         }
     };
     std::size_t at = skipSpace(begin + 1);

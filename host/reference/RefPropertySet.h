@@ -45,6 +45,9 @@ public:
     RefPropertySet() = default;
     RefPropertySet(const RefPropertySet &) = default;
     RefPropertySet &operator=(const RefPropertySet &) = default;
+    // A reader builds sets and moves them into place: without these, a move would copy.
+    RefPropertySet(RefPropertySet &&) = default;
+    RefPropertySet &operator=(RefPropertySet &&) = default;
     virtual ~RefPropertySet() = default;
 
     // --- PropertySet, journaled -------------------------------------------
