@@ -170,7 +170,7 @@ struct NameHash {
 class Reader {
 public:
     Reader(const char *data, std::size_t size, const Progress &progress)
-        : data(data), size(size), progress(progress)
+        : m_data(data), m_size(size), m_progress(progress)
     {
     }
 
@@ -201,25 +201,25 @@ private:
     template <class Visit>
     void parseValue(std::size_t begin, std::size_t end, Visit visit);
 
-    const char *data;
-    std::size_t size;
-    const Progress &progress;
-    simdjson::dom::parser validator;
-    ondemand::parser parser;
+    const char *m_data;
+    std::size_t m_size;
+    const Progress &m_progress;
+    simdjson::dom::parser m_validator;
+    ondemand::parser m_parser;
     // Keys and texts repeat from variable to variable: each is held once.
-    PropertyTexts shared;
+    PropertyTexts m_shared;
     // The lengths of the variables read last, for the window the next one is
     // parsed in: the length that followed a variable of about the last one's
     // length before, else the longest of the last few.
-    std::array<std::size_t, 8> recentLengths{};
-    std::unordered_map<std::size_t, std::size_t> lengthAfter;
+    std::array<std::size_t, 8> m_recentLengths{};
+    std::unordered_map<std::size_t, std::size_t> m_lengthAfter;
     // The copy a scalar is being parsed in, and where its value stands in data.
     struct Copy {
         const char *text = nullptr;
         std::size_t size = 0;
         std::size_t begin = 0;
         std::size_t length = 0;
-    } copy;
+    } m_copy;
 };
 
 // The first quote or bracket at or after at, sixteen bytes at a time where
@@ -232,8 +232,8 @@ std::size_t Reader::nextSpecial(std::size_t at) const
     const __m128i close = _mm_set1_epi8('}');
     const __m128i openList = _mm_set1_epi8('[');
     const __m128i closeList = _mm_set1_epi8(']');
-    while (at + 16 <= size) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+    while (at + 16 <= m_size) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + at));
         const __m128i found =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, open)),
                          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, close),
@@ -254,9 +254,9 @@ std::size_t Reader::nextSpecial(std::size_t at) const
 std::size_t Reader::valueEnd(std::size_t start) const
 {
     std::size_t at = start;
-    const char first = data[at];
+    const char first = m_data[at];
     if (first != '{' && first != '[' && first != '"') {
-        while (at < size && !std::strchr(",}] \t\r\n", data[at]))
+        while (at < m_size && !std::strchr(",}] \t\r\n", m_data[at]))
             ++at;
         return at;
     }
@@ -269,24 +269,24 @@ std::size_t Reader::valueEnd(std::size_t start) const
         return table;
     }();
     int depth = 0;
-    while (at < size) {
+    while (at < m_size) {
         at = nextSpecial(at);
-        while (at < size && !special[static_cast<unsigned char>(data[at])])
+        while (at < m_size && !special[static_cast<unsigned char>(m_data[at])])
             ++at;
-        if (at >= size)
+        if (at >= m_size)
             break;
-        const char c = data[at++];
+        const char c = m_data[at++];
         if (c == '"') {
             for (;;) {
                 const auto *quote =
-                    static_cast<const char *>(std::memchr(data + at, '"', size - at));
+                    static_cast<const char *>(std::memchr(m_data + at, '"', m_size - at));
                 if (!quote)
-                    return size;
+                    return m_size;
                 std::size_t backslashes = 0;
-                while (quote - backslashes > data + at &&
+                while (quote - backslashes > m_data + at &&
                        quote[-1 - std::ptrdiff_t(backslashes)] == '\\')
                     ++backslashes;
-                at = std::size_t(quote - data) + 1;
+                at = std::size_t(quote - m_data) + 1;
                 if (backslashes % 2 == 0)
                     break;
             }
@@ -298,19 +298,19 @@ std::size_t Reader::valueEnd(std::size_t start) const
             return at;
         }
     }
-    return size;
+    return m_size;
 }
 
 std::int64_t Reader::offsetOf(const char *at) const
 {
     const std::less<const char *> before;
-    if (copy.text && !before(at, copy.text) && before(at, copy.text + copy.size)) {
+    if (m_copy.text && !before(at, m_copy.text) && before(at, m_copy.text + m_copy.size)) {
         // The copy holds the value between a '[' and a ']'.
-        const std::int64_t inCopy = std::int64_t(at - copy.text) - 1;
-        return std::clamp<std::int64_t>(inCopy, 0, std::int64_t(copy.length)) +
-               std::int64_t(copy.begin);
+        const std::int64_t inCopy = std::int64_t(at - m_copy.text) - 1;
+        return std::clamp<std::int64_t>(inCopy, 0, std::int64_t(m_copy.length)) +
+               std::int64_t(m_copy.begin);
     }
-    return at - data;
+    return at - m_data;
 }
 
 // The text of a value the program does not know, checked in full: the
@@ -323,8 +323,8 @@ std::string Reader::keep(ondemand::value value)
 
 std::string Reader::keepText(std::size_t begin, std::size_t end)
 {
-    std::string json(data + begin, end - begin);
-    if (const simdjson::error_code code = validator.parse(json).error())
+    std::string json(m_data + begin, end - begin);
+    if (const simdjson::error_code code = m_validator.parse(json).error())
         throw JsonFault{code, std::int64_t(begin)};
     return json;
 }
@@ -514,7 +514,7 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
                 propertyKey = QStringLiteral("properties");
                 continue;
             }
-            shared.startVariable();
+            m_shared.startVariable();
             for (auto propertyField : take(value.get_object())) {
                 ondemand::field property = take(std::move(propertyField));
                 const std::string_view propertyName = take(property.unescaped_key());
@@ -522,9 +522,9 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
                 QString valueProblem;
                 std::string_view text;
                 if (readProperty(property.value(), propertyValue, text, valueProblem)) {
-                    const SharedText &sharedKey = shared.key(propertyName);
+                    const SharedText &sharedKey = m_shared.key(propertyName);
                     if (std::holds_alternative<std::string>(propertyValue))
-                        variable.properties.putString(sharedKey, shared.value(text));
+                        variable.properties.putString(sharedKey, m_shared.value(text));
                     else
                         variable.properties.put(sharedKey, propertyValue);
                 } else if (propertiesProblem.isEmpty()) {
@@ -575,12 +575,12 @@ void Reader::read(Project &project, ReadError &error)
         error.offset = offset;
     };
     try {
-        if (!simdjson::validate_utf8(data, size))
+        if (!simdjson::validate_utf8(m_data, m_size))
             throw JsonFault{simdjson::UTF8_ERROR};
         std::size_t at = skipSpace(0);
-        if (data[at] != '{') {
+        if (m_data[at] != '{') {
             // Still a fault in the JSON, unless it is JSON of another shape.
-            if (const simdjson::error_code code = validator.parse(data, size, false).error())
+            if (const simdjson::error_code code = m_validator.parse(m_data, m_size, false).error())
                 throw JsonFault{code, std::int64_t(at)};
             fail(Text::tr("not a project file: expected a JSON object"), -1);
             return;
@@ -594,24 +594,24 @@ void Reader::read(Project &project, ReadError &error)
         bool hasVariables = false;
         Scalar variablesFound;
         at = skipSpace(at + 1);
-        if (data[at] == '}')
+        if (m_data[at] == '}')
             ++at;
-        while (at < size && data[at - 1] != '}') {
-            if (data[at] != '"')
+        while (at < m_size && m_data[at - 1] != '}') {
+            if (m_data[at] != '"')
                 throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
             const std::size_t keyEnd = valueEnd(at);
             std::string key;
             parseValue(at, keyEnd,
                        [&](ondemand::value value) { key = std::string(take(value.get_string())); });
             at = skipSpace(keyEnd);
-            if (data[at] != ':')
+            if (m_data[at] != ':')
                 throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
             const std::size_t begin = skipSpace(at + 1);
-            if (begin >= size)
-                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(size)};
+            if (begin >= m_size)
+                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(m_size)};
             // The list of variables is read as it is found, without a scan for its end.
             std::size_t end = 0;
-            if (key == "variables" && data[begin] == '[') {
+            if (key == "variables" && m_data[begin] == '[') {
                 hasVariables = true;
                 end = readVariables(begin, result, variablesProblem);
             } else {
@@ -635,16 +635,16 @@ void Reader::read(Project &project, ReadError &error)
                 }
             }
             at = skipSpace(end);
-            if (data[at] == ',')
+            if (m_data[at] == ',')
                 at = skipSpace(at + 1);
-            else if (data[at] == '}')
+            else if (m_data[at] == '}')
                 ++at;
             else
                 throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
         }
         // Nothing but white space may follow the project.
-        if (skipSpace(at) != size || data[at - 1] != '}')
-            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(std::min(skipSpace(at), size))};
+        if (skipSpace(at) != m_size || m_data[at - 1] != '}')
+            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(std::min(skipSpace(at), m_size))};
         sortByKey(result.unknownMembers);
 
         if (!hasFormat || format != formatName) {
@@ -682,7 +682,7 @@ void Reader::read(Project &project, ReadError &error)
             fail(variablesProblem, -1);
             return;
         }
-        if (progress && !progress(1.0))
+        if (m_progress && !m_progress(1.0))
             throw Cancelled();
         project = std::move(result);
     } catch (const JsonFault &fault) {
@@ -691,7 +691,7 @@ void Reader::read(Project &project, ReadError &error)
             offset = firstInvalidUtf8();
         else if (offset < 0 && fault.code == simdjson::UNCLOSED_STRING)
             offset = unclosedQuote();
-        fail(faultText(fault.code), offset < 0 ? std::int64_t(size) : offset);
+        fail(faultText(fault.code), offset < 0 ? std::int64_t(m_size) : offset);
     } catch (const Cancelled &) {
         error.cancelled = true;
         error.reason = Text::tr("cancelled");
@@ -700,8 +700,8 @@ void Reader::read(Project &project, ReadError &error)
 
 std::size_t Reader::skipSpace(std::size_t at) const
 {
-    while (at < size &&
-           (data[at] == ' ' || data[at] == '\n' || data[at] == '\r' || data[at] == '\t'))
+    while (at < m_size &&
+           (m_data[at] == ' ' || m_data[at] == '\n' || m_data[at] == '\r' || m_data[at] == '\t'))
         ++at;
     return at;
 }
@@ -725,20 +725,21 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
         }
     };
     std::size_t at = skipSpace(begin + 1);
-    if (data[at] == ']')
+    if (m_data[at] == ']')
         return at + 1;
     for (int index = 0;; ++index) {
-        if (at >= size)
-            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(size)};
-        if (progress && index % 512 == 0 && !progress(double(at) / double(size)))
+        if (at >= m_size)
+            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(m_size)};
+        if (m_progress && index % 512 == 0 && !m_progress(double(at) / double(m_size)))
             throw Cancelled();
         std::size_t end = 0;
         Variable variable;
         QString fault;
-        const std::size_t longest = *std::max_element(recentLengths.begin(), recentLengths.end());
-        const std::size_t last = recentLengths[std::size_t(index + 7) % recentLengths.size()];
-        const auto after = lengthAfter.find(last / lengthStep);
-        const std::size_t guess = after != lengthAfter.end() ? after->second : longest;
+        const std::size_t longest =
+            *std::max_element(m_recentLengths.begin(), m_recentLengths.end());
+        const std::size_t last = m_recentLengths[std::size_t(index + 7) % m_recentLengths.size()];
+        const auto after = m_lengthAfter.find(last / lengthStep);
+        const std::size_t guess = after != m_lengthAfter.end() ? after->second : longest;
         if (!readInWindow(at, guess, index, variable, fault, end) &&
             !(longest > guess && readInWindow(at, longest, index, variable, fault, end))) {
             end = valueEnd(at);
@@ -746,13 +747,13 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
                        [&](ondemand::value json) { readVariable(json, index, variable, fault); });
         }
         add(variable, fault);
-        recentLengths[std::size_t(index) % recentLengths.size()] = end - at;
+        m_recentLengths[std::size_t(index) % m_recentLengths.size()] = end - at;
         if (index > 0)
-            lengthAfter[last / lengthStep] = end - at;
+            m_lengthAfter[last / lengthStep] = end - at;
         at = skipSpace(end);
-        if (data[at] == ']')
+        if (m_data[at] == ']')
             return at + 1;
-        if (data[at] != ',')
+        if (m_data[at] != ',')
             throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
         at = skipSpace(at + 1);
     }
@@ -770,25 +771,25 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
 bool Reader::readInWindow(std::size_t begin, std::size_t length, int index, Variable &variable,
                           QString &problem, std::size_t &end)
 {
-    if (data[begin] != '{')
+    if (m_data[begin] != '{')
         return false;
     const std::size_t expected = begin + length + length / 8 + 64;
     // Beyond this, a line is too long for the window to be worth it.
     const std::size_t lineSearch = 4096;
-    if (expected >= size)
+    if (expected >= m_size)
         return false;
     const auto *lineBreak = static_cast<const char *>(
-        std::memchr(data + expected, '\n', std::min(size - expected, lineSearch)));
+        std::memchr(m_data + expected, '\n', std::min(m_size - expected, lineSearch)));
     if (!lineBreak)
         return false;
-    const std::size_t cut = std::size_t(lineBreak - data);
+    const std::size_t cut = std::size_t(lineBreak - m_data);
     try {
         ondemand::document document =
-            take(parser.iterate(data + begin, cut - begin, size - begin + padding));
+            take(m_parser.iterate(m_data + begin, cut - begin, m_size - begin + padding));
         readVariable(take(document.get_value()), index, variable, problem);
         const char *rest = nullptr;
         // The variable may end right at the window's end.
-        end = document.current_location().get(rest) ? cut : std::size_t(rest - data);
+        end = document.current_location().get(rest) ? cut : std::size_t(rest - m_data);
         return true;
     } catch (const JsonFault &) {
         variable = Variable();
@@ -805,21 +806,22 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
 {
     ondemand::document document;
     simdjson::padded_string wrapped;
-    const bool inPlace = data[begin] == '{' || data[begin] == '[';
+    const bool inPlace = m_data[begin] == '{' || m_data[begin] == '[';
     // A document whose indexing failed has no position to ask for.
     bool indexed = false;
     try {
         if (inPlace) {
-            document = take(parser.iterate(data + begin, end - begin, size - begin + padding));
+            document =
+                take(m_parser.iterate(m_data + begin, end - begin, m_size - begin + padding));
             indexed = true;
             visit(take(document.get_value()));
         } else {
             std::string text = "[";
-            text.append(data + begin, end - begin);
+            text.append(m_data + begin, end - begin);
             text += ']';
             wrapped = simdjson::padded_string(text);
-            copy = {wrapped.data(), wrapped.size(), begin, end - begin};
-            document = take(parser.iterate(wrapped));
+            m_copy = {wrapped.data(), wrapped.size(), begin, end - begin};
+            document = take(m_parser.iterate(wrapped));
             for (auto element : take(document.get_array()))
                 visit(take(std::move(element)));
         }
@@ -833,10 +835,10 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
             fault.offset = inPlace && indexed && !document.current_location().get(at)
                                ? offsetOf(at)
                                : std::int64_t(begin);
-        copy = {};
+        m_copy = {};
         throw;
     }
-    copy = {};
+    m_copy = {};
 }
 
 // Where the first byte is that does not belong to UTF-8 text: the line is
@@ -844,15 +846,15 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
 std::int64_t Reader::firstInvalidUtf8() const
 {
     std::size_t line = 0;
-    while (line < size) {
+    while (line < m_size) {
         const char *newline =
-            static_cast<const char *>(std::memchr(data + line, '\n', size - line));
-        const std::size_t end = newline ? std::size_t(newline - data) + 1 : size;
-        if (!simdjson::validate_utf8(data + line, end - line)) {
+            static_cast<const char *>(std::memchr(m_data + line, '\n', m_size - line));
+        const std::size_t end = newline ? std::size_t(newline - m_data) + 1 : m_size;
+        if (!simdjson::validate_utf8(m_data + line, end - line)) {
             std::size_t good = line;
             // Grow the valid prefix one character (up to four bytes) at a time.
             for (std::size_t at = line + 1; at <= end; ++at)
-                if (simdjson::validate_utf8(data + line, at - line))
+                if (simdjson::validate_utf8(m_data + line, at - line))
                     good = at;
                 else if (at - good > 4)
                     break;
@@ -868,10 +870,10 @@ std::int64_t Reader::unclosedQuote() const
 {
     std::int64_t open = -1;
     bool inText = false;
-    for (std::size_t at = 0; at < size; ++at) {
-        if (inText && data[at] == '\\') {
+    for (std::size_t at = 0; at < m_size; ++at) {
+        if (inText && m_data[at] == '\\') {
             ++at;
-        } else if (data[at] == '"') {
+        } else if (m_data[at] == '"') {
             inText = !inText;
             if (inText)
                 open = std::int64_t(at);
