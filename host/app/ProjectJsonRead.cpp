@@ -209,10 +209,17 @@ private:
     // Keys and texts repeat from variable to variable: each is held once.
     PropertyTexts m_shared;
     // The lengths of the variables read last, for the window the next one is
-    // parsed in: the length that followed a variable of about the last one's
-    // length before, else the longest of the last few.
+    // parsed in: the length (and the number of properties) that followed a
+    // variable of about the last one's length before, else the longest of the
+    // last few.
     std::array<std::size_t, 8> m_recentLengths{};
-    std::unordered_map<std::size_t, std::size_t> m_lengthAfter;
+    struct Expected {
+        std::size_t length = 0;
+        std::size_t properties = 0;
+    };
+    std::unordered_map<std::size_t, Expected> m_after;
+    // The room the next variable's properties get at first.
+    std::size_t m_expectedProperties = 0;
     // The copy a scalar is being parsed in, and where its value stands in data.
     struct Copy {
         const char *text = nullptr;
@@ -515,6 +522,7 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
                 continue;
             }
             m_shared.startVariable();
+            variable.properties.reserve(m_expectedProperties);
             for (auto propertyField : take(value.get_object())) {
                 ondemand::field property = take(std::move(propertyField));
                 const std::string_view propertyName = take(property.unescaped_key());
@@ -538,6 +546,7 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
     }
 
     sortByKey(variable.unknownMembers);
+    variable.properties.shrinkToFit();
     if (name.type != json_type::string || fromUtf8(name.text).trimmed().isEmpty()) {
         problem = Text::tr("variable %1: key \"name\": expected a non-empty name").arg(index + 1);
         return;
@@ -738,18 +747,20 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
         const std::size_t longest =
             *std::max_element(m_recentLengths.begin(), m_recentLengths.end());
         const std::size_t last = m_recentLengths[std::size_t(index + 7) % m_recentLengths.size()];
-        const auto after = m_lengthAfter.find(last / lengthStep);
-        const std::size_t guess = after != m_lengthAfter.end() ? after->second : longest;
+        const auto after = m_after.find(last / lengthStep);
+        const bool known = after != m_after.end();
+        const std::size_t guess = known ? after->second.length : longest;
+        m_expectedProperties = known ? after->second.properties : 0;
         if (!readInWindow(at, guess, index, variable, fault, end) &&
             !(longest > guess && readInWindow(at, longest, index, variable, fault, end))) {
             end = valueEnd(at);
             parseValue(at, end,
                        [&](ondemand::value json) { readVariable(json, index, variable, fault); });
         }
-        add(variable, fault);
-        m_recentLengths[std::size_t(index) % m_recentLengths.size()] = end - at;
         if (index > 0)
-            m_lengthAfter[last / lengthStep] = end - at;
+            m_after[last / lengthStep] = Expected{end - at, variable.properties.size()};
+        m_recentLengths[std::size_t(index) % m_recentLengths.size()] = end - at;
+        add(variable, fault);
         at = skipSpace(end);
         if (m_data[at] == ']')
             return at + 1;

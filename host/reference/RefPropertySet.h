@@ -94,6 +94,10 @@ public:
     bool contains(const std::string &key) const { return find(key) != nullptr; }
     void remove(const std::string &key);
     void clear() { m_values.clear(); }
+    // Room for that many values, and giving back the room to spare: a reader
+    // makes one set per variable of a project.
+    void reserve(std::size_t values) { m_values.reserve(values); }
+    void shrinkToFit() { m_values.shrink_to_fit(); }
     // Every key, sorted (byte order).
     std::vector<std::string> keys() const;
     std::size_t size() const { return m_values.size(); }
