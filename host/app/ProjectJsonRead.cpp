@@ -547,11 +547,12 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
 
     sortByKey(variable.unknownMembers);
     variable.properties.shrinkToFit();
-    if (name.type != json_type::string || fromUtf8(name.text).trimmed().isEmpty()) {
+    if (name.type == json_type::string)
+        variable.name = fromUtf8(name.text);
+    if (name.type != json_type::string || variable.name.trimmed().isEmpty()) {
         problem = Text::tr("variable %1: key \"name\": expected a non-empty name").arg(index + 1);
         return;
     }
-    variable.name = fromUtf8(name.text);
     const auto code = type.type == json_type::string ? dataTypeCode(fromUtf8(type.text))
                                                      : std::optional<std::int32_t>();
     if (!code) {
