@@ -437,10 +437,19 @@ bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value,
     Scalar data;
     for (auto memberField : take(json.get_object())) {
         ondemand::field member = take(std::move(memberField));
-        const std::string_view key = take(member.unescaped_key());
-        if (is(key, "type"))
+        // Compared where they stand: most keys are "type" or "value" without
+        // escapes; the others are unescaped first.
+        const ondemand::raw_json_string raw = member.key();
+        bool isType = raw.unsafe_is_equal("type");
+        bool isValue = !isType && raw.unsafe_is_equal("value");
+        if (!isType && !isValue) {
+            const std::string_view key = take(member.unescaped_key());
+            isType = is(key, "type");
+            isValue = is(key, "value");
+        }
+        if (isType)
             type = scalar(member.value());
-        else if (is(key, "value"))
+        else if (isValue)
             data = scalar(member.value());
         else
             keep(member.value());

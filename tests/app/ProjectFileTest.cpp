@@ -339,7 +339,8 @@ private slots:
 
     // The same project in the layouts a file may have: as written, with
     // Windows line ends, without indentation (a line may start with a closing
-    // brace), on one line, and without a line break at the end.
+    // brace), on one line, without a line break at the end, and with the
+    // format's keys spelt with escapes.
     void layoutsReadEqual_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -350,6 +351,10 @@ private slots:
             << QString::fromUtf8(text).replace(QRegularExpression("\n +"), "\n").toUtf8();
         QTest::newRow("one line") << QJsonDocument::fromJson(text).toJson(QJsonDocument::Compact);
         QTest::newRow("no line break at the end") << text.trimmed();
+        QTest::newRow("keys with escapes") << QByteArray(text)
+                                                  .replace("\"type\":", "\"typ\\u0065\":")
+                                                  .replace("\"value\":", "\"\\u0076alue\":")
+                                                  .replace("\"name\":", "\"n\\u0061me\":");
     }
 
     void layoutsReadEqual()
