@@ -16,10 +16,10 @@ public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
     void showPage(const QString &path);
-    QTextBrowser *browser() const { return view; }
+    QTextBrowser *browser() const { return m_browser; }
 
 private:
-    QTextBrowser *view;
+    QTextBrowser *m_browser;
 };
 
 } // namespace app

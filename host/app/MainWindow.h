@@ -16,6 +16,7 @@ namespace host {
 namespace app {
 
 class AlarmOverviewWindow;
+struct Project;
 class VariableActions;
 class VariableDialog;
 class VariableFilterModel;
@@ -51,16 +52,11 @@ public:
     // deletes itself when closed.
     VariableDialog *openProperties(int row, const QString &category = QString());
 
-    const QString &filePath() const { return path; }
-    const QString &lastError() const { return errorText; }
-    VariableTableModel *model() const { return variables; }
-    // The table shows the project through this filter: its rows are not the
-    // project's.
-    VariableFilterModel *filterModel() const { return filter; }
-    QTableView *table() const { return view; }
-    QLineEdit *filterBox() const { return filterEdit; }
-    QUndoStack *undoStack() const { return undo; }
-    VariableActions *selectionActions() const { return actions; }
+    // The project shown, with its edits. Its file is windowFilePath().
+    const Project &project() const;
+    // The text of the newest error shown, for the start to repeat on standard
+    // error.
+    const QString &lastError() const { return m_lastError; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -82,18 +78,17 @@ private:
     void tellRemovedFromDisk();
     void showDiskNotice(QMessageBox *notice);
 
-    DialogSetup setup;
-    QString path;
-    QString errorText;
-    VariableTableModel *variables;
-    VariableFilterModel *filter;
-    QTableView *view;
-    QLineEdit *filterEdit;
-    QUndoStack *undo;
-    VariableActions *actions;
-    AlarmOverviewWindow *overview = nullptr;
-    WatchedFile *watched;
-    QPointer<QMessageBox> diskNotice;
+    DialogSetup m_setup;
+    QString m_lastError;
+    VariableTableModel *m_variables;
+    VariableFilterModel *m_filter;
+    QTableView *m_view;
+    QLineEdit *m_filterEdit;
+    QUndoStack *m_undo;
+    VariableActions *m_actions;
+    AlarmOverviewWindow *m_overview = nullptr;
+    WatchedFile *m_watched;
+    QPointer<QMessageBox> m_diskNotice;
 };
 
 } // namespace app

@@ -2,7 +2,7 @@
 // the way it would show it, filtered, sorted, and a double click into the
 // variable's Alarming tab.
 
-#include "AppTesting.h"
+#include "MainWindowParts.h"
 #include "host/app/AlarmOverviewFilter.h"
 #include "host/app/AlarmOverviewModel.h"
 #include "host/app/AlarmOverviewWindow.h"
@@ -56,9 +56,9 @@ private:
         odd.name = QStringLiteral("Odd");
         odd.dataType = orv::variable::dialog::typeUInt8;
         odd.properties = set;
-        Project project = window->model()->project();
+        Project project = window->project();
         project.variables.append(odd);
-        window->model()->setProject(project);
+        variableModel(*window)->setProject(project);
     }
 
 private slots:
@@ -87,13 +87,13 @@ private slots:
         // A variable changes its table, then leaves the overview.
         overview->problemsBox()->setChecked(false);
         overview->table()->sortByColumn(-1, Qt::AscendingOrder);
-        Variable changed = window->model()->project().variables.at(0);
+        Variable changed = window->project().variables.at(0);
         changed.dataType = orv::variable::dialog::typeBoolean;
-        window->model()->setVariable(0, changed);
+        variableModel(*window)->setVariable(0, changed);
         QCOMPARE(overview->model()->rowCount(), 2 + 6 + 2 + 2 + 1 + 6);
         QCOMPARE(shown().value(0), QStringLiteral("TankLevel/Boolean"));
         changed.properties.removeCategoryName("Alarming");
-        window->model()->setVariable(0, changed);
+        variableModel(*window)->setVariable(0, changed);
         QCOMPARE(overview->model()->rowCount(), 6 + 2 + 2 + 1 + 6);
     }
 
@@ -103,7 +103,7 @@ private slots:
         addOddVariable();
         const AlarmOverviewModel *model = overview->model();
         int overviewRow = 0;
-        for (int variable = 0; variable < window->model()->rowCount(); ++variable) {
+        for (int variable = 0; variable < variableModel(*window)->rowCount(); ++variable) {
             VariableDialog *dialog = window->openProperties(variable);
             QTableView *page = shownAlarmTable(alarmingTab(dialog));
             const QAbstractItemModel *table = page->model();
@@ -174,9 +174,9 @@ private slots:
 
     void problemsShowThePagesWarning()
     {
-        Project project = window->model()->project();
+        Project project = window->project();
         project.variables[0].properties.putDouble("Alarming:Lo:Limit", 90.0);
-        window->model()->setProject(project);
+        variableModel(*window)->setProject(project);
         QTest::mouseClick(overview->problemsBox(), Qt::LeftButton);
         const QString warning =
             QStringLiteral("TankLevel/Alarm levels should be HI_HI > HI > LO > LO_LO.");

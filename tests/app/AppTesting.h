@@ -73,7 +73,7 @@ inline QString writeSample(const QTemporaryDir &dir)
 
 inline int rowOf(const MainWindow &window, const QString &name)
 {
-    const auto &variables = window.model()->project().variables;
+    const auto &variables = window.project().variables;
     for (int row = 0; row < variables.size(); ++row)
         if (variables.at(row).name == name)
             return row;
@@ -82,7 +82,7 @@ inline int rowOf(const MainWindow &window, const QString &name)
 
 inline const Variable &variableNamed(const MainWindow &window, const QString &name)
 {
-    return window.model()->project().variables.at(rowOf(window, name));
+    return window.project().variables.at(rowOf(window, name));
 }
 
 // A widget by its object name, as a user finds it on the screen rather than

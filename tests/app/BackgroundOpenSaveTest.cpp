@@ -3,7 +3,7 @@
 // busy cursor), and Cancel in the progress dialog leaves the shown project
 // and the file on disk as they were.
 
-#include "AppTesting.h"
+#include "MainWindowParts.h"
 #include "host/app/MainWindow.h"
 #include "host/app/ProjectFile.h"
 #include "host/app/ProjectJson.h"
@@ -83,7 +83,7 @@ private slots:
             QVERIFY(watch.ticks > 0);
             QVERIFY(watch.busyCursor);
         }
-        QCOMPARE(window.model()->rowCount(), largeSize);
+        QCOMPARE(variableModel(window)->rowCount(), largeSize);
         QVERIFY(!QApplication::overrideCursor());
 
         const QString copy = dir.filePath(QStringLiteral("copy.json"));
@@ -92,7 +92,7 @@ private slots:
             QVERIFY(window.saveFile(copy));
             QVERIFY(watch.ticks > 0);
         }
-        QCOMPARE(window.filePath(), copy);
+        QCOMPARE(window.windowFilePath(), copy);
         QCOMPARE(readAll(copy), readAll(large));
     }
 
@@ -109,21 +109,21 @@ private slots:
         QTest::qWait(400);
         for (const QMessageBox *box : window.findChildren<QMessageBox *>())
             QVERIFY2(!box->isVisible(), qPrintable(box->text()));
-        QVERIFY(window.lastError().isEmpty());
+        QVERIFY(shownError(window).isEmpty());
     }
 
     void cancelledOpenKeepsTheProjectShown()
     {
         MainWindow window(buildSetup());
         QVERIFY(window.openFile(small));
-        const int rows = window.model()->rowCount();
+        const int rows = variableModel(window)->rowCount();
         cancelSoon(window);
         QVERIFY(!window.openFile(large));
-        QCOMPARE(window.filePath(), small);
-        QCOMPARE(window.model()->rowCount(), rows);
+        QCOMPARE(window.windowFilePath(), small);
+        QCOMPARE(variableModel(window)->rowCount(), rows);
         QVERIFY(!window.isWindowModified());
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(window.lastError().isEmpty());
+        QVERIFY(shownError(window).isEmpty());
     }
 
     void cancelledSaveLeavesTheFileWhole()
@@ -136,7 +136,7 @@ private slots:
         cancelSoon(window);
         QVERIFY(!window.saveFile(target));
         QCOMPARE(readAll(target), QByteArray("previous"));
-        QCOMPARE(window.filePath(), large);
+        QCOMPARE(window.windowFilePath(), large);
         // Nothing left behind beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
     }
