@@ -28,6 +28,13 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
 {
     using namespace variable::dialog::plugins;
     setWindowTitle(tr("Alarm overview"));
+    // Names by which tests find the parts, as a user finds them on the screen.
+    m_table->setObjectName(QStringLiteral("alarmTable"));
+    m_textBox->setObjectName(QStringLiteral("textFilter"));
+    m_areaBox->setObjectName(QStringLiteral("areaFilter"));
+    m_kindBox->setObjectName(QStringLiteral("kindFilter"));
+    m_enabledOnlyBox->setObjectName(QStringLiteral("enabledOnly"));
+    m_problemsBox->setObjectName(QStringLiteral("problemsOnly"));
     m_filterModel->setSourceModel(m_model);
     m_table->setModel(m_filterModel);
     m_table->setSortingEnabled(true);

@@ -25,14 +25,8 @@ class AlarmOverviewWindow : public QWidget {
 public:
     explicit AlarmOverviewWindow(VariableTableModel *variables, QWidget *parent = nullptr);
 
-    AlarmOverviewModel *model() const { return m_model; }
-    AlarmOverviewFilter *filterModel() const { return m_filterModel; }
+    // The pictures of the overview show it sorted.
     QTableView *table() const { return m_table; }
-    QLineEdit *textBox() const { return m_textBox; }
-    QLineEdit *areaBox() const { return m_areaBox; }
-    QComboBox *kindBox() const { return m_kindBox; }
-    QCheckBox *enabledOnlyBox() const { return m_enabledOnlyBox; }
-    QCheckBox *problemsBox() const { return m_problemsBox; }
 
 signals:
     // The project row of the variable to open on its Alarming tab.

@@ -11,6 +11,8 @@ namespace app {
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser)
 {
     setWindowTitle(tr("Help"));
+    // The name by which tests find the page shown.
+    m_browser->setObjectName(QStringLiteral("helpBrowser"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);

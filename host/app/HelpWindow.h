@@ -16,7 +16,6 @@ public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
     void showPage(const QString &path);
-    QTextBrowser *browser() const { return m_browser; }
 
 private:
     QTextBrowser *m_browser;

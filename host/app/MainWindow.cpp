@@ -151,7 +151,7 @@ void MainWindow::createActions()
         [this] { showAlarmOverview(); });
 }
 
-bool MainWindow::openFile(const QString &filePath)
+bool MainWindow::openFile(const QString &filePath, bool *cancelledOut)
 {
     Project project;
     QString error;
@@ -163,13 +163,12 @@ bool MainWindow::openFile(const QString &filePath)
             return ProjectFile::load(filePath, project, error, &stamp, progress);
         },
         &cancelled);
+    if (cancelledOut)
+        *cancelledOut = cancelled;
     if (!loaded) {
         // A cancelled open leaves the project shown as it was.
-        if (cancelled)
-            statusBar()->showMessage(
-                tr("Opening %1 cancelled").arg(QDir::toNativeSeparators(filePath)), 5000);
-        else
-            showError(error);
+        reportNotDone(cancelled, tr("Opening %1 cancelled").arg(QDir::toNativeSeparators(filePath)),
+                      error);
         return false;
     }
     m_variables->setProject(project);
@@ -209,12 +208,10 @@ bool MainWindow::saveFile(const QString &filePath)
     m_watched->setPaused(false);
     if (!saved) {
         // A cancelled save leaves the previous file whole and the project unsaved.
-        if (cancelled)
-            statusBar()->showMessage(tr("Saving %1 cancelled: the file was not changed")
-                                         .arg(QDir::toNativeSeparators(filePath)),
-                                     5000);
-        else
-            showError(error);
+        reportNotDone(cancelled,
+                      tr("Saving %1 cancelled: the file was not changed")
+                          .arg(QDir::toNativeSeparators(filePath)),
+                      error);
         return false;
     }
     setWindowFilePath(filePath);
@@ -314,6 +311,15 @@ AlarmOverviewWindow *MainWindow::showAlarmOverview()
     m_overview->raise();
     m_overview->activateWindow();
     return m_overview;
+}
+
+void MainWindow::reportNotDone(bool cancelled, const QString &cancelNote, const QString &error)
+{
+    // The user chose to cancel: a passing note is enough, no box to close.
+    if (cancelled)
+        statusBar()->showMessage(cancelNote, 5000);
+    else
+        showError(error);
 }
 
 void MainWindow::showError(const QString &text)

@@ -35,7 +35,8 @@ public:
     explicit MainWindow(const DialogSetup &setup, QWidget *parent = nullptr);
 
     // Shows the file's project; on failure reports why and keeps the one shown.
-    bool openFile(const QString &path);
+    // cancelled (when given) tells whether the user cancelled the open.
+    bool openFile(const QString &path, bool *cancelled = nullptr);
     // On failure reports why and keeps the edits, to be saved elsewhere.
     // When the file changed on disk since it was opened or saved, asks first
     // (overwrite, reload or cancel); false unless the project was written.
@@ -67,6 +68,9 @@ private:
     // The user's copy of the sample project (made on first use).
     void openSample();
     void showPluginProblems();
+    // An open or save that did not happen: cancelNote in the status bar when
+    // the user cancelled it, else error in an error box.
+    void reportNotDone(bool cancelled, const QString &cancelNote, const QString &error);
     bool save();
     bool saveAs();
     void updateTitle();

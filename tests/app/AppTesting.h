@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -126,6 +127,11 @@ inline QDialogButtonBox *dialogButtons(const VariableDialog *dialog)
 inline HelpWindow *helpWindow(const VariableDialog *dialog)
 {
     return namedChild<HelpWindow>(dialog, "help");
+}
+
+inline QTextBrowser *helpBrowser(const VariableDialog *dialog)
+{
+    return namedChild<QTextBrowser>(helpWindow(dialog), "helpBrowser");
 }
 
 inline PageTab *alarmingTab(VariableDialog *dialog)

@@ -1,17 +1,20 @@
 // Opening and saving a large project through the window: the work runs off
 // the user-interface thread (the window's event loop keeps running, with the
 // busy cursor), and Cancel in the progress dialog leaves the shown project
-// and the file on disk as they were.
+// and the file on disk as they were; at start, it is told as no error.
 
 #include "MainWindowParts.h"
 #include "host/app/MainWindow.h"
 #include "host/app/ProjectFile.h"
 #include "host/app/ProjectJson.h"
 #include "host/app/SampleProject.h"
+#include "host/app/StartProject.h"
 
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTextStream>
 
 using namespace apptest;
 
@@ -124,6 +127,33 @@ private slots:
         QVERIFY(!window.isWindowModified());
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(shownError(window).isEmpty());
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Opening %1 cancelled").arg(QDir::toNativeSeparators(large)));
+    }
+
+    // Started from a terminal, the application repeats a failed first open
+    // there; a cancelled one is no failure, and no earlier error is told again.
+    void cancelledStartIsNoError()
+    {
+        MainWindow window(buildSetup());
+        QString told;
+        QTextStream err(&told);
+        const QString absent = dir.filePath(QStringLiteral("absent.json"));
+        QCOMPARE(openAtStart(window, absent, err), StartOpen::Failed);
+        err.flush();
+        QVERIFY2(
+            told.startsWith(QStringLiteral("alarming-host: ") + QDir::toNativeSeparators(absent)),
+            qPrintable(told));
+        QCOMPARE(told, QStringLiteral("alarming-host: ") + shownError(window) + QLatin1Char('\n'));
+
+        told.clear();
+        cancelSoon(window);
+        QCOMPARE(openAtStart(window, large, err), StartOpen::Cancelled);
+        err.flush();
+        QCOMPARE(told, QString());
+        QCOMPARE(openAtStart(window, small, err), StartOpen::Opened);
+        err.flush();
+        QCOMPARE(told, QString());
     }
 
     void cancelledSaveLeavesTheFileWhole()
@@ -137,6 +167,9 @@ private slots:
         QVERIFY(!window.saveFile(target));
         QCOMPARE(readAll(target), QByteArray("previous"));
         QCOMPARE(window.windowFilePath(), large);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Saving %1 cancelled: the file was not changed")
+                     .arg(QDir::toNativeSeparators(target)));
         // Nothing left behind beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
     }

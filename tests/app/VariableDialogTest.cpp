@@ -266,8 +266,8 @@ private slots:
         QVERIFY(help->isEnabled());
         QTest::mouseClick(help, Qt::LeftButton);
         QVERIFY(helpWindow(dialog)->isVisible());
-        QVERIFY2(helpWindow(dialog)->browser()->source().toLocalFile().endsWith(page),
-                 qPrintable(helpWindow(dialog)->browser()->source().toString()));
+        QVERIFY2(helpBrowser(dialog)->source().toLocalFile().endsWith(page),
+                 qPrintable(helpBrowser(dialog)->source().toString()));
         QCOMPARE(messageView(dialog)->texts(), QStringList());
     }
 
