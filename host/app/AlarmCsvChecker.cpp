@@ -7,8 +7,11 @@
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <QCoreApplication>
+#include <QtGlobal>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace orv {
 namespace host {
@@ -56,13 +59,28 @@ inline bool sameIgnoringCase(const CsvCells::Cell &cell, QStringView text)
     return true;
 }
 
-// Whether text is the ASCII bytes, unit for unit.
+// Whether text is the ASCII bytes, unit for unit: four at a time, the bytes
+// widened to UTF-16 units in one 64-bit word.
 bool sameAscii(const QString &text, std::string_view bytes)
 {
-    if (static_cast<std::size_t>(text.size()) != bytes.size())
+    const std::size_t size = bytes.size();
+    if (static_cast<std::size_t>(text.size()) != size)
         return false;
     const QChar *units = text.constData();
-    for (std::size_t i = 0; i < bytes.size(); ++i)
+    std::size_t i = 0;
+    constexpr bool littleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+    for (; littleEndian && i + 4 <= size; i += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, bytes.data() + i, sizeof four);
+        std::uint64_t wide = four;
+        wide = (wide | (wide << 16)) & 0x0000FFFF0000FFFFu;
+        wide = (wide | (wide << 8)) & 0x00FF00FF00FF00FFu;
+        std::uint64_t given;
+        std::memcpy(&given, units + i, sizeof given);
+        if (given != wide)
+            return false;
+    }
+    for (; i < size; ++i)
         if (units[i].unicode() != static_cast<unsigned char>(bytes[i]))
             return false;
     return true;

@@ -49,7 +49,7 @@ QString unescape(const QString &text)
     return apostrophesBeforeFormula(text) > 0 ? text.mid(1) : text;
 }
 
-std::string_view unescape(std::string_view text)
+std::string_view unescapeApostrophe(std::string_view text)
 {
     return apostrophesBeforeFormula(text) > 0 ? text.substr(1) : text;
 }
