@@ -3,6 +3,9 @@
 // library: what the table's making and checking cost beyond the file itself.
 // CsvPageReading is the part of both that reads every variable's alarms with
 // the page's own model; CsvExportSafeSave the export's safe save alone.
+// CsvDurableExport/Baseline writes the same bytes with the standard library
+// and then makes them durable as every save must before it says "saved": a
+// file beside the target, synced to disk, renamed over it.
 
 #include "RatioReporter.h"
 
@@ -16,9 +19,12 @@
 
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +97,24 @@ void exportBaseline(benchmark::State &state)
     }
 }
 
+void exportDurableBaseline(benchmark::State &state)
+{
+    Files files;
+    const std::string path = files.path.toStdString();
+    const std::string beside = path + ".new";
+    for (auto _ : state) {
+        std::ofstream out(beside, std::ios::binary | std::ios::trunc);
+        out.write(files.bytes.constData(), files.bytes.size());
+        out.close();
+        const int descriptor = ::open(beside.c_str(), O_WRONLY);
+        const bool synced = descriptor >= 0 && ::fdatasync(descriptor) == 0;
+        if (descriptor >= 0)
+            ::close(descriptor);
+        if (!out.good() || !synced || std::rename(beside.c_str(), path.c_str()) != 0)
+            state.SkipWithError("the durable write failed");
+    }
+}
+
 void importPage(benchmark::State &state)
 {
     Files files;
@@ -142,6 +166,14 @@ BENCHMARK(exportSafeSave)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(exportBaseline)
     ->Name("CsvExport/Baseline")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(exportPage)
+    ->Name("CsvDurableExport/Page")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(exportDurableBaseline)
+    ->Name("CsvDurableExport/Baseline")
     ->Repetitions(bench::minimumRepetitions)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(importPage)

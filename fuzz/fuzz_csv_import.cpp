@@ -3,7 +3,8 @@
 // without the Alarming category, properties at and near the real keys with
 // finite values of every type) and a file: an export of that project, the export
 // with bytes changed, or bytes of their own. Then:
-// - an export imports back clean and changes nothing;
+// - an export imports back clean and changes nothing, or writes nothing and
+//   says what the table could not hold;
 // - an import with faults names each as "file:line:column: what" and changes
 //   nothing; a clean one, applied, leaves a project whose export imports
 //   back clean and changes nothing, into which the same file imports again
@@ -15,11 +16,10 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QRegularExpression>
-#include <QSet>
 
-#include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 using namespace orv::host::app;
@@ -46,14 +46,9 @@ double doubleFrom(FuzzedDataProvider &input)
     return input.ConsumeFloatingPoint<double>();
 }
 
-// Texts without NUL: the import refuses a field that holds one, and so the
-// export of such a name or text cannot be imported back (left to the
-// import's owner to settle).
 std::string textFrom(FuzzedDataProvider &input, std::size_t length)
 {
-    std::string text = input.ConsumeRandomLengthString(length);
-    std::replace(text.begin(), text.end(), '\0', ' ');
-    return text;
+    return input.ConsumeRandomLengthString(length);
 }
 
 Variable variableFrom(FuzzedDataProvider &input, int index)
@@ -73,16 +68,9 @@ Variable variableFrom(FuzzedDataProvider &input, int index)
         case 0:
             variable.properties.putString(key, textFrom(input, 24));
             break;
-        case 1: {
-            double value = doubleFrom(input);
-            // The table shows a deadband in percent: a fraction beyond about
-            // 1.8e306 shows as an infinity, which the import then refuses
-            // (left to the table's owner to settle).
-            if (key.size() > 9 && key.compare(key.size() - 9, 9, ":Deadband") == 0)
-                value = std::clamp(value, -1e300, 1e300);
-            variable.properties.putDouble(key, value);
+        case 1:
+            variable.properties.putDouble(key, doubleFrom(input));
             break;
-        }
         case 2:
             variable.properties.putUInt(key, input.ConsumeIntegral<std::uint32_t>());
             break;
@@ -111,10 +99,15 @@ void requireWellReported(const AlarmCsv::Import &import)
         require(where.match(problem).hasMatch());
 }
 
-// The project's export imports back clean and changes nothing.
-QByteArray requireExportStable(const Project &project)
+// The project's export, which imports back clean and changes nothing; none
+// when the export says what the table could not hold (a name that is not a
+// text of its own, a number that is not finite).
+std::optional<QByteArray> stableExport(const Project &project)
 {
-    const QByteArray exported = AlarmCsv::exportAlarms(project);
+    QStringList unwritable;
+    const QByteArray exported = AlarmCsv::exportAlarms(project, {}, &unwritable);
+    if (!unwritable.isEmpty())
+        return std::nullopt;
     const AlarmCsv::Import import = AlarmCsv::importAlarms(project, exported, fileName);
     require(import.problems.isEmpty());
     require(import.changes.isEmpty());
@@ -128,18 +121,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzedDataProvider input(data, size);
     Project project;
     const int variables = input.ConsumeIntegralInRange(0, 4);
-    // Names unique: the file names a variable by its name, so an export of
-    // two variables of one name cannot be imported back (reported to the
-    // import's owner).
-    QSet<QString> names;
-    for (int i = 0; i < variables; ++i) {
-        Variable variable = variableFrom(input, i);
-        if (names.contains(variable.name))
-            variable.name += QStringLiteral(" #%1").arg(i);
-        names.insert(variable.name);
-        project.variables.append(variable);
+    for (int i = 0; i < variables; ++i)
+        project.variables.append(variableFrom(input, i));
+    const std::optional<QByteArray> written = stableExport(project);
+    if (!written) {
+        // Nothing was exported; a file of any bytes is still well reported.
+        const std::string bytes = input.ConsumeRemainingBytesAsString();
+        requireWellReported(AlarmCsv::importAlarms(
+            project, QByteArray(bytes.data(), static_cast<int>(bytes.size())), fileName));
+        return 0;
     }
-    const QByteArray exported = requireExportStable(project);
+    const QByteArray &exported = *written;
 
     QByteArray file;
     switch (input.ConsumeIntegralInRange(0, 2)) {
@@ -180,7 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     Project changed = project;
     AlarmCsv::apply(changed, import);
-    requireExportStable(changed);
+    // What a clean import wrote, the table can always hold again.
+    require(stableExport(changed).has_value());
     const AlarmCsv::Import again = AlarmCsv::importAlarms(changed, file, fileName);
     require(again.problems.isEmpty());
     require(again.changes.isEmpty());
