@@ -101,9 +101,18 @@ const tesk::DLLString &Alarm::keyPrefix() const
     return m_prefix;
 }
 
-tesk::DLLString Alarm::propertyKey(const char *suffix) const
+const tesk::DLLString &Alarm::propertyKey(const char *suffix) const
 {
-    return keyPrefix() + suffix;
+    return m_keys.key(keyPrefix(), suffix);
+}
+
+void Alarm::buildKeys(std::initializer_list<const char *> ownSuffixes)
+{
+    for (const char *suffix : {enabledSuffix, prioritySuffix, nameSuffix, ackTypeSuffix, areaSuffix,
+                               descriptionSuffix, allowLogSuffix})
+        propertyKey(suffix);
+    for (const char *suffix : ownSuffixes)
+        propertyKey(suffix);
 }
 
 const QList<QString> &Alarm::ackTypes()

@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace orv {
 namespace variable {
@@ -35,7 +36,8 @@ namespace plugins {
 
 namespace {
 const char pageId[] = "Alarming";
-const char eventOnDataChangeKey[] = "Alarming:EventOnDataChange";
+// Built when the library is loaded, like the alarms' shared prefixes.
+const tesk::DLLString eventOnDataChangeKey("Alarming:EventOnDataChange");
 const char helpTopic[] = "alarms_page.html";
 const char helpFile[] = "quillet.chm";
 const char modeHelpFile[] = "brask.chm";
@@ -117,6 +119,10 @@ void AlarmingPage::createWidget(QWidget *parent)
         if (const TableModelBase *model = modelOf(views->widget(index)))
             for (int row = 0; row < model->alarmCount(); ++row)
                 prefixes.insert(model->alarms()[row]->keyPrefix());
+    std::vector<tesk::DLLString> disableKeys;
+    disableKeys.reserve(prefixes.size());
+    for (const tesk::DLLString &prefix : prefixes)
+        disableKeys.push_back(prefix + enabledSuffix);
 
     std::unique_ptr<QGroupBox> group(new QGroupBox(QObject::tr("Alarms")));
     auto *inner = new QVBoxLayout;
@@ -139,7 +145,7 @@ void AlarmingPage::createWidget(QWidget *parent)
     group.release();
     m_eventOnChangeBox = box.release();
     m_stack = builtStack;
-    m_keyPrefixes.swap(prefixes);
+    m_disableKeys.swap(disableKeys);
 }
 
 void AlarmingPage::load(PropertySet *propertySet)
@@ -152,7 +158,7 @@ void AlarmingPage::load(PropertySet *propertySet)
 
     bool eventOnDataChange = false;
     try {
-        propertySet->getBool(tesk::DLLString(eventOnDataChangeKey), eventOnDataChange);
+        propertySet->getBool(eventOnDataChangeKey, eventOnDataChange);
     } catch (const tesk::exception::NotFound &) {
         eventOnDataChange = false;
     }
@@ -167,20 +173,20 @@ void AlarmingPage::store(PropertySet *propertySet, bool include)
             propertySet->removeCategory(*category);
         return;
     }
-    // Every key is built before the first write reaches the host, so that a
-    // store that runs out of memory leaves the variable as it was.
+    // Every value is copied before the first write reaches the host (the keys
+    // were built with the page), so that a store that runs out of memory
+    // leaves the variable as it was.
     StagedPropertySet staged(*propertySet);
     // Switch off the alarms of every view; the shown one's then write their own.
-    for (const tesk::DLLString &prefix : m_keyPrefixes)
-        staged.setBool(prefix + enabledSuffix, false);
+    for (const tesk::DLLString &key : m_disableKeys)
+        staged.setBool(key, false);
     if (TableModelBase *model = modelOf(m_stack->currentWidget()))
         model->store(staged);
-    const tesk::DLLString eventOnDataChange(eventOnDataChangeKey);
     staged.commit();
     // Asked only now: a catalog that fails finds the alarms written.
     if (const PropertyCategory *category = alarmingCategory())
         propertySet->addCategory(*category);
-    propertySet->setBool(eventOnDataChange, m_eventOnChangeBox->checkState() == Qt::Checked);
+    propertySet->setBool(eventOnDataChangeKey, m_eventOnChangeBox->checkState() == Qt::Checked);
 }
 
 bool AlarmingPage::help()

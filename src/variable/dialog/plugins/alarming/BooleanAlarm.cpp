@@ -18,6 +18,7 @@ BooleanAlarm::BooleanAlarm(bool enabled, const QString &key, const QString &alar
             description, allowLog),
       m_alarmOn(alarmOn)
 {
+    buildKeys({alarmOnSuffix});
 }
 
 BooleanAlarm::~BooleanAlarm() = default;
