@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+// For XXH3_state_t's definition: the state then lives inside the hasher.
+#define XXH_STATIC_LINKING_ONLY
+#include <xxhash.h>
+
 namespace orv {
 namespace host {
 namespace app {
@@ -20,19 +24,32 @@ QDateTime modificationTime(const QFileDevice &file)
 }
 } // namespace
 
+struct FileStamp::Hasher::State {
+    XXH3_state_t xxh;
+};
+
+FileStamp::Hasher::Hasher() : m_state(std::make_unique<State>())
+{
+    XXH3_128bits_reset(&m_state->xxh);
+}
+
+FileStamp::Hasher::~Hasher() = default;
+
 void FileStamp::Hasher::addData(const char *data, qint64 count)
 {
-    // fromRawData: no copy; the one form Qt 5 and Qt 6 both take without a warning.
-    hash.addData(QByteArray::fromRawData(data, static_cast<int>(count)));
-    size += count;
+    XXH3_128bits_update(&m_state->xxh, data, static_cast<size_t>(count));
+    m_size += count;
 }
 
 FileStamp FileStamp::Hasher::finish(const QDateTime &modified)
 {
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(&m_state->xxh));
     FileStamp stamp;
-    stamp.bytes = size;
-    stamp.modifiedAt = modified;
-    stamp.sha256 = hash.result();
+    stamp.m_size = m_size;
+    stamp.m_modified = modified;
+    stamp.m_hash = QByteArray(reinterpret_cast<const char *>(canonical.digest),
+                              static_cast<int>(sizeof canonical.digest));
     return stamp;
 }
 

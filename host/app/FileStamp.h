@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QString>
+
+#include <memory>
 
 class QFileDevice;
 
@@ -12,8 +13,12 @@ namespace host {
 namespace app {
 
 // What the application last read from or wrote to a file: its size, its
-// modification time and a SHA-256 hash of its bytes. Comparing it with the
-// file on disk tells whether someone else changed the file since.
+// modification time and a 128-bit hash of its bytes (XXH3). Comparing it
+// with the file on disk tells whether someone else changed the file since.
+// The hash tells changes apart, not forgeries: whoever can write the file can
+// do anything with it anyway, and a cryptographic hash would set the pace of
+// opening and saving large projects. Stamps are never stored, so the hash
+// can change between versions.
 //
 // A reader stamps the bytes it read: FileStamp::ofBytes(text, file), or, when
 // it streams, a FileStamp::Hasher fed with every block and finished with the
@@ -24,6 +29,11 @@ public:
     // Hashes bytes as they are read or written, for files too big to hold twice.
     class Hasher {
     public:
+        Hasher();
+        ~Hasher();
+        Hasher(const Hasher &) = delete;
+        Hasher &operator=(const Hasher &) = delete;
+
         void addData(const char *data, qint64 size);
         void addData(const QByteArray &data) { addData(data.constData(), data.size()); }
         // The stamp of everything added, with the file's modification time.
@@ -31,8 +41,9 @@ public:
         FileStamp finish(const QDateTime &modified);
 
     private:
-        QCryptographicHash hash{QCryptographicHash::Sha256};
-        qint64 size = 0;
+        struct State;
+        std::unique_ptr<State> m_state;
+        qint64 m_size = 0;
     };
 
     // The null stamp: nothing was read or written.
@@ -43,21 +54,21 @@ public:
     // when it cannot be read; null and no reason when there is no file.
     static FileStamp ofFile(const QString &path, QString *error = nullptr);
 
-    bool isNull() const { return sha256.isEmpty(); }
-    qint64 size() const { return bytes; }
-    const QDateTime &modified() const { return modifiedAt; }
-    const QByteArray &hash() const { return sha256; }
+    bool isNull() const { return m_hash.isEmpty(); }
+    qint64 size() const { return m_size; }
+    const QDateTime &modified() const { return m_modified; }
+    const QByteArray &hash() const { return m_hash; }
 
     // Same bytes: size and hash equal. A file only touched is not changed.
     bool sameContent(const FileStamp &other) const
     {
-        return bytes == other.bytes && sha256 == other.sha256;
+        return m_size == other.m_size && m_hash == other.m_hash;
     }
 
 private:
-    qint64 bytes = 0;
-    QDateTime modifiedAt;
-    QByteArray sha256;
+    qint64 m_size = 0;
+    QDateTime m_modified;
+    QByteArray m_hash;
 };
 
 } // namespace app
