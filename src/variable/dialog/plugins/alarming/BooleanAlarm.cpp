@@ -18,7 +18,7 @@ BooleanAlarm::BooleanAlarm(bool enabled, const QString &key, const QString &alar
             description, allowLog),
       m_alarmOn(alarmOn)
 {
-    buildKeys({alarmOnSuffix});
+    buildKeys({AlarmProperty::alarmOn});
 }
 
 BooleanAlarm::~BooleanAlarm() = default;
@@ -38,7 +38,7 @@ void BooleanAlarm::read(const PropertySet &propertySet)
 
     tesk::DLLString alarmOn("High");
     try {
-        propertySet.getString(propertyKey(alarmOnSuffix), alarmOn);
+        propertySet.getString(propertyKey(AlarmProperty::alarmOn), alarmOn);
     } catch (const tesk::exception::NotFound &) {
         // Missing: the default state.
     }
@@ -48,7 +48,7 @@ void BooleanAlarm::read(const PropertySet &propertySet)
 void BooleanAlarm::write(PropertySet &propertySet)
 {
     Alarm::write(propertySet);
-    propertySet.setString(propertyKey(alarmOnSuffix), toDLLString(m_alarmOn));
+    propertySet.setString(propertyKey(AlarmProperty::alarmOn), toDLLString(m_alarmOn));
 }
 
 } // namespace plugins
