@@ -15,7 +15,8 @@ namespace plugins {
 
 inline tesk::DLLString toDLLString(const QString &text)
 {
-    return tesk::DLLString(text.toStdString().c_str());
+    // The bytes of toStdString, without its second copy of them.
+    return tesk::DLLString(text.toUtf8().constData());
 }
 
 inline QString fromDLLString(const tesk::DLLString &text)
