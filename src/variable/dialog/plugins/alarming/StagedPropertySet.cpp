@@ -7,7 +7,7 @@ namespace plugins {
 
 namespace {
 // Room for the writes of a whole store (a level table with every alarm on
-// makes 60), so that the list is not grown on the way.
+// makes about 70), so that the list is not grown on the way.
 constexpr std::size_t expectedWrites = 80;
 } // namespace
 
