@@ -74,8 +74,7 @@ protected:
     // Builds the keys of the common properties and of ownProperties now, so that
     // loads and stores build none and a store's keys all exist before it
     // writes. Each concrete alarm's constructor calls it, where keyPrefix()
-    // already answers for its class; the keys keep that prefix, so a class
-    // that overrides keyPrefix again must be one that calls it.
+    // already answers for its class.
     void buildKeys(std::initializer_list<AlarmProperty> ownProperties);
 
 private:
