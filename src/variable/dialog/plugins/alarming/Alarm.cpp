@@ -101,20 +101,18 @@ const tesk::DLLString &Alarm::keyPrefix() const
     return m_prefix;
 }
 
-const tesk::DLLString &Alarm::propertyKey(AlarmProperty property) const
+const tesk::DLLString &Alarm::propertyKey(const char *suffix) const
 {
-    return m_keys.key(keyPrefix(), property);
+    return m_keys.key(keyPrefix(), suffix);
 }
 
-void Alarm::buildKeys(std::initializer_list<AlarmProperty> ownProperties)
+void Alarm::buildKeys(std::initializer_list<const char *> ownSuffixes)
 {
-    for (const AlarmProperty property :
-         {AlarmProperty::enabled, AlarmProperty::priority, AlarmProperty::name,
-          AlarmProperty::ackType, AlarmProperty::area, AlarmProperty::description,
-          AlarmProperty::allowLog})
-        propertyKey(property);
-    for (const AlarmProperty property : ownProperties)
-        propertyKey(property);
+    for (const char *suffix : {enabledSuffix, prioritySuffix, nameSuffix, ackTypeSuffix, areaSuffix,
+                               descriptionSuffix, allowLogSuffix})
+        propertyKey(suffix);
+    for (const char *suffix : ownSuffixes)
+        propertyKey(suffix);
 }
 
 const QList<QString> &Alarm::ackTypes()
@@ -124,8 +122,8 @@ const QList<QString> &Alarm::ackTypes()
         return m_ackTypeChoices;
     // Marked first, so that a lookup that fails is not repeated.
     m_ackTypeChoicesFetched = true;
-    m_ackTypeChoices = alarmingChoices(tesk::DLLWString(propertyKey(AlarmProperty::ackType)))
-                           .value_or(QStringList());
+    m_ackTypeChoices =
+        alarmingChoices(tesk::DLLWString(propertyKey(ackTypeSuffix))).value_or(QStringList());
     return m_ackTypeChoices;
 }
 
@@ -140,13 +138,13 @@ void Alarm::read(const PropertySet &propertySet)
     tesk::DLLString area;
     tesk::DLLString description;
     try {
-        propertySet.getBool(propertyKey(AlarmProperty::enabled), enabled);
-        propertySet.getInt(propertyKey(AlarmProperty::priority), priority);
-        propertySet.getString(propertyKey(AlarmProperty::name), name);
-        propertySet.getString(propertyKey(AlarmProperty::ackType), ackType);
-        propertySet.getString(propertyKey(AlarmProperty::area), area);
-        propertySet.getString(propertyKey(AlarmProperty::description), description);
-        propertySet.getBool(propertyKey(AlarmProperty::allowLog), allowLog);
+        propertySet.getBool(propertyKey(enabledSuffix), enabled);
+        propertySet.getInt(propertyKey(prioritySuffix), priority);
+        propertySet.getString(propertyKey(nameSuffix), name);
+        propertySet.getString(propertyKey(ackTypeSuffix), ackType);
+        propertySet.getString(propertyKey(areaSuffix), area);
+        propertySet.getString(propertyKey(descriptionSuffix), description);
+        propertySet.getBool(propertyKey(allowLogSuffix), allowLog);
 
         m_enabled = enabled;
         m_priority = std::clamp(priority, minimumPriority, maximumPriority);
@@ -164,16 +162,16 @@ void Alarm::write(PropertySet &propertySet)
 {
     if (!m_enabled) {
         // The host keeps the rest of a disabled alarm as it was.
-        propertySet.setBool(propertyKey(AlarmProperty::enabled), false);
+        propertySet.setBool(propertyKey(enabledSuffix), false);
         return;
     }
-    propertySet.setBool(propertyKey(AlarmProperty::enabled), true);
-    propertySet.setString(propertyKey(AlarmProperty::name), toDLLString(m_name));
-    propertySet.setInt(propertyKey(AlarmProperty::priority), m_priority);
-    propertySet.setString(propertyKey(AlarmProperty::ackType), toDLLString(m_ackType));
-    propertySet.setString(propertyKey(AlarmProperty::area), toDLLString(m_area));
-    propertySet.setString(propertyKey(AlarmProperty::description), toDLLString(m_description));
-    propertySet.setBool(propertyKey(AlarmProperty::allowLog), m_allowLog);
+    propertySet.setBool(propertyKey(enabledSuffix), true);
+    propertySet.setString(propertyKey(nameSuffix), toDLLString(m_name));
+    propertySet.setInt(propertyKey(prioritySuffix), m_priority);
+    propertySet.setString(propertyKey(ackTypeSuffix), toDLLString(m_ackType));
+    propertySet.setString(propertyKey(areaSuffix), toDLLString(m_area));
+    propertySet.setString(propertyKey(descriptionSuffix), toDLLString(m_description));
+    propertySet.setBool(propertyKey(allowLogSuffix), m_allowLog);
 }
 
 } // namespace plugins

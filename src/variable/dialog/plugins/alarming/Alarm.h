@@ -69,13 +69,13 @@ protected:
           const QString &name, std::int32_t priority, const QString &ackType, const QString &area,
           const QString &description, bool allowLog);
 
-    // The key keyPrefix() followed by property's suffix, built once and kept.
-    const tesk::DLLString &propertyKey(AlarmProperty property) const;
-    // Builds the keys of the common properties and of ownProperties now, so that
+    // The key keyPrefix() followed by suffix, built once and kept.
+    const tesk::DLLString &propertyKey(const char *suffix) const;
+    // Builds the keys of the common properties and of ownSuffixes now, so that
     // loads and stores build none and a store's keys all exist before it
     // writes. Each concrete alarm's constructor calls it, where keyPrefix()
     // already answers for its class.
-    void buildKeys(std::initializer_list<AlarmProperty> ownProperties);
+    void buildKeys(std::initializer_list<const char *> ownSuffixes);
 
 private:
     bool m_enabled;

@@ -3,8 +3,6 @@
 #include "support/DLLString.h"
 #include "support/WideChar.h"
 
-#include <cstddef>
-
 namespace orv {
 namespace variable {
 namespace dialog {
@@ -46,61 +44,6 @@ constexpr char booleanAlarmOnKey[] = "Alarming:Boolean:AlarmOn";
 constexpr char bitArrayAlarmOnKey[] = "Alarming:BitArray:AlarmOn";
 constexpr char invertMaskSuffix[] = ":InvertMask";
 constexpr char selectMaskSuffix[] = ":SelectMask";
-
-// Every property an alarm can have, each one of the suffixes above; an alarm
-// keeps its keys by these.
-enum class AlarmProperty {
-    enabled,
-    priority,
-    name,
-    ackType,
-    area,
-    description,
-    allowLog,
-    limit,
-    deadband,
-    rocChange,
-    rocTime,
-    alarmOn,
-    invertMask,
-    selectMask,
-};
-constexpr std::size_t alarmPropertyCount = 14;
-
-constexpr const char *suffixOf(AlarmProperty property)
-{
-    switch (property) {
-    case AlarmProperty::enabled:
-        return enabledSuffix;
-    case AlarmProperty::priority:
-        return prioritySuffix;
-    case AlarmProperty::name:
-        return nameSuffix;
-    case AlarmProperty::ackType:
-        return ackTypeSuffix;
-    case AlarmProperty::area:
-        return areaSuffix;
-    case AlarmProperty::description:
-        return descriptionSuffix;
-    case AlarmProperty::allowLog:
-        return allowLogSuffix;
-    case AlarmProperty::limit:
-        return limitSuffix;
-    case AlarmProperty::deadband:
-        return deadbandSuffix;
-    case AlarmProperty::rocChange:
-        return rocChangeSuffix;
-    case AlarmProperty::rocTime:
-        return rocTimeSuffix;
-    case AlarmProperty::alarmOn:
-        return alarmOnSuffix;
-    case AlarmProperty::invertMask:
-        return invertMaskSuffix;
-    case AlarmProperty::selectMask:
-        return selectMaskSuffix;
-    }
-    return "";
-}
 
 } // namespace plugins
 } // namespace dialog

@@ -75,7 +75,7 @@ AnalogAlarm::AnalogAlarm(bool enabled, const QString &typeName, const QString &k
       m_hostDeadband(std::numeric_limits<double>::quiet_NaN()), m_rangeMinimum(-infinity),
       m_rangeMaximum(infinity), m_dataTypeCode(typeDouble)
 {
-    buildKeys({AlarmProperty::limit, AlarmProperty::deadband});
+    buildKeys({limitSuffix, deadbandSuffix});
 }
 
 AnalogAlarm::~AnalogAlarm() = default;
@@ -104,8 +104,8 @@ void AnalogAlarm::read(const PropertySet &propertySet)
     double limit = 0.0;
     double deadband = 0.0;
     try {
-        propertySet.getDouble(propertyKey(AlarmProperty::limit), limit);
-        propertySet.getDouble(propertyKey(AlarmProperty::deadband), deadband);
+        propertySet.getDouble(propertyKey(limitSuffix), limit);
+        propertySet.getDouble(propertyKey(deadbandSuffix), deadband);
         m_limit = limit;
         // The host holds a fraction, the alarm percent.
         m_deadband = deadband * 100.0;
@@ -150,14 +150,13 @@ void AnalogAlarm::write(PropertySet &propertySet)
     Alarm::write(propertySet);
     if (!enabled())
         return;
-    propertySet.setDouble(propertyKey(AlarmProperty::limit), m_limit);
+    propertySet.setDouble(propertyKey(limitSuffix), m_limit);
     // Back to the fraction the host holds. A deadband left as it was read goes
     // back exactly: * 0.01 does not undo * 100, and the fraction would move by
     // a unit in the last place on every load and store (0.062 became
     // 0.062000000000000006, then 0.06200000000000001).
     const bool asRead = m_deadband == m_hostDeadband * 100.0;
-    propertySet.setDouble(propertyKey(AlarmProperty::deadband),
-                          asRead ? m_hostDeadband : m_deadband * 0.01);
+    propertySet.setDouble(propertyKey(deadbandSuffix), asRead ? m_hostDeadband : m_deadband * 0.01);
 }
 
 } // namespace plugins

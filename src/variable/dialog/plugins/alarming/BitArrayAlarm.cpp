@@ -19,7 +19,7 @@ BitArrayAlarm::BitArrayAlarm(bool enabled, const QString &key, const QString &al
             description, allowLog),
       m_alarmOn(alarmOn), m_invertMask(invertMask), m_selectMask(selectMask)
 {
-    buildKeys({AlarmProperty::alarmOn, AlarmProperty::invertMask, AlarmProperty::selectMask});
+    buildKeys({alarmOnSuffix, invertMaskSuffix, selectMaskSuffix});
 }
 
 BitArrayAlarm::~BitArrayAlarm() = default;
@@ -57,9 +57,9 @@ void BitArrayAlarm::read(const PropertySet &propertySet)
     std::uint32_t invertMask = 0;
     std::uint32_t selectMask = 0xFFFFFFFFu;
     try {
-        propertySet.getString(propertyKey(AlarmProperty::alarmOn), alarmOn);
-        propertySet.getUInt(propertyKey(AlarmProperty::invertMask), invertMask);
-        propertySet.getUInt(propertyKey(AlarmProperty::selectMask), selectMask);
+        propertySet.getString(propertyKey(alarmOnSuffix), alarmOn);
+        propertySet.getUInt(propertyKey(invertMaskSuffix), invertMask);
+        propertySet.getUInt(propertyKey(selectMaskSuffix), selectMask);
     } catch (const tesk::exception::NotFound &) {
         // The values not read yet keep their defaults.
     }
@@ -71,9 +71,9 @@ void BitArrayAlarm::read(const PropertySet &propertySet)
 void BitArrayAlarm::write(PropertySet &propertySet)
 {
     Alarm::write(propertySet);
-    propertySet.setString(propertyKey(AlarmProperty::alarmOn), toDLLString(m_alarmOn));
-    propertySet.setUInt(propertyKey(AlarmProperty::invertMask), m_invertMask);
-    propertySet.setUInt(propertyKey(AlarmProperty::selectMask), m_selectMask);
+    propertySet.setString(propertyKey(alarmOnSuffix), toDLLString(m_alarmOn));
+    propertySet.setUInt(propertyKey(invertMaskSuffix), m_invertMask);
+    propertySet.setUInt(propertyKey(selectMaskSuffix), m_selectMask);
 }
 
 } // namespace plugins

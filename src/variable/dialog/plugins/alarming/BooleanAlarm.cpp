@@ -18,7 +18,7 @@ BooleanAlarm::BooleanAlarm(bool enabled, const QString &key, const QString &alar
             description, allowLog),
       m_alarmOn(alarmOn)
 {
-    buildKeys({AlarmProperty::alarmOn});
+    buildKeys({alarmOnSuffix});
 }
 
 BooleanAlarm::~BooleanAlarm() = default;
@@ -38,7 +38,7 @@ void BooleanAlarm::read(const PropertySet &propertySet)
 
     tesk::DLLString alarmOn("High");
     try {
-        propertySet.getString(propertyKey(AlarmProperty::alarmOn), alarmOn);
+        propertySet.getString(propertyKey(alarmOnSuffix), alarmOn);
     } catch (const tesk::exception::NotFound &) {
         // Missing: the default state.
     }
@@ -48,7 +48,7 @@ void BooleanAlarm::read(const PropertySet &propertySet)
 void BooleanAlarm::write(PropertySet &propertySet)
 {
     Alarm::write(propertySet);
-    propertySet.setString(propertyKey(AlarmProperty::alarmOn), toDLLString(m_alarmOn));
+    propertySet.setString(propertyKey(alarmOnSuffix), toDLLString(m_alarmOn));
 }
 
 } // namespace plugins

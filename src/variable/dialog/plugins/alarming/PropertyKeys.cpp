@@ -1,20 +1,22 @@
 #include "PropertyKeys.h"
 
+#include <cstring>
+
 namespace orv {
 namespace variable {
 namespace dialog {
 namespace plugins {
 
-const tesk::DLLString &PropertyKeys::key(const tesk::DLLString &prefix, AlarmProperty property)
+const tesk::DLLString &PropertyKeys::key(const tesk::DLLString &prefix, const char *suffix)
 {
-    std::int8_t &slot = m_slots[static_cast<std::size_t>(property)];
-    if (slot < 0) {
-        // Built in place and only then listed: a key that runs out of memory
-        // leaves none behind.
-        m_keys.emplace_back(prefix, property);
-        slot = static_cast<std::int8_t>(m_keys.size() - 1);
-    }
-    return m_keys[static_cast<std::size_t>(slot)].text;
+    const std::size_t length = std::strlen(suffix);
+    for (const Key &kept : m_keys)
+        if (kept.text.size() == kept.prefixLength + length &&
+            std::memcmp(kept.text.c_str() + kept.prefixLength, suffix, length) == 0)
+            return kept.text;
+    // Built in place: a key that runs out of memory leaves none behind.
+    m_keys.emplace_back(prefix, suffix);
+    return m_keys.back().text;
 }
 
 } // namespace plugins

@@ -19,7 +19,7 @@ ROCAlarm::ROCAlarm(bool enabled, const QString &key, std::uint32_t time, std::in
             area, description, allowLog),
       m_change(change), m_time(time)
 {
-    buildKeys({AlarmProperty::rocChange, AlarmProperty::rocTime});
+    buildKeys({rocChangeSuffix, rocTimeSuffix});
 }
 
 ROCAlarm::~ROCAlarm() = default;
@@ -52,7 +52,7 @@ void ROCAlarm::read(const PropertySet &propertySet)
 
     double change = 1.0;
     try {
-        propertySet.getDouble(propertyKey(AlarmProperty::rocChange), change);
+        propertySet.getDouble(propertyKey(rocChangeSuffix), change);
     } catch (const tesk::exception::NotFound &) {
         // Missing: the default change.
     }
@@ -60,7 +60,7 @@ void ROCAlarm::read(const PropertySet &propertySet)
 
     std::uint32_t time = 1;
     try {
-        propertySet.getUInt(propertyKey(AlarmProperty::rocTime), time);
+        propertySet.getUInt(propertyKey(rocTimeSuffix), time);
     } catch (const tesk::exception::NotFound &) {
         // Missing: the default time.
     }
@@ -72,8 +72,8 @@ void ROCAlarm::write(PropertySet &propertySet)
     Alarm::write(propertySet);
     if (!enabled())
         return;
-    propertySet.setDouble(propertyKey(AlarmProperty::rocChange), m_change);
-    propertySet.setUInt(propertyKey(AlarmProperty::rocTime), m_time);
+    propertySet.setDouble(propertyKey(rocChangeSuffix), m_change);
+    propertySet.setUInt(propertyKey(rocTimeSuffix), m_time);
 }
 
 } // namespace plugins
