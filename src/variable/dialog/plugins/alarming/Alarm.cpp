@@ -101,18 +101,9 @@ const tesk::DLLString &Alarm::keyPrefix() const
     return m_prefix;
 }
 
-const tesk::DLLString &Alarm::propertyKey(const char *suffix) const
+tesk::DLLString Alarm::propertyKey(const char *suffix) const
 {
-    return m_keys.key(keyPrefix(), suffix);
-}
-
-void Alarm::buildKeys(std::initializer_list<const char *> ownSuffixes)
-{
-    for (const char *suffix : {enabledSuffix, prioritySuffix, nameSuffix, ackTypeSuffix, areaSuffix,
-                               descriptionSuffix, allowLogSuffix})
-        propertyKey(suffix);
-    for (const char *suffix : ownSuffixes)
-        propertyKey(suffix);
+    return keyPrefix() + suffix;
 }
 
 const QList<QString> &Alarm::ackTypes()

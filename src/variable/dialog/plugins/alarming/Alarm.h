@@ -1,13 +1,11 @@
 #pragma once
 
-#include "PropertyKeys.h"
 #include "support/DLLString.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace orv {
 namespace variable {
@@ -69,13 +67,8 @@ protected:
           const QString &name, std::int32_t priority, const QString &ackType, const QString &area,
           const QString &description, bool allowLog);
 
-    // The key keyPrefix() followed by suffix, built once and kept.
-    const tesk::DLLString &propertyKey(const char *suffix) const;
-    // Builds the keys of the common properties and of ownSuffixes now, so that
-    // loads and stores build none and a store's keys all exist before it
-    // writes. Each concrete alarm's constructor calls it, where keyPrefix()
-    // already answers for its class.
-    void buildKeys(std::initializer_list<const char *> ownSuffixes);
+    // A new key for each property access: keyPrefix() followed by suffix.
+    tesk::DLLString propertyKey(const char *suffix) const;
 
 private:
     bool m_enabled;
@@ -90,7 +83,6 @@ private:
     tesk::DLLString m_prefix;
     bool m_ackTypeChoicesFetched = false;
     QList<QString> m_ackTypeChoices;
-    mutable PropertyKeys m_keys;
 };
 
 } // namespace plugins

@@ -27,7 +27,6 @@
 
 #include <memory>
 #include <set>
-#include <vector>
 
 namespace orv {
 namespace variable {
@@ -36,8 +35,7 @@ namespace plugins {
 
 namespace {
 const char pageId[] = "Alarming";
-// Built when the library is loaded, like the alarms' shared prefixes.
-const tesk::DLLString eventOnDataChangeKey("Alarming:EventOnDataChange");
+const char eventOnDataChangeKey[] = "Alarming:EventOnDataChange";
 const char helpTopic[] = "alarms_page.html";
 const char helpFile[] = "quillet.chm";
 const char modeHelpFile[] = "brask.chm";
@@ -119,10 +117,6 @@ void AlarmingPage::createWidget(QWidget *parent)
         if (const TableModelBase *model = modelOf(views->widget(index)))
             for (int row = 0; row < model->alarmCount(); ++row)
                 prefixes.insert(model->alarms()[row]->keyPrefix());
-    std::vector<tesk::DLLString> disableKeys;
-    disableKeys.reserve(prefixes.size());
-    for (const tesk::DLLString &prefix : prefixes)
-        disableKeys.push_back(prefix + enabledSuffix);
 
     std::unique_ptr<QGroupBox> group(new QGroupBox(QObject::tr("Alarms")));
     auto *inner = new QVBoxLayout;
@@ -145,7 +139,7 @@ void AlarmingPage::createWidget(QWidget *parent)
     group.release();
     m_eventOnChangeBox = box.release();
     m_stack = builtStack;
-    m_disableKeys.swap(disableKeys);
+    m_keyPrefixes.swap(prefixes);
 }
 
 void AlarmingPage::load(PropertySet *propertySet)
@@ -158,7 +152,7 @@ void AlarmingPage::load(PropertySet *propertySet)
 
     bool eventOnDataChange = false;
     try {
-        propertySet->getBool(eventOnDataChangeKey, eventOnDataChange);
+        propertySet->getBool(tesk::DLLString(eventOnDataChangeKey), eventOnDataChange);
     } catch (const tesk::exception::NotFound &) {
         eventOnDataChange = false;
     }
@@ -173,20 +167,20 @@ void AlarmingPage::store(PropertySet *propertySet, bool include)
             propertySet->removeCategory(*category);
         return;
     }
-    // Every value is copied before the first write reaches the host (the keys
-    // were built with the page), so that a store that runs out of memory
-    // leaves the variable as it was.
+    // Every key is built before the first write reaches the host, so that a
+    // store that runs out of memory leaves the variable as it was.
     StagedPropertySet staged(*propertySet);
     // Switch off the alarms of every view; the shown one's then write their own.
-    for (const tesk::DLLString &key : m_disableKeys)
-        staged.setBool(key, false);
+    for (const tesk::DLLString &prefix : m_keyPrefixes)
+        staged.setBool(prefix + enabledSuffix, false);
     if (TableModelBase *model = modelOf(m_stack->currentWidget()))
         model->store(staged);
+    const tesk::DLLString eventOnDataChange(eventOnDataChangeKey);
     staged.commit();
     // Asked only now: a catalog that fails finds the alarms written.
     if (const PropertyCategory *category = alarmingCategory())
         propertySet->addCategory(*category);
-    propertySet->setBool(eventOnDataChangeKey, m_eventOnChangeBox->checkState() == Qt::Checked);
+    propertySet->setBool(eventOnDataChange, m_eventOnChangeBox->checkState() == Qt::Checked);
 }
 
 bool AlarmingPage::help()

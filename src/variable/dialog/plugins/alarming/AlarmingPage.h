@@ -7,7 +7,7 @@
 #include "variable/dialog/QtPage.h"
 
 #include <cstdint>
-#include <vector>
+#include <set>
 
 class QCheckBox;
 class QStackedWidget;
@@ -47,9 +47,7 @@ public:
 private:
     QStackedWidget *m_stack = nullptr;
     QCheckBox *m_eventOnChangeBox = nullptr;
-    // The ":Enabled" key under every alarm prefix of every view, each once:
-    // a store switches them all off before the shown view's alarms write.
-    std::vector<tesk::DLLString> m_disableKeys;
+    std::set<tesk::DLLString, tesk::DLLStringLess> m_keyPrefixes;
 };
 
 } // namespace plugins

@@ -75,7 +75,6 @@ AnalogAlarm::AnalogAlarm(bool enabled, const QString &typeName, const QString &k
       m_hostDeadband(std::numeric_limits<double>::quiet_NaN()), m_rangeMinimum(-infinity),
       m_rangeMaximum(infinity), m_dataTypeCode(typeDouble)
 {
-    buildKeys({limitSuffix, deadbandSuffix});
 }
 
 AnalogAlarm::~AnalogAlarm() = default;

@@ -15,7 +15,6 @@ BadStatusAlarm::BadStatusAlarm(bool enabled, const QString &key, std::int32_t pr
     : Alarm(enabled, kindBadStatus, QObject::tr("Bad Status"), key, key, priority, ackType, area,
             description, allowLog)
 {
-    buildKeys({});
 }
 
 BadStatusAlarm::~BadStatusAlarm() = default;

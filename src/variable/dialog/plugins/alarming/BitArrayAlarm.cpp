@@ -19,7 +19,6 @@ BitArrayAlarm::BitArrayAlarm(bool enabled, const QString &key, const QString &al
             description, allowLog),
       m_alarmOn(alarmOn), m_invertMask(invertMask), m_selectMask(selectMask)
 {
-    buildKeys({alarmOnSuffix, invertMaskSuffix, selectMaskSuffix});
 }
 
 BitArrayAlarm::~BitArrayAlarm() = default;

@@ -18,7 +18,6 @@ BooleanAlarm::BooleanAlarm(bool enabled, const QString &key, const QString &alar
             description, allowLog),
       m_alarmOn(alarmOn)
 {
-    buildKeys({alarmOnSuffix});
 }
 
 BooleanAlarm::~BooleanAlarm() = default;

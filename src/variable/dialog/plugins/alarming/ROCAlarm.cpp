@@ -19,7 +19,6 @@ ROCAlarm::ROCAlarm(bool enabled, const QString &key, std::uint32_t time, std::in
             area, description, allowLog),
       m_change(change), m_time(time)
 {
-    buildKeys({rocChangeSuffix, rocTimeSuffix});
 }
 
 ROCAlarm::~ROCAlarm() = default;

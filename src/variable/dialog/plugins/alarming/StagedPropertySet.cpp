@@ -5,17 +5,6 @@ namespace variable {
 namespace dialog {
 namespace plugins {
 
-namespace {
-// Room for the writes of a whole store (a level table with every alarm on
-// makes about 70), so that the list is not grown on the way.
-constexpr std::size_t expectedWrites = 80;
-} // namespace
-
-StagedPropertySet::StagedPropertySet(PropertySet &target) : target(target)
-{
-    writes.reserve(expectedWrites);
-}
-
 void StagedPropertySet::getString(const tesk::DLLString &key, tesk::DLLString &value) const
 {
     target.getString(key, value);
@@ -62,8 +51,9 @@ void StagedPropertySet::removeCategory(const PropertyCategory &category)
 
 StagedPropertySet::Write StagedPropertySet::staged(Kind kind, const tesk::DLLString &key)
 {
+    texts.emplace_back(key);
     Write write{kind};
-    write.key = &key;
+    write.key = texts.size() - 1;
     return write;
 }
 
@@ -108,19 +98,19 @@ void StagedPropertySet::commit()
     for (const Write &write : writes) {
         switch (write.kind) {
         case Kind::string:
-            target.setString(*write.key, texts[write.text]);
+            target.setString(texts[write.key], texts[write.text]);
             break;
         case Kind::real:
-            target.setDouble(*write.key, write.real);
+            target.setDouble(texts[write.key], write.real);
             break;
         case Kind::unsignedInt:
-            target.setUInt(*write.key, write.unsignedInt);
+            target.setUInt(texts[write.key], write.unsignedInt);
             break;
         case Kind::signedInt:
-            target.setInt(*write.key, write.signedInt);
+            target.setInt(texts[write.key], write.signedInt);
             break;
         case Kind::boolean:
-            target.setBool(*write.key, write.boolean);
+            target.setBool(texts[write.key], write.boolean);
             break;
         case Kind::addCategory:
             target.addCategory(*write.category);

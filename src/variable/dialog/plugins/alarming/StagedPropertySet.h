@@ -13,19 +13,16 @@ namespace variable {
 namespace dialog {
 namespace plugins {
 
-// Collects the writes of a store before any reaches the host. Copying string
-// values takes task memory; once they are all copied, commit hands the writes
-// to the host in the order they were made without taking any more. So a store
-// that runs out of memory on the way leaves the host's set as it was, instead
-// of with some of the page's keys written and others not.
-//
-// Keys are not copied: the page's and the alarms' keys are built once and
-// kept, so every key given to a set call must outlive commit.
+// Collects the writes of a store before any reaches the host. Building keys
+// and string values takes task memory; once they are all built, commit hands
+// them to the host in the order they were made without taking any more. So a
+// store that runs out of memory on the way leaves the host's set as it was,
+// instead of with some of the page's keys written and others not.
 //
 // Reads go straight to the host's set: they see what was there before.
 class StagedPropertySet : public PropertySet {
 public:
-    explicit StagedPropertySet(PropertySet &target);
+    explicit StagedPropertySet(PropertySet &target) : target(target) {}
     StagedPropertySet(const StagedPropertySet &) = delete;
     StagedPropertySet &operator=(const StagedPropertySet &) = delete;
     ~StagedPropertySet() = default;
@@ -53,8 +50,8 @@ private:
 
     struct Write {
         Kind kind;
-        const tesk::DLLString *key = nullptr;
-        // Into texts: a string write's value.
+        // Into texts: the key, and a string write's value.
+        std::size_t key = 0;
         std::size_t text = 0;
         double real = 0;
         std::uint32_t unsignedInt = 0;
@@ -63,8 +60,8 @@ private:
         const PropertyCategory *category = nullptr;
     };
 
-    // A write is listed only once its value is copied.
-    static Write staged(Kind kind, const tesk::DLLString &key);
+    // Copies key; a write is listed only once all its texts are copied.
+    Write staged(Kind kind, const tesk::DLLString &key);
 
     PropertySet &target;
     std::vector<Write> writes;
