@@ -58,7 +58,9 @@ void StagedPropertySet::removeCategory(const PropertyCategory &category)
 
 std::size_t StagedPropertySet::copied(const tesk::DLLString &text)
 {
-    // Either call leaves m_texts as it was when it runs out of memory.
+    // Either call leaves m_texts as it was when it runs out of memory: a
+    // vector that grows copies its strings and keeps the old ones until all
+    // are copied.
     if (m_textsInUse < m_texts.size())
         m_texts[m_textsInUse] = text;
     else

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 namespace orv {
@@ -75,9 +74,9 @@ private:
 
     PropertySet *m_target = nullptr;
     std::vector<Write> m_writes;
-    // The first m_textsInUse hold the texts of the writes. A deque never moves
-    // what it holds, so no text is copied twice.
-    std::deque<tesk::DLLString> m_texts;
+    // The first m_textsInUse hold the texts of the writes; the others wait
+    // for a later store.
+    std::vector<tesk::DLLString> m_texts;
     std::size_t m_textsInUse = 0;
 };
 
