@@ -13,16 +13,13 @@ namespace plugins {
 // 8-bit texts crossing the host boundary are UTF-8 (QString's toStdString and
 // assignment from a C string); the wide ones are in variable/dialog/WideText.h.
 
-inline tesk::DLLString toDLLString(const QString &text)
-{
-    // The bytes of toStdString, without its second copy of them.
-    return tesk::DLLString(text.toUtf8().constData());
-}
+// The bytes of QString::toStdString (UTF-8, a surrogate without its partner
+// as '?'), up to the first NUL.
+tesk::DLLString toDLLString(const QString &text);
 
-inline QString fromDLLString(const tesk::DLLString &text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
+// What assigning text.c_str() to a QString gives (a DLLString holds no NUL
+// before its end).
+QString fromDLLString(const tesk::DLLString &text);
 
 } // namespace plugins
 } // namespace dialog
