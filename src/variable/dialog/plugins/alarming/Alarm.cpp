@@ -139,10 +139,10 @@ void Alarm::read(const PropertySet &propertySet)
 
         m_enabled = enabled;
         m_priority = std::clamp(priority, minimumPriority, maximumPriority);
-        m_name = fromDLLString(name);
-        m_ackType = fromDLLString(ackType);
-        m_area = fromDLLString(area);
-        m_description = fromDLLString(description);
+        assignDLLString(m_name, name);
+        assignDLLString(m_ackType, ackType);
+        assignDLLString(m_area, area);
+        assignDLLString(m_description, description);
         m_allowLog = allowLog;
     } catch (const tesk::exception::NotFound &) {
         // An incomplete alarm in the host stays off and keeps what it had.

@@ -54,16 +54,20 @@ tesk::DLLString toDLLString(const QString &text)
     return tesk::DLLString(bytes);
 }
 
-QString fromDLLString(const tesk::DLLString &text)
+void assignDLLString(QString &target, const tesk::DLLString &text)
 {
     const char *bytes = text.c_str();
     const int size = static_cast<int>(text.size());
     for (int i = 0; i < size; ++i)
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-            return QString::fromUtf8(bytes, size);
-    // ASCII, the common case, is the same in Latin-1, whose conversion
-    // allocates exactly once and never shortens its result afterwards.
-    return QString::fromLatin1(bytes, size);
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+            target = QString::fromUtf8(bytes, size);
+            return;
+        }
+    // ASCII reads the same as Latin-1, one character a byte.
+    target.resize(size);
+    QChar *characters = target.data();
+    for (int i = 0; i < size; ++i)
+        characters[i] = QLatin1Char(bytes[i]);
 }
 
 } // namespace plugins

@@ -17,9 +17,16 @@ namespace plugins {
 // as '?'), up to the first NUL.
 tesk::DLLString toDLLString(const QString &text);
 
-// What assigning text.c_str() to a QString gives (a DLLString holds no NUL
-// before its end).
-QString fromDLLString(const tesk::DLLString &text);
+inline QString fromDLLString(const tesk::DLLString &text)
+{
+    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
+}
+
+// Gives target what assigning text.c_str() to it gives (a DLLString holds no
+// NUL before its end). An ASCII text is written over target's own storage
+// when that has room and target shares it with no other string, as a load
+// finds the texts of the alarms it read before.
+void assignDLLString(QString &target, const tesk::DLLString &text);
 
 } // namespace plugins
 } // namespace dialog

@@ -8,7 +8,7 @@
 
 #include <string>
 
-using orv::variable::dialog::plugins::fromDLLString;
+using orv::variable::dialog::plugins::assignDLLString;
 using orv::variable::dialog::plugins::toDLLString;
 
 class BoundaryTextTest : public QObject {
@@ -17,8 +17,8 @@ class BoundaryTextTest : public QObject {
 private slots:
     void toDLLString_data();
     void toDLLString();
-    void fromDLLString_data();
-    void fromDLLString();
+    void assignDLLString_data();
+    void assignDLLString();
 };
 
 void BoundaryTextTest::toDLLString_data()
@@ -51,22 +51,45 @@ void BoundaryTextTest::toDLLString()
     QCOMPARE(QByteArray(::toDLLString(text).c_str()), QByteArray(expected.c_str()));
 }
 
-void BoundaryTextTest::fromDLLString_data()
+void BoundaryTextTest::assignDLLString_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("ASCII") << QByteArray("Halle 3, ~DEL\x7f");
-    QTest::newRow("UTF-8") << QByteArray("Temp\xc3\xa9rature \xe6\xb8\xa9\xf0\x9f\x98\x80");
-    QTest::newRow("UTF-8 after ASCII at the end") << QByteArray("Kessel\xc3\xa9");
-    QTest::newRow("not UTF-8") << QByteArray("a\xff b\xc3 c\xe6\xb8");
+    QTest::addColumn<QString>("before");
+    const QString room = QStringLiteral("a text longer than any of the new ones");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } texts[] = {
+        {"empty", QByteArray("")},
+        {"ASCII", QByteArray("Halle 3, ~DEL\x7f")},
+        {"UTF-8", QByteArray("Temp\xc3\xa9rature \xe6\xb8\xa9\xf0\x9f\x98\x80")},
+        {"UTF-8 after ASCII at the end", QByteArray("Kessel\xc3\xa9")},
+        {"not UTF-8", QByteArray("a\xff b\xc3 c\xe6\xb8")},
+    };
+    for (const auto &text : texts) {
+        QTest::addRow("%s over a null string", text.name) << text.bytes << QString();
+        QTest::addRow("%s over a short one", text.name) << text.bytes << QStringLiteral("x");
+        QTest::addRow("%s over a long one", text.name) << text.bytes << room;
+    }
 }
 
-void BoundaryTextTest::fromDLLString()
+void BoundaryTextTest::assignDLLString()
 {
     QFETCH(QByteArray, bytes);
-    QString expected;
+    QFETCH(QString, before);
+    QString expected = before;
     expected = bytes.constData();
-    QCOMPARE(::fromDLLString(orv::tesk::DLLString(bytes.constData())), expected);
+    QString target = before;
+    // Shares its storage with target, which must leave it alone.
+    const QString other = target;
+    ::assignDLLString(target, orv::tesk::DLLString(bytes.constData()));
+    QCOMPARE(target, expected);
+    QCOMPARE(target.isNull(), expected.isNull());
+    QCOMPARE(other, before);
+    // Again, now that target holds storage of its own.
+    ::assignDLLString(target, orv::tesk::DLLString("ok"));
+    QCOMPARE(target, QStringLiteral("ok"));
+    QCOMPARE(other, before);
 }
 
 QTEST_MAIN(BoundaryTextTest)
