@@ -10,6 +10,14 @@ void StagedPropertySet::begin(PropertySet &target)
     m_target = &target;
     m_writes.clear();
     m_textsInUse = 0;
+    m_textsBefore = m_texts.size();
+}
+
+void StagedPropertySet::abandon()
+{
+    m_writes.clear();
+    m_textsInUse = 0;
+    m_texts.erase(m_texts.begin() + static_cast<std::ptrdiff_t>(m_textsBefore), m_texts.end());
 }
 
 void StagedPropertySet::getString(const tesk::DLLString &key, tesk::DLLString &value) const

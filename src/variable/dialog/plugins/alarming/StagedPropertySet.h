@@ -35,6 +35,9 @@ public:
     void begin(PropertySet &target);
     // Hands every write collected since begin to the target, in order.
     void commit();
+    // Drops the writes collected since begin and the strings added for them,
+    // so that a store that fails holds no more task memory than before.
+    void abandon();
 
     DataTypeHandle dataType() const override { return m_target->dataType(); }
     void getString(const tesk::DLLString &key, tesk::DLLString &value) const override;
@@ -78,6 +81,8 @@ private:
     // for a later store.
     std::vector<tesk::DLLString> m_texts;
     std::size_t m_textsInUse = 0;
+    // How many m_texts held when the store began.
+    std::size_t m_textsBefore = 0;
 };
 
 } // namespace plugins
