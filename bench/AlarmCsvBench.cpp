@@ -2,7 +2,7 @@
 // CSV file, against writing and reading the same bytes with the standard
 // library: what the table's making and checking cost beyond the file itself.
 // CsvPageReading is the part of both that reads every variable's alarms with
-// the page's own model.
+// the page's own model; CsvExportSafeSave the export's safe save alone.
 
 #include "RatioReporter.h"
 
@@ -60,10 +60,23 @@ void exportPage(benchmark::State &state)
     Files files;
     QString error;
     for (auto _ : state) {
-        if (!AlarmCsvFile::write(files.path, AlarmCsv::exportAlarms(largeProject()), error))
+        if (!AlarmCsvFile::exportAlarms(files.path, largeProject(), {}, error))
             state.SkipWithError(error.toStdString().c_str());
     }
     state.counters["bytes"] = files.bytes.size();
+}
+
+// What the one safe save of the same bytes costs by itself (a file beside the
+// target, synced to disk, renamed over it, the stamp's hash): the part of the
+// export that no formatting can make faster.
+void exportSafeSave(benchmark::State &state)
+{
+    Files files;
+    QString error;
+    for (auto _ : state) {
+        if (!AlarmCsvFile::write(files.path, files.bytes, error))
+            state.SkipWithError(error.toStdString().c_str());
+    }
 }
 
 void exportBaseline(benchmark::State &state)
@@ -121,6 +134,10 @@ BENCHMARK(pageReading)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(exportPage)
     ->Name("CsvExport/Page")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(exportSafeSave)
+    ->Name("CsvExportSafeSave")
     ->Repetitions(bench::minimumRepetitions)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(exportBaseline)

@@ -25,7 +25,7 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
     // computed again below from the repetitions themselves.
     for (const Run &run : runs)
         if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-            realTimes[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            m_realTimes[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
 }
 
 void RatioReporter::Finalize()
@@ -38,9 +38,9 @@ void RatioReporter::Finalize()
     for (const Goal goal : {Goal{"PageCreation", 1.3}, Goal{"LoadStore", 2.0}, Goal{"Startup", 0.0},
                             Goal{"CsvExport", 3.0}, Goal{"CsvImport", 3.0}}) {
         const std::string group = goal.group;
-        const auto page = realTimes.find(group + "/Page");
-        const auto baseline = realTimes.find(group + "/Baseline");
-        if (page == realTimes.end() || baseline == realTimes.end())
+        const auto page = m_realTimes.find(group + "/Page");
+        const auto baseline = m_realTimes.find(group + "/Baseline");
+        if (page == m_realTimes.end() || baseline == m_realTimes.end())
             continue;
         const Spread p = spreadOf(page->second);
         const Spread b = spreadOf(baseline->second);

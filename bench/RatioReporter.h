@@ -30,7 +30,7 @@ public:
     void Finalize() override;
 
 private:
-    std::map<std::string, std::vector<double>> realTimes;
+    std::map<std::string, std::vector<double>> m_realTimes;
 };
 
 } // namespace bench

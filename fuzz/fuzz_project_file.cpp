@@ -10,6 +10,7 @@
 #include <QByteArray>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace orv::host::app;
@@ -27,6 +28,28 @@ Project sentinel()
     variable.properties.putBool("Alarming:HiHi:Enabled", true);
     project.variables.append(variable);
     return project;
+}
+
+// Equal but for the text of unknown members, which keeps its layout.
+bool sameButLayout(const Project &a, const Project &b)
+{
+    const auto keys = [](const JsonMembers &members) {
+        std::vector<std::string> result;
+        for (const JsonMember &member : members)
+            result.push_back(member.key);
+        return result;
+    };
+    if (a.catalog != b.catalog || a.variables.size() != b.variables.size() ||
+        keys(a.unknownMembers) != keys(b.unknownMembers))
+        return false;
+    for (int i = 0; i < a.variables.size(); ++i) {
+        const Variable &x = a.variables.at(i);
+        const Variable &y = b.variables.at(i);
+        if (x.name != y.name || x.dataType != y.dataType || x.properties != y.properties ||
+            keys(x.unknownMembers) != keys(y.unknownMembers))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -64,5 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray second;
     require(ProjectJson::write(again, second, writeError));
     require(second == first);
+    // The same on one line (the writer puts no line break inside a text) is
+    // read without the windows that line breaks allow, to the same project.
+    QByteArray flat = first;
+    flat.replace('\n', ' ');
+    Project flatProject;
+    require(ProjectJson::read(flat, flatProject, againError));
+    require(sameButLayout(flatProject, project));
     return 0;
 }

@@ -139,12 +139,34 @@
         <source>includes the Alarming settings</source>
         <translation>enthält nun die Alarming-Einstellungen</translation>
     </message>
+    <message>
+        <source>variable &quot;%1&quot;: the name holds a NUL character</source>
+        <translation>Variable „%1“: der Name enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>variable &quot;%1&quot;: the name is not valid Unicode text</source>
+        <translation>Variable „%1“: der Name ist kein gültiger Unicode-Text</translation>
+    </message>
+    <message>
+        <source>variable &quot;%1&quot;: another variable has the same name</source>
+        <translation>Variable „%1“: eine andere Variable hat denselben Namen</translation>
+    </message>
+    <message>
+        <source>variable &quot;%1&quot;, alarm %2: the %3 is %4, not a finite number</source>
+        <translation>Variable „%1“, Alarm %2: „%3“ ist %4, keine endliche Zahl</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCsvFile</name>
     <message>
         <source>%1: cannot read the table: %2</source>
         <translation>%1: die Tabelle lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1: not exported: the table would not import again as it is:
+%2</source>
+        <translation>%1: nicht exportiert: die Tabelle ließe sich so nicht wieder importieren:
+%2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "host/app/AlarmCsvChecker.h"
 #include "host/app/AlarmCsvColumns.h"
 #include "host/app/AlarmReader.h"
+#include "host/app/CsvCells.h"
+#include "host/app/CsvRecordWriter.h"
 #include "host/app/CsvTable.h"
 #include "host/app/DataTypes.h"
 #include "host/app/NumberText.h"
@@ -12,9 +14,9 @@
 #include <QCoreApplication>
 #include <QHash>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <vector>
 
 namespace orv {
 namespace host {
@@ -31,73 +33,83 @@ struct Text {
 
 const std::string category = "Alarming";
 
-using Row = std::array<QString, ColumnCount>;
-
-// The fields of alarm's row; the columns of other kinds stay empty.
-void rowOf(const Variable &variable, const AlarmSetting &alarm, Row &fields)
+// Alarm's row; the columns of other kinds stay empty.
+void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typeName,
+              const AlarmSetting &alarm)
 {
+    // Most texts need no apostrophe: those are written without a copy.
+    const auto safeText = [&out](const QString &text) {
+        if (SpreadsheetText::needsEscape(text))
+            out.text(SpreadsheetText::escape(text));
+        else
+            out.text(text);
+    };
+    const auto flag = [](bool value) {
+        return value ? QLatin1String("true") : QLatin1String("false");
+    };
     for (int column = 0; column < ColumnCount; ++column) {
-        QString &field = fields[column];
         if (!hasColumn(alarm.kind, column)) {
-            field.clear();
+            out.empty();
             continue;
         }
         switch (column) {
         case VariableColumn:
-            field = SpreadsheetText::escape(variable.name);
+            safeText(variable.name);
             break;
         case DataTypeColumn:
-            field = dataTypeName(variable.dataType);
+            out.text(typeName);
             break;
         case AlarmColumn:
-            field = alarm.key;
+            out.text(alarm.key);
             break;
         case EnabledColumn:
-            field = boolText(alarm.enabled);
+            out.plain(flag(alarm.enabled));
             break;
         case NameColumn:
-            field = SpreadsheetText::escape(alarm.name);
+            safeText(alarm.name);
             break;
         case LimitColumn:
-            field = NumberText::fromDouble(alarm.limit);
+            out.plain(NumberText::doubleDigits(alarm.limit).view());
             break;
         case DeadbandColumn:
-            field = NumberText::fromDouble(alarm.deadband);
+            out.plain(NumberText::doubleDigits(alarm.deadband).view());
             break;
         case ChangeColumn:
-            field = NumberText::fromDouble(alarm.change);
+            out.plain(NumberText::doubleDigits(alarm.change).view());
             break;
         case TimeColumn:
-            field = QString::number(alarm.time);
+            out.plain(NumberText::wholeDigits(alarm.time).view());
             break;
         case AlarmOnColumn:
-            field = SpreadsheetText::escape(alarm.alarmOn);
+            safeText(alarm.alarmOn);
             break;
         case InvertMaskColumn:
-            field = NumberText::hexMask(alarm.invertMask);
+            out.plain(NumberText::hexMaskDigits(alarm.invertMask).view());
             break;
         case SelectMaskColumn:
-            field = NumberText::hexMask(alarm.selectMask);
+            out.plain(NumberText::hexMaskDigits(alarm.selectMask).view());
             break;
         case PriorityColumn:
-            field = QString::number(alarm.priority);
+            out.plain(NumberText::wholeDigits(alarm.priority).view());
             break;
         case AckTypeColumn:
-            field = SpreadsheetText::escape(alarm.ackType);
+            safeText(alarm.ackType);
             break;
         case AreaColumn:
-            field = SpreadsheetText::escape(alarm.area);
+            safeText(alarm.area);
             break;
         case DescriptionColumn:
-            field = SpreadsheetText::escape(alarm.description);
+            safeText(alarm.description);
             break;
         case LogColumn:
-            field = boolText(alarm.allowLog);
+            out.plain(flag(alarm.allowLog));
             break;
         default:
+            out.empty();
             break;
         }
     }
+    out.endRecord();
 }
 
 // The stored fraction whose percent is exactly the one given, when there is one.
@@ -196,28 +208,80 @@ QStringList columnNames()
     return list;
 }
 
-QByteArray exportAlarms(const Project &project, const QList<int> &rows)
+namespace {
+// Why the variable's name cannot stand in the table, or nothing. Import finds
+// a variable by its name, which must be the one variable of that name, and
+// refuses a field with a NUL character.
+QString nameFault(const Project &project, int row, QHash<QString, int> &names)
 {
-    QByteArray out = CsvTable::byteOrderMark();
-    CsvTable::appendRecord(out, columnNames());
+    const QString &name = project.variables.at(row).name;
+    if (name.contains(QChar(0)))
+        return Text::tr("variable \"%1\": the name holds a NUL character").arg(name);
+    const auto ascii = [](const QString &text) {
+        for (const QChar c : text)
+            if (c.unicode() >= 0x80)
+                return false;
+        return true;
+    };
+    if (!ascii(name) && QString::fromUtf8(name.toUtf8()) != name)
+        return Text::tr("variable \"%1\": the name is not valid Unicode text").arg(name);
+    if (names.isEmpty())
+        for (const Variable &variable : project.variables)
+            ++names[variable.name];
+    if (names.value(name) > 1)
+        return Text::tr("variable \"%1\": another variable has the same name").arg(name);
+    return QString();
+}
+
+// The numbers of the alarm that import would refuse.
+void numberFaults(const Variable &variable, const AlarmSetting &alarm, QStringList &out)
+{
+    const auto check = [&](int column, double value) {
+        if (hasColumn(alarm.kind, column) && !std::isfinite(value))
+            out.append(Text::tr("variable \"%1\", alarm %2: the %3 is %4, not a finite number")
+                           .arg(variable.name, alarm.key,
+                                QLatin1String(AlarmCsvColumns::name(column)),
+                                NumberText::fromDouble(value)));
+    };
+    check(LimitColumn, alarm.limit);
+    check(DeadbandColumn, alarm.deadband);
+    check(ChangeColumn, alarm.change);
+}
+} // namespace
+
+QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringList *unwritable)
+{
+    QHash<QString, int> names; // counted on first need
+    CsvRecordWriter out(CsvTable::byteOrderMark());
+    for (int column = 0; column < ColumnCount; ++column)
+        out.text(QLatin1String(AlarmCsvColumns::name(column)));
+    out.endRecord();
     QVector<bool> wanted(project.variables.size(), rows.isEmpty());
     for (int row : rows)
         if (row >= 0 && row < wanted.size())
             wanted[row] = true;
     AlarmReader reader;
-    Row fields;
+    QHash<std::int32_t, QString> typeNames;
     for (int row = 0; row < project.variables.size(); ++row) {
         const Variable &variable = project.variables.at(row);
         if (!wanted.at(row) || !variable.properties.hasCategoryName(category))
             continue;
+        auto typeName = typeNames.constFind(variable.dataType);
+        if (typeName == typeNames.cend())
+            typeName = typeNames.insert(variable.dataType, dataTypeName(variable.dataType));
         // Const: the alarms are shared with the reader's, and stay so.
         const VariableAlarms alarms = reader.read(variable);
-        for (const AlarmSetting &alarm : alarms.alarms) {
-            rowOf(variable, alarm, fields);
-            CsvTable::appendRecord(out, fields.data(), ColumnCount);
+        if (unwritable) {
+            const QString fault = nameFault(project, row, names);
+            if (!fault.isEmpty())
+                unwritable->append(fault);
+            for (const AlarmSetting &alarm : alarms.alarms)
+                numberFaults(variable, alarm, *unwritable);
         }
+        for (const AlarmSetting &alarm : alarms.alarms)
+            writeRow(out, variable, typeName.value(), alarm);
     }
-    return out;
+    return out.take();
 }
 
 int Import::settingCount() const
@@ -231,33 +295,45 @@ int Import::settingCount() const
 Import importAlarms(const Project &project, const QByteArray &bytes, const QString &fileName)
 {
     Import result;
-    QVector<CsvTable::Record> records;
+    CsvCells cells;
     CsvTable::Error error;
     AlarmCsvChecker checker(project, fileName);
-    if (!CsvTable::read(bytes, records, error)) {
+    if (!cells.read(bytes, error)) {
         checker.problem(error.line, error.column, error.what);
-    } else if (records.isEmpty()) {
+    } else if (cells.rows().empty()) {
         checker.problem(1, 1, Text::tr("the file is empty: expected a header row"));
-    } else if (checker.header(records.first())) {
-        for (int i = 1; i < records.size(); ++i)
-            checker.row(records.at(i));
+    } else if (checker.header(cells, cells.rows().front())) {
+        for (std::size_t i = 1; i < cells.rows().size(); ++i)
+            checker.row(cells, cells.rows()[i]);
     }
     result.problems = checker.problems;
     if (!result.problems.isEmpty())
         return result;
 
-    // Rows grouped by variable, in the project's order; a variable is copied
-    // only when it changes.
-    std::map<int, QList<const AlarmCsvRow *>> byVariable;
+    // Rows grouped by variable, in the project's order and then the file's;
+    // a variable is copied only when it changes.
+    std::vector<const AlarmCsvRow *> rows;
+    rows.reserve(checker.rows.size());
     for (const AlarmCsvRow &row : checker.rows)
-        byVariable[row.variable].append(&row);
-    for (const auto &[index, rows] : byVariable) {
+        rows.push_back(&row);
+    const auto byVariable = [](const AlarmCsvRow *a, const AlarmCsvRow *b) {
+        return a->variable < b->variable;
+    };
+    // An export lists the variables in the project's order already.
+    if (!std::is_sorted(rows.begin(), rows.end(), byVariable))
+        std::stable_sort(rows.begin(), rows.end(), byVariable);
+    for (auto first = rows.cbegin(); first != rows.cend();) {
+        const int index = (*first)->variable;
+        const auto end = std::find_if(
+            first, rows.cend(), [index](const AlarmCsvRow *row) { return row->variable != index; });
+        const auto begin = first;
+        first = end;
         const Variable &variable = project.variables.at(index);
         const VariableAlarms &current = checker.alarmsOf(index);
         const bool included = variable.properties.hasCategoryName(category);
         bool changed = !included;
-        for (const AlarmCsvRow *row : rows)
-            changed = changed || row->setting != current.alarms.at(row->alarm);
+        for (auto row = begin; row != end && !changed; ++row)
+            changed = (*row)->changed;
         if (!changed)
             continue;
         VariableChange change{index, variable, {}};
@@ -265,12 +341,13 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
             change.after.properties.addCategoryName(category);
             change.settings.append(Text::tr("includes the Alarming settings"));
         }
-        for (const AlarmCsvRow *row : rows) {
-            const AlarmSetting &before = current.alarms.at(row->alarm);
-            if (row->setting == before)
+        for (auto row = begin; row != end; ++row) {
+            if (!(*row)->changed)
                 continue;
-            writeAlarm(change.after.properties, before, row->setting);
-            describeChanges(before, row->setting, change.settings);
+            const AlarmSetting &before = current.alarms.at((*row)->alarm);
+            const AlarmSetting &after = (*row)->setting;
+            writeAlarm(change.after.properties, before, after);
+            describeChanges(before, after, change.settings);
         }
         if (change.after != variable)
             result.changes.append(change);

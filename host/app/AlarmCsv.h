@@ -23,8 +23,11 @@ namespace AlarmCsv {
 QStringList columnNames();
 
 // The table of the variables in rows (project rows, any order; every
-// variable when empty), in the project's order.
-QByteArray exportAlarms(const Project &project, const QList<int> &rows = QList<int>());
+// variable when empty), in the project's order. What the table cannot hold
+// so that its import reads it back (a name that is no text of its own, a
+// number that is not finite) is added to unwritable, one text each.
+QByteArray exportAlarms(const Project &project, const QList<int> &rows = QList<int>(),
+                        QStringList *unwritable = nullptr);
 
 struct VariableChange {
     int row = -1;         // the project's

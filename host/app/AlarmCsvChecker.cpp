@@ -7,8 +7,11 @@
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <QCoreApplication>
+#include <QtGlobal>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace orv {
 namespace host {
@@ -32,140 +35,336 @@ const QStringList &allAlarmKeys()
     };
     return keys;
 }
+
+char lowerAscii(char16_t c)
+{
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+}
+
+// Whether the cell is the text, in any case: ASCII by itself, anything else
+// by QString's case folding, which also folds some letters outside ASCII
+// onto ASCII ones.
+inline bool sameIgnoringCase(const CsvCells::Cell &cell, QStringView text)
+{
+    if (!cell.ascii)
+        return cell.toString().compare(text, Qt::CaseInsensitive) == 0;
+    if (cell.text.size() != static_cast<std::size_t>(text.size()))
+        return false;
+    for (std::size_t i = 0; i < cell.text.size(); ++i) {
+        const char16_t unit = text[static_cast<qsizetype>(i)].unicode();
+        if (unit >= 0x80 ||
+            lowerAscii(static_cast<unsigned char>(cell.text[i])) != lowerAscii(unit))
+            return cell.toString().compare(text, Qt::CaseInsensitive) == 0;
+    }
+    return true;
+}
+
+// Whether text is the ASCII bytes, unit for unit: four at a time, the bytes
+// widened to UTF-16 units in one 64-bit word.
+bool sameAscii(const QString &text, std::string_view bytes)
+{
+    const std::size_t size = bytes.size();
+    if (static_cast<std::size_t>(text.size()) != size)
+        return false;
+    const QChar *units = text.constData();
+    std::size_t i = 0;
+    constexpr bool littleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+    for (; littleEndian && i + 4 <= size; i += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, bytes.data() + i, sizeof four);
+        std::uint64_t wide = four;
+        wide = (wide | (wide << 16)) & 0x0000FFFF0000FFFFu;
+        wide = (wide | (wide << 8)) & 0x00FF00FF00FF00FFu;
+        std::uint64_t given;
+        std::memcpy(&given, units + i, sizeof given);
+        if (given != wide)
+            return false;
+    }
+    for (; i < size; ++i)
+        if (units[i].unicode() != static_cast<unsigned char>(bytes[i]))
+            return false;
+    return true;
+}
+
+// Whether a text setting would change to its cell's, taking the
+// spreadsheet's apostrophe off; a row without the cell leaves it.
+bool differs(const QString &setting, const CsvCells::Cell *cell)
+{
+    if (!cell)
+        return false;
+    const std::string_view text = SpreadsheetText::unescape(cell->text);
+    if (cell->ascii)
+        return !sameAscii(setting, text);
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size())) != setting;
+}
+
+// The text setting from its cell; a text equal to the one there stays that
+// very string.
+void assignText(QString &setting, const CsvCells::Cell *cell)
+{
+    if (!differs(setting, cell))
+        return;
+    const std::string_view text = SpreadsheetText::unescape(cell->text);
+    const int size = static_cast<int>(text.size());
+    setting = cell->ascii ? QString(QLatin1String(text.data(), size))
+                          : QString::fromUtf8(text.data(), size);
+}
+
+// Appends text when it is ASCII, else appends nothing and says so.
+bool appendAscii(std::string &out, const QString &text)
+{
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(text.size()));
+    char *to = &out[at];
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out.resize(at);
+            return false;
+        }
+        *to++ = static_cast<char>(c.unicode());
+    }
+    return true;
+}
 } // namespace
 
 AlarmCsvChecker::AlarmCsvChecker(const Project &project, const QString &fileName)
-    : project(project), fileName(fileName)
+    : m_project(project), m_fileName(fileName),
+      m_known(static_cast<std::size_t>(project.variables.size()))
 {
-    for (int row = 0; row < project.variables.size(); ++row)
-        byName.insert(project.variables.at(row).name, row);
+    // Every name's UTF-8 in one string first, then the views of it.
+    std::vector<bool> ascii;
+    m_nameEnds.reserve(m_known.size());
+    ascii.reserve(m_known.size());
+    for (const Variable &variable : project.variables) {
+        ascii.push_back(appendAscii(m_nameBytes, variable.name));
+        if (!ascii.back())
+            m_nameBytes += variable.name.toUtf8().toStdString();
+        m_nameEnds.push_back(m_nameBytes.size());
+    }
+    m_byName.reserve(m_known.size());
+    for (int row = 0; row < project.variables.size(); ++row) {
+        const std::size_t end = m_nameEnds[static_cast<std::size_t>(row)];
+        const std::size_t start = row == 0 ? 0 : m_nameEnds[static_cast<std::size_t>(row) - 1];
+        const std::string_view name(m_nameBytes.data() + start, end - start);
+        // A name that is no Unicode text (a lone surrogate) matches no field,
+        // which is always valid UTF-8.
+        if (ascii[static_cast<std::size_t>(row)] ||
+            QString::fromUtf8(name.data(), static_cast<int>(name.size())) ==
+                project.variables.at(row).name)
+            m_byName[name] = row;
+    }
+    m_named.resize(m_known.size());
+    for (const auto &[name, row] : m_byName)
+        m_named[static_cast<std::size_t>(row)] = true;
+}
+
+// The variable of that name, -1 for none. Rows mostly follow the project's
+// order: the variable of the row before, or the one after it, is tried first.
+int AlarmCsvChecker::variableNamed(std::string_view name)
+{
+    const auto is = [&](int row) {
+        if (row < 0 || row >= static_cast<int>(m_nameEnds.size()) ||
+            !m_named[static_cast<std::size_t>(row)])
+            return false;
+        const std::size_t end = m_nameEnds[static_cast<std::size_t>(row)];
+        const std::size_t start = row == 0 ? 0 : m_nameEnds[static_cast<std::size_t>(row) - 1];
+        return std::string_view(m_nameBytes.data() + start, end - start) == name;
+    };
+    if (!is(m_lastVariable) && !is(++m_lastVariable)) {
+        const auto found = m_byName.find(name);
+        m_lastVariable = found == m_byName.end() ? -1 : found->second;
+    }
+    return m_lastVariable;
 }
 
 const VariableAlarms &AlarmCsvChecker::alarmsOf(int variable)
 {
-    auto found = read.find(variable);
-    if (found == read.end())
-        found = read.emplace(variable, reader.read(project.variables.at(variable))).first;
-    return found->second;
+    Known &known = m_known[static_cast<std::size_t>(variable)];
+    if (!known.alarms) {
+        known.alarms = m_reader.read(m_project.variables.at(variable));
+        known.firstLines = static_cast<int>(m_lines.size());
+        m_lines.resize(m_lines.size() + static_cast<std::size_t>(known.alarms->alarms.size()));
+    }
+    return *known.alarms;
+}
+
+const QString &AlarmCsvChecker::typeName(std::int32_t code)
+{
+    auto found = m_typeNames.constFind(code);
+    if (found == m_typeNames.cend())
+        found = m_typeNames.insert(code, dataTypeName(code));
+    return found.value();
 }
 
 void AlarmCsvChecker::problem(int line, int column, const QString &what)
 {
-    problems.append(QStringLiteral("%1:%2:%3: %4").arg(fileName).arg(line).arg(column).arg(what));
+    problems.append(QStringLiteral("%1:%2:%3: %4").arg(m_fileName).arg(line).arg(column).arg(what));
 }
 
-bool AlarmCsvChecker::header(const CsvTable::Record &record)
+bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
 {
     for (int column = 0; column < ColumnCount; ++column)
-        position[column] = -1;
-    for (int i = 0; i < record.fields.size(); ++i) {
-        const CsvTable::Field &field = record.fields.at(i);
+        m_position[column] = -1;
+    for (int i = 0; i < row.count; ++i) {
+        const CsvCells::Cell &field = cells.cell(row, i);
+        const QString text = field.toString();
         int column = 0;
         while (column < ColumnCount &&
-               field.text.trimmed().compare(QLatin1String(AlarmCsvColumns::name(column)),
-                                            Qt::CaseInsensitive))
+               text.trimmed().compare(QLatin1String(AlarmCsvColumns::name(column)),
+                                      Qt::CaseInsensitive))
             ++column;
         if (column == ColumnCount) {
-            problem(record.line, field.column, Text::tr("unknown column \"%1\"").arg(field.text));
-        } else if (position[column] >= 0) {
-            problem(record.line, field.column,
-                    Text::tr("the column \"%1\" appears twice").arg(field.text));
+            problem(row.line, field.column, Text::tr("unknown column \"%1\"").arg(text));
+        } else if (m_position[column] >= 0) {
+            problem(row.line, field.column, Text::tr("the column \"%1\" appears twice").arg(text));
         } else {
-            position[column] = i;
+            m_position[column] = i;
         }
     }
     const int before = problems.size();
     for (int column = 0; column < ColumnCount; ++column)
-        if (position[column] < 0)
-            problem(record.line, record.endColumn,
+        if (m_position[column] < 0)
+            problem(row.line, row.endColumn,
                     Text::tr("the header row lacks the column \"%1\"")
                         .arg(QLatin1String(AlarmCsvColumns::name(column))));
-    fieldCount = record.fields.size();
-    return problems.size() == before;
+    m_fieldCount = row.count;
+    const bool complete = problems.size() == before;
+    if (complete)
+        rows.reserve(cells.rows().size() - 1);
+    return complete;
 }
 
-void AlarmCsvChecker::row(const CsvTable::Record &record)
+void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
 {
-    if (record.fields.size() != fieldCount) {
+    if (record.count != m_fieldCount) {
         problem(record.line,
-                record.fields.size() < fieldCount ? record.endColumn
-                                                  : record.fields.at(fieldCount).column,
+                record.count < m_fieldCount ? record.endColumn
+                                            : cells.cell(record, m_fieldCount).column,
                 Text::tr("expected %1 fields, as in the header row, found %2")
-                    .arg(fieldCount)
-                    .arg(record.fields.size()));
+                    .arg(m_fieldCount)
+                    .arg(record.count));
         return;
     }
-    this->record = &record;
+    m_cells = &cells;
+    m_row = &record;
     AlarmCsvRow parsed;
-    const QString name = SpreadsheetText::unescape(text(VariableColumn));
-    const auto variable = byName.constFind(name);
-    if (variable == byName.cend()) {
-        fault(VariableColumn, Text::tr("unknown variable \"%1\"").arg(name));
+    const std::string_view nameBytes = SpreadsheetText::unescape(cell(VariableColumn).text);
+    const int variable = variableNamed(nameBytes);
+    // For the messages only: the name as the row has it.
+    const auto name = [nameBytes] {
+        return QString::fromUtf8(nameBytes.data(), static_cast<int>(nameBytes.size()));
+    };
+    if (variable < 0) {
+        fault(VariableColumn, Text::tr("unknown variable \"%1\"").arg(name()));
         return;
     }
-    parsed.variable = variable.value();
-    const Variable &target = project.variables.at(parsed.variable);
-    const QString typeName = dataTypeName(target.dataType);
-    const QString givenType = text(DataTypeColumn);
-    if (!givenType.isEmpty() && givenType.compare(typeName, Qt::CaseInsensitive) != 0)
+    parsed.variable = variable;
+    const Variable &target = m_project.variables.at(parsed.variable);
+    const QString &type = typeName(target.dataType);
+    const CsvCells::Cell &givenType = cell(DataTypeColumn);
+    if (!givenType.text.empty() && !sameIgnoringCase(givenType, type))
         fault(DataTypeColumn, Text::tr("the variable \"%1\" is of the data type %2, not %3")
-                                  .arg(name, typeName, givenType));
+                                  .arg(name(), type, givenType.toString()));
 
-    const QString key = text(AlarmColumn);
+    const CsvCells::Cell &key = cell(AlarmColumn);
     const VariableAlarms &alarms = alarmsOf(parsed.variable);
     for (int i = 0; i < alarms.alarms.size(); ++i)
-        if (alarms.alarms.at(i).key.compare(key, Qt::CaseInsensitive) == 0)
+        if (sameIgnoringCase(key, alarms.alarms.at(i).key))
             parsed.alarm = i;
     if (parsed.alarm < 0) {
-        if (allAlarmKeys().contains(key, Qt::CaseInsensitive))
+        const QString given = key.toString();
+        if (allAlarmKeys().contains(given, Qt::CaseInsensitive))
             fault(AlarmColumn, Text::tr("the variable \"%1\" (%2) cannot have the alarm %3")
-                                   .arg(name, typeName, key));
+                                   .arg(name(), type, given));
         else
             fault(AlarmColumn, Text::tr("unknown alarm kind \"%1\" (known: %2)")
-                                   .arg(key, allAlarmKeys().join(QStringLiteral(", "))));
+                                   .arg(given, allAlarmKeys().join(QStringLiteral(", "))));
         return;
     }
-    AlarmSetting &setting = parsed.setting;
-    setting = alarms.alarms.at(parsed.alarm);
-    const auto duplicate = seen.constFind({parsed.variable, setting.key});
-    if (duplicate != seen.cend()) {
+    const AlarmSetting &current = alarms.alarms.at(parsed.alarm);
+    int &line = m_lines[static_cast<std::size_t>(
+        m_known[static_cast<std::size_t>(parsed.variable)].firstLines + parsed.alarm)];
+    if (line != 0) {
         fault(AlarmColumn, Text::tr("a second row for the alarm %1 of \"%2\" (the first is "
                                     "on line %3)")
-                               .arg(setting.key, name)
-                               .arg(duplicate.value()));
+                               .arg(current.key, name())
+                               .arg(line));
         return;
     }
-    seen.insert({parsed.variable, setting.key}, record.line);
+    line = record.line;
 
     const int before = problems.size();
+    Values values(current);
     for (int column = EnabledColumn; column < ColumnCount; ++column) {
-        if (!hasColumn(setting.kind, column)) {
-            if (!text(column).isEmpty())
+        if (!hasColumn(current.kind, column)) {
+            if (!cell(column).text.empty())
                 fault(column, Text::tr("the alarm %1 has no \"%2\": leave the field empty")
-                                  .arg(setting.key, QLatin1String(AlarmCsvColumns::name(column))));
+                                  .arg(current.key, QLatin1String(AlarmCsvColumns::name(column))));
             continue;
         }
-        value(column, setting, alarms);
+        value(column, values, alarms);
     }
-    if (problems.size() == before)
-        rows.append(parsed);
+    if (problems.size() != before)
+        return;
+    parsed.changed = values.differsFrom(current);
+    if (parsed.changed) {
+        parsed.setting = current;
+        values.applyTo(parsed.setting);
+    }
+    rows.push_back(std::move(parsed));
+}
+
+AlarmCsvChecker::Values::Values(const AlarmSetting &alarm)
+    : enabled(alarm.enabled), allowLog(alarm.allowLog), priority(alarm.priority),
+      limit(alarm.limit), deadband(alarm.deadband), change(alarm.change), time(alarm.time),
+      invertMask(alarm.invertMask), selectMask(alarm.selectMask)
+{
+}
+
+// As AlarmSetting's comparison has it: numbers by ==, texts exactly.
+bool AlarmCsvChecker::Values::differsFrom(const AlarmSetting &alarm) const
+{
+    return enabled != alarm.enabled || allowLog != alarm.allowLog || priority != alarm.priority ||
+           limit != alarm.limit || deadband != alarm.deadband || change != alarm.change ||
+           time != alarm.time || invertMask != alarm.invertMask || selectMask != alarm.selectMask ||
+           differs(alarm.name, name) || differs(alarm.ackType, ackType) ||
+           differs(alarm.area, area) || differs(alarm.description, description) ||
+           differs(alarm.alarmOn, alarmOn);
+}
+
+void AlarmCsvChecker::Values::applyTo(AlarmSetting &setting) const
+{
+    setting.enabled = enabled;
+    setting.allowLog = allowLog;
+    setting.priority = priority;
+    setting.limit = limit;
+    setting.deadband = deadband;
+    setting.change = change;
+    setting.time = time;
+    setting.invertMask = invertMask;
+    setting.selectMask = selectMask;
+    assignText(setting.name, name);
+    assignText(setting.ackType, ackType);
+    assignText(setting.area, area);
+    assignText(setting.description, description);
+    assignText(setting.alarmOn, alarmOn);
 }
 
 void AlarmCsvChecker::fault(int column, const QString &what)
 {
-    problem(record->line, record->fields.at(position[column]).column, what);
+    problem(m_row->line, cell(column).column, what);
 }
 
 bool AlarmCsvChecker::boolean(int column, bool &out)
 {
-    const QString given = text(column);
-    if (given.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    const CsvCells::Cell &given = cell(column);
+    if (sameIgnoringCase(given, u"true"))
         out = true;
-    else if (given.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+    else if (sameIgnoringCase(given, u"false"))
         out = false;
     else {
         fault(column, Text::tr("\"%1\": expected true or false, found \"%2\"")
-                          .arg(QLatin1String(AlarmCsvColumns::name(column)), given));
+                          .arg(QLatin1String(AlarmCsvColumns::name(column)), given.toString()));
         return false;
     }
     return true;
@@ -173,7 +372,7 @@ bool AlarmCsvChecker::boolean(int column, bool &out)
 
 bool AlarmCsvChecker::number(int column, double &out)
 {
-    if (NumberText::toDouble(text(column), out))
+    if (NumberText::toDouble(cell(column).text, out))
         return true;
     fault(column, Text::tr("\"%1\": expected a number with a decimal point, found \"%2\"")
                       .arg(QLatin1String(AlarmCsvColumns::name(column)), text(column)));
@@ -182,7 +381,7 @@ bool AlarmCsvChecker::number(int column, double &out)
 
 bool AlarmCsvChecker::whole(int column, std::uint32_t &out)
 {
-    if (NumberText::toUInt32(text(column), out))
+    if (NumberText::toUInt32(cell(column).text, out))
         return true;
     fault(column, Text::tr("\"%1\": expected a whole number from 0 to 4294967295, found "
                            "\"%2\"")
@@ -190,49 +389,49 @@ bool AlarmCsvChecker::whole(int column, std::uint32_t &out)
     return false;
 }
 
-void AlarmCsvChecker::value(int column, AlarmSetting &setting, const VariableAlarms &alarms)
+void AlarmCsvChecker::value(int column, Values &values, const VariableAlarms &alarms)
 {
     switch (column) {
     case EnabledColumn:
-        boolean(column, setting.enabled);
+        boolean(column, values.enabled);
         break;
     case LogColumn:
-        boolean(column, setting.allowLog);
+        boolean(column, values.allowLog);
         break;
     case NameColumn:
-        setting.name = SpreadsheetText::unescape(text(column));
+        values.name = &cell(column);
         break;
     case AckTypeColumn:
-        setting.ackType = SpreadsheetText::unescape(text(column));
+        values.ackType = &cell(column);
         break;
     case AreaColumn:
-        setting.area = SpreadsheetText::unescape(text(column));
+        values.area = &cell(column);
         break;
     case DescriptionColumn:
-        setting.description = SpreadsheetText::unescape(text(column));
+        values.description = &cell(column);
         break;
     case AlarmOnColumn:
-        setting.alarmOn = SpreadsheetText::unescape(text(column));
+        values.alarmOn = &cell(column);
         break;
     case DeadbandColumn:
-        number(column, setting.deadband);
+        number(column, values.deadband);
         break;
     case ChangeColumn:
-        number(column, setting.change);
+        number(column, values.change);
         break;
     case TimeColumn:
-        whole(column, setting.time);
+        whole(column, values.time);
         break;
     case InvertMaskColumn:
-        whole(column, setting.invertMask);
+        whole(column, values.invertMask);
         break;
     case SelectMaskColumn:
-        whole(column, setting.selectMask);
+        whole(column, values.selectMask);
         break;
     case LimitColumn: {
-        if (!number(column, setting.limit))
+        if (!number(column, values.limit))
             break;
-        const double limit = setting.limit;
+        const double limit = values.limit;
         if (limit < alarms.levelMinimum || limit > alarms.levelMaximum)
             fault(column, Text::tr("value out of range: the limit %1 is outside %2 to %3, "
                                    "the range of the data type")
@@ -246,7 +445,7 @@ void AlarmCsvChecker::value(int column, AlarmSetting &setting, const VariableAla
     }
     case PriorityColumn: {
         std::int32_t priority = 0;
-        if (!NumberText::toInt32(text(column), priority))
+        if (!NumberText::toInt32(cell(column).text, priority))
             fault(
                 column,
                 Text::tr("\"priority\": expected a whole number, found \"%1\"").arg(text(column)));
@@ -255,7 +454,7 @@ void AlarmCsvChecker::value(int column, AlarmSetting &setting, const VariableAla
                 column,
                 Text::tr("value out of range: the priority %1 is outside 0 to 1000").arg(priority));
         else
-            setting.priority = priority;
+            values.priority = priority;
         break;
     }
     default:

@@ -2,15 +2,17 @@
 
 #include "host/app/AlarmCsvColumns.h"
 #include "host/app/AlarmReader.h"
-#include "host/app/CsvTable.h"
+#include "host/app/CsvCells.h"
 #include "host/app/Project.h"
 
 #include <QHash>
-#include <QList>
-#include <QPair>
 #include <QStringList>
 
-#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace orv {
 namespace host {
@@ -20,45 +22,94 @@ namespace app {
 struct AlarmCsvRow {
     int variable = -1; // the project's row
     int alarm = -1;    // index in the variable's table
+    // Whether the row differs from what the page shows now; only then is
+    // setting the row's, else it stays empty.
+    bool changed = false;
     AlarmSetting setting;
 };
 
 // Checks the rows of an alarm table against a project, collecting every
 // fault as "file:line:column: what". The alarms of a variable are read once,
-// by the page's rules, and kept for the caller.
+// by the page's rules, and kept for the caller. A row is compared with the
+// alarm as its values are read; only a row that differs becomes a setting
+// of its own (texts it leaves as they were keep their very strings).
 class AlarmCsvChecker {
 public:
     AlarmCsvChecker(const Project &project, const QString &fileName);
 
     // Reads the header row: false, with the faults, when it lacks a column.
-    bool header(const CsvTable::Record &record);
+    bool header(const CsvCells &cells, const CsvCells::Row &row);
     // Checks one row; a row without faults joins rows.
-    void row(const CsvTable::Record &record);
+    void row(const CsvCells &cells, const CsvCells::Row &row);
     // Adds a fault at a place of the file.
     void problem(int line, int column, const QString &what);
     // The variable's alarms as the page shows them, read on first use.
     const VariableAlarms &alarmsOf(int variable);
 
     QStringList problems;
-    QList<AlarmCsvRow> rows;
+    std::vector<AlarmCsvRow> rows;
 
 private:
-    QString text(int column) const { return record->fields.at(position[column]).text; }
+    const CsvCells::Cell &cell(int column) const
+    {
+        return m_cells->cell(*m_row, m_position[column]);
+    }
+    QString text(int column) const { return cell(column).toString(); }
     void fault(int column, const QString &what);
+    // A row's values as read, before they become a setting: the alarm's own
+    // where the row has none, texts as their cells.
+    struct Values {
+        explicit Values(const AlarmSetting &alarm);
+        bool differsFrom(const AlarmSetting &alarm) const;
+        void applyTo(AlarmSetting &setting) const;
+
+        bool enabled;
+        bool allowLog;
+        std::int32_t priority;
+        double limit;
+        double deadband;
+        double change;
+        std::uint32_t time;
+        std::uint32_t invertMask;
+        std::uint32_t selectMask;
+        const CsvCells::Cell *name = nullptr;
+        const CsvCells::Cell *ackType = nullptr;
+        const CsvCells::Cell *area = nullptr;
+        const CsvCells::Cell *description = nullptr;
+        const CsvCells::Cell *alarmOn = nullptr;
+    };
+
     bool boolean(int column, bool &out);
     bool number(int column, double &out);
     bool whole(int column, std::uint32_t &out);
-    void value(int column, AlarmSetting &setting, const VariableAlarms &alarms);
+    void value(int column, Values &values, const VariableAlarms &alarms);
+    const QString &typeName(std::int32_t code);
 
-    const Project &project;
-    QString fileName;
-    AlarmReader reader;
-    std::map<int, VariableAlarms> read;
-    QHash<QString, int> byName;
-    QHash<QPair<int, QString>, int> seen;
-    int position[AlarmCsvColumns::ColumnCount] = {};
-    int fieldCount = 0;
-    const CsvTable::Record *record = nullptr;
+    const Project &m_project;
+    QString m_fileName;
+    AlarmReader m_reader;
+    struct Known {
+        std::optional<VariableAlarms> alarms;
+        int firstLines = 0; // where the lines of its alarms' rows begin in m_lines
+    };
+    std::vector<Known> m_known;
+    // The line of each alarm's row so far, 0 for none.
+    std::vector<int> m_lines;
+    int variableNamed(std::string_view name);
+
+    // The variables by the UTF-8 of their names (the last of equal names),
+    // viewing m_nameBytes; where each name ends there, and whether the map
+    // holds the variable for its name.
+    std::string m_nameBytes;
+    std::vector<std::size_t> m_nameEnds;
+    std::vector<bool> m_named;
+    std::unordered_map<std::string_view, int> m_byName;
+    int m_lastVariable = -1;
+    QHash<std::int32_t, QString> m_typeNames;
+    int m_position[AlarmCsvColumns::ColumnCount] = {};
+    int m_fieldCount = 0;
+    const CsvCells *m_cells = nullptr;
+    const CsvCells::Row *m_row = nullptr;
 };
 
 } // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "variable/dialog/plugins/alarming/Alarm.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -36,7 +38,25 @@ enum Column {
 // The column's name in the header row.
 const char *name(int column);
 // Whether an alarm of the page's kind has a value in the column.
-bool hasColumn(std::int32_t kind, int column);
+inline bool hasColumn(std::int32_t kind, int column)
+{
+    using namespace variable::dialog::plugins;
+    switch (column) {
+    case LimitColumn:
+    case DeadbandColumn:
+        return kind == kindLevel;
+    case ChangeColumn:
+    case TimeColumn:
+        return kind == kindRateOfChange;
+    case AlarmOnColumn:
+        return kind == kindBoolean || kind == kindBitArray;
+    case InvertMaskColumn:
+    case SelectMaskColumn:
+        return kind == kindBitArray;
+    default:
+        return true;
+    }
+}
 // "true" or "false", as the table holds flags.
 QString boolText(bool value);
 

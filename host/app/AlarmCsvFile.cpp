@@ -1,5 +1,6 @@
 #include "host/app/AlarmCsvFile.h"
 
+#include "host/app/AlarmCsv.h"
 #include "host/app/SafeSave.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,19 @@ bool read(const QString &path, QByteArray &bytes, QString &error)
     }
     bytes = file.readAll();
     return true;
+}
+
+bool exportAlarms(const QString &path, const Project &project, const QList<int> &rows,
+                  QString &error)
+{
+    QStringList unwritable;
+    const QByteArray bytes = AlarmCsv::exportAlarms(project, rows, &unwritable);
+    if (!unwritable.isEmpty()) {
+        error = Text::tr("%1: not exported: the table would not import again as it is:\n%2")
+                    .arg(QDir::toNativeSeparators(path), unwritable.join(QLatin1Char('\n')));
+        return false;
+    }
+    return write(path, bytes, error);
 }
 
 bool write(const QString &path, const QByteArray &bytes, QString &error)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "host/app/Project.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace orv {
@@ -11,6 +14,11 @@ namespace app {
 namespace AlarmCsvFile {
 
 bool read(const QString &path, QByteArray &bytes, QString &error);
+// Exports the alarm settings of the project's rows (every variable when
+// empty) to path. A table that its own import would refuse, or read onto
+// another variable, is not written: the error names every reason.
+bool exportAlarms(const QString &path, const Project &project, const QList<int> &rows,
+                  QString &error);
 // Through the application's one safe way of writing a file.
 bool write(const QString &path, const QByteArray &bytes, QString &error);
 

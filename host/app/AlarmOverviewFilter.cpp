@@ -23,23 +23,23 @@ void AlarmOverviewFilter::change(T &field, const T &value)
 
 void AlarmOverviewFilter::setText(const QString &value)
 {
-    change(text, value);
+    change(m_text, value);
 }
 void AlarmOverviewFilter::setEnabledOnly(bool on)
 {
-    change(enabledOnly, on);
+    change(m_enabledOnly, on);
 }
 void AlarmOverviewFilter::setKind(int value)
 {
-    change(kind, value);
+    change(m_kind, value);
 }
 void AlarmOverviewFilter::setArea(const QString &value)
 {
-    change(area, value);
+    change(m_area, value);
 }
 void AlarmOverviewFilter::setProblemsOnly(bool on)
 {
-    change(problemsOnly, on);
+    change(m_problemsOnly, on);
 }
 
 bool AlarmOverviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -48,22 +48,22 @@ bool AlarmOverviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sou
     const auto cell = [&](int column, int role = Qt::DisplayRole) {
         return source->index(sourceRow, column, sourceParent).data(role);
     };
-    if (enabledOnly &&
+    if (m_enabledOnly &&
         cell(AlarmOverviewModel::EnabledColumn, Qt::CheckStateRole).toInt() != Qt::Checked)
         return false;
-    if (kind != 0 &&
-        cell(AlarmOverviewModel::AlarmColumn, AlarmOverviewModel::KindRole).toInt() != kind)
+    if (m_kind != 0 &&
+        cell(AlarmOverviewModel::AlarmColumn, AlarmOverviewModel::KindRole).toInt() != m_kind)
         return false;
-    if (problemsOnly && cell(AlarmOverviewModel::ProblemColumn).toString().isEmpty())
+    if (m_problemsOnly && cell(AlarmOverviewModel::ProblemColumn).toString().isEmpty())
         return false;
-    if (!area.isEmpty() &&
-        !cell(AlarmOverviewModel::AreaColumn).toString().contains(area, Qt::CaseInsensitive))
+    if (!m_area.isEmpty() &&
+        !cell(AlarmOverviewModel::AreaColumn).toString().contains(m_area, Qt::CaseInsensitive))
         return false;
-    if (text.isEmpty())
+    if (m_text.isEmpty())
         return true;
     for (int column : {AlarmOverviewModel::VariableColumn, AlarmOverviewModel::NameColumn,
                        AlarmOverviewModel::AreaColumn, AlarmOverviewModel::DescriptionColumn})
-        if (cell(column).toString().contains(text, Qt::CaseInsensitive))
+        if (cell(column).toString().contains(m_text, Qt::CaseInsensitive))
             return true;
     return false;
 }

@@ -31,11 +31,11 @@ private:
     template <class T>
     void change(T &field, const T &value);
 
-    QString text;
-    QString area;
-    int kind = 0;
-    bool enabledOnly = false;
-    bool problemsOnly = false;
+    QString m_text;
+    QString m_area;
+    int m_kind = 0;
+    bool m_enabledOnly = false;
+    bool m_problemsOnly = false;
 };
 
 } // namespace app

@@ -31,7 +31,7 @@ int alarmCountOf(AlarmTable table)
 } // namespace
 
 AlarmOverviewModel::AlarmOverviewModel(VariableTableModel *variables, QObject *parent)
-    : QAbstractTableModel(parent), variables(variables), reader(std::make_unique<AlarmReader>())
+    : QAbstractTableModel(parent), m_variables(variables), m_reader(std::make_unique<AlarmReader>())
 {
     rebuild();
     // Any change of the project: its alarms are read anew.
@@ -58,40 +58,41 @@ int AlarmOverviewModel::alarmRowCount(const Variable &variable) const
 
 void AlarmOverviewModel::rebuild()
 {
-    const QList<Variable> &list = variables->project().variables;
-    firstRows.clear();
-    included.clear();
-    startOf.assign(list.size(), -1);
-    cache.assign(list.size(), std::nullopt);
+    const QList<Variable> &list = m_variables->project().variables;
+    m_firstRows.clear();
+    m_included.clear();
+    m_startOf.assign(list.size(), -1);
+    m_cache.assign(list.size(), std::nullopt);
     int rows = 0;
     for (int row = 0; row < list.size(); ++row) {
         const int count = alarmRowCount(list.at(row));
         if (count == 0)
             continue;
-        included.push_back(row);
-        firstRows.push_back(rows);
-        startOf[row] = rows;
+        m_included.push_back(row);
+        m_firstRows.push_back(rows);
+        m_startOf[row] = rows;
         rows += count;
     }
-    firstRows.push_back(rows);
+    m_firstRows.push_back(rows);
 }
 
 void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
                                           const QModelIndex &bottomRight)
 {
-    const QList<Variable> &list = variables->project().variables;
+    const QList<Variable> &list = m_variables->project().variables;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        const int start = startOf.at(row);
+        const int start = m_startOf.at(row);
         const std::size_t entry = static_cast<std::size_t>(
-            std::lower_bound(firstRows.cbegin(), firstRows.cend(), start) - firstRows.cbegin());
-        const int count = start < 0 ? 0 : firstRows.at(entry + 1) - start;
+            std::lower_bound(m_firstRows.cbegin(), m_firstRows.cend(), start) -
+            m_firstRows.cbegin());
+        const int count = start < 0 ? 0 : m_firstRows.at(entry + 1) - start;
         if (alarmRowCount(list.at(row)) != count) {
             beginResetModel();
             rebuild();
             endResetModel();
             return;
         }
-        cache[static_cast<std::size_t>(row)].reset();
+        m_cache[static_cast<std::size_t>(row)].reset();
         if (count > 0)
             emit dataChanged(index(start, 0), index(start + count - 1, ColumnCount - 1));
     }
@@ -99,21 +100,21 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
 
 int AlarmOverviewModel::variableRow(int row) const
 {
-    const auto after = std::upper_bound(firstRows.cbegin(), firstRows.cend(), row);
-    return included.at(static_cast<std::size_t>(after - firstRows.cbegin() - 1));
+    const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
+    return m_included.at(static_cast<std::size_t>(after - m_firstRows.cbegin() - 1));
 }
 
 const VariableAlarms &AlarmOverviewModel::alarmsOf(int variable) const
 {
-    std::optional<VariableAlarms> &entry = cache[static_cast<std::size_t>(variable)];
+    std::optional<VariableAlarms> &entry = m_cache[static_cast<std::size_t>(variable)];
     if (!entry)
-        entry = reader->read(variables->project().variables.at(variable));
+        entry = m_reader->read(m_variables->project().variables.at(variable));
     return *entry;
 }
 
 int AlarmOverviewModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : firstRows.back();
+    return parent.isValid() ? 0 : m_firstRows.back();
 }
 
 int AlarmOverviewModel::columnCount(const QModelIndex &parent) const
@@ -130,12 +131,12 @@ QVariant AlarmOverviewModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
-    const auto after = std::upper_bound(firstRows.cbegin(), firstRows.cend(), index.row());
-    const std::size_t entry = static_cast<std::size_t>(after - firstRows.cbegin() - 1);
-    const int variableIndex = included.at(entry);
-    const Variable &variable = variables->project().variables.at(variableIndex);
+    const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), index.row());
+    const std::size_t entry = static_cast<std::size_t>(after - m_firstRows.cbegin() - 1);
+    const int variableIndex = m_included.at(entry);
+    const Variable &variable = m_variables->project().variables.at(variableIndex);
     const VariableAlarms &alarms = alarmsOf(variableIndex);
-    const AlarmSetting &alarm = alarms.alarms.at(index.row() - firstRows.at(entry));
+    const AlarmSetting &alarm = alarms.alarms.at(index.row() - m_firstRows.at(entry));
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:

@@ -67,13 +67,13 @@ private:
     QVariant sortKey(const Variable &variable, const VariableAlarms &alarms,
                      const AlarmSetting &alarm, int column) const;
 
-    VariableTableModel *variables;
+    VariableTableModel *m_variables;
     // The first overview row of each included variable, and one past the end.
-    std::vector<int> firstRows;
-    std::vector<int> included; // project rows, in order
-    std::vector<int> startOf;  // by project row: its first overview row, or -1
-    std::unique_ptr<AlarmReader> reader;
-    mutable std::vector<std::optional<VariableAlarms>> cache; // by project row
+    std::vector<int> m_firstRows;
+    std::vector<int> m_included; // project rows, in order
+    std::vector<int> m_startOf;  // by project row: its first overview row, or -1
+    std::unique_ptr<AlarmReader> m_reader;
+    mutable std::vector<std::optional<VariableAlarms>> m_cache; // by project row
 };
 
 } // namespace app

@@ -21,62 +21,73 @@ namespace host {
 namespace app {
 
 AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget *parent)
-    : QWidget(parent, Qt::Window), overview(new AlarmOverviewModel(variables, this)),
-      filter(new AlarmOverviewFilter(this)), view(new QTableView), textEdit(new QLineEdit),
-      areaEdit(new QLineEdit), kindCombo(new QComboBox), enabledCheck(new QCheckBox),
-      problemsCheck(new QCheckBox), countLabel(new QLabel)
+    : QWidget(parent, Qt::Window), m_model(new AlarmOverviewModel(variables, this)),
+      m_filterModel(new AlarmOverviewFilter(this)), m_table(new QTableView),
+      m_textBox(new QLineEdit), m_areaBox(new QLineEdit), m_kindBox(new QComboBox),
+      m_enabledOnlyBox(new QCheckBox), m_problemsBox(new QCheckBox), m_countLabel(new QLabel)
 {
     using namespace variable::dialog::plugins;
     setWindowTitle(tr("Alarm overview"));
-    filter->setSourceModel(overview);
-    view->setModel(filter);
-    view->setSortingEnabled(true);
-    view->sortByColumn(-1, Qt::AscendingOrder);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setWordWrap(false);
+    // Names by which tests find the parts, as a user finds them on the screen.
+    m_table->setObjectName(QStringLiteral("alarmTable"));
+    m_textBox->setObjectName(QStringLiteral("textFilter"));
+    m_areaBox->setObjectName(QStringLiteral("areaFilter"));
+    m_kindBox->setObjectName(QStringLiteral("kindFilter"));
+    m_enabledOnlyBox->setObjectName(QStringLiteral("enabledOnly"));
+    m_problemsBox->setObjectName(QStringLiteral("problemsOnly"));
+    m_filterModel->setSourceModel(m_model);
+    m_table->setModel(m_filterModel);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(-1, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setWordWrap(false);
     fitColumns();
 
-    textEdit->setPlaceholderText(tr("Variable, name, area or description"));
-    textEdit->setClearButtonEnabled(true);
-    areaEdit->setPlaceholderText(tr("Area"));
-    areaEdit->setClearButtonEnabled(true);
-    kindCombo->addItem(tr("All alarms"), 0);
-    kindCombo->addItem(tr("HI_HI, HI, LO, LO_LO"), int(kindLevel));
-    kindCombo->addItem(tr("Rate of change"), int(kindRateOfChange));
-    kindCombo->addItem(tr("Bad status"), int(kindBadStatus));
-    kindCombo->addItem(tr("Boolean"), int(kindBoolean));
-    kindCombo->addItem(tr("Bit array"), int(kindBitArray));
-    enabledCheck->setText(tr("&Enabled only"));
-    problemsCheck->setText(tr("&Problems only"));
+    m_textBox->setPlaceholderText(tr("Variable, name, area or description"));
+    m_textBox->setClearButtonEnabled(true);
+    m_areaBox->setPlaceholderText(tr("Area"));
+    m_areaBox->setClearButtonEnabled(true);
+    m_kindBox->addItem(tr("All alarms"), 0);
+    m_kindBox->addItem(tr("HI_HI, HI, LO, LO_LO"), int(kindLevel));
+    m_kindBox->addItem(tr("Rate of change"), int(kindRateOfChange));
+    m_kindBox->addItem(tr("Bad status"), int(kindBadStatus));
+    m_kindBox->addItem(tr("Boolean"), int(kindBoolean));
+    m_kindBox->addItem(tr("Bit array"), int(kindBitArray));
+    m_enabledOnlyBox->setText(tr("&Enabled only"));
+    m_problemsBox->setText(tr("&Problems only"));
 
-    connect(textEdit, &QLineEdit::textChanged, filter, &AlarmOverviewFilter::setText);
-    connect(areaEdit, &QLineEdit::textChanged, filter, &AlarmOverviewFilter::setArea);
-    connect(kindCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { filter->setKind(kindCombo->itemData(index).toInt()); });
-    connect(enabledCheck, &QCheckBox::toggled, filter, &AlarmOverviewFilter::setEnabledOnly);
-    connect(problemsCheck, &QCheckBox::toggled, filter, &AlarmOverviewFilter::setProblemsOnly);
-    connect(view, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
-        emit variableActivated(overview->variableRow(filter->mapToSource(index).row()));
+    connect(m_textBox, &QLineEdit::textChanged, m_filterModel, &AlarmOverviewFilter::setText);
+    connect(m_areaBox, &QLineEdit::textChanged, m_filterModel, &AlarmOverviewFilter::setArea);
+    connect(m_kindBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { m_filterModel->setKind(m_kindBox->itemData(index).toInt()); });
+    connect(m_enabledOnlyBox, &QCheckBox::toggled, m_filterModel,
+            &AlarmOverviewFilter::setEnabledOnly);
+    connect(m_problemsBox, &QCheckBox::toggled, m_filterModel,
+            &AlarmOverviewFilter::setProblemsOnly);
+    connect(m_table, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        emit variableActivated(m_model->variableRow(m_filterModel->mapToSource(index).row()));
     });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(filter, signal, this, &AlarmOverviewWindow::updateCount);
-    connect(filter, &QAbstractItemModel::modelReset, this, &AlarmOverviewWindow::updateCount);
-    connect(filter, &QAbstractItemModel::modelReset, this, &AlarmOverviewWindow::fitColumns);
-    connect(filter, &QAbstractItemModel::layoutChanged, this, &AlarmOverviewWindow::updateCount);
+        connect(m_filterModel, signal, this, &AlarmOverviewWindow::updateCount);
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this,
+            &AlarmOverviewWindow::updateCount);
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this, &AlarmOverviewWindow::fitColumns);
+    connect(m_filterModel, &QAbstractItemModel::layoutChanged, this,
+            &AlarmOverviewWindow::updateCount);
 
     auto *filters = new QHBoxLayout;
-    filters->addWidget(textEdit, 2);
-    filters->addWidget(kindCombo);
-    filters->addWidget(areaEdit, 1);
-    filters->addWidget(enabledCheck);
-    filters->addWidget(problemsCheck);
+    filters->addWidget(m_textBox, 2);
+    filters->addWidget(m_kindBox);
+    filters->addWidget(m_areaBox, 1);
+    filters->addWidget(m_enabledOnlyBox);
+    filters->addWidget(m_problemsBox);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
-    layout->addWidget(view, 1);
-    layout->addWidget(countLabel);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_countLabel);
     updateCount();
     resize(1480, 520);
 }
@@ -104,18 +115,18 @@ void AlarmOverviewWindow::fitColumns()
         {AlarmOverviewModel::DescriptionColumn, 220, 220},
     };
     for (const Width &width : widths) {
-        view->resizeColumnToContents(width.column);
-        int pixels = std::max(width.least, view->columnWidth(width.column));
+        m_table->resizeColumnToContents(width.column);
+        int pixels = std::max(width.least, m_table->columnWidth(width.column));
         if (width.most > 0)
             pixels = std::min(pixels, width.most);
-        view->setColumnWidth(width.column, pixels);
+        m_table->setColumnWidth(width.column, pixels);
     }
 }
 
 void AlarmOverviewWindow::updateCount()
 {
-    countLabel->setText(
-        tr("%1 of %n alarm(s) shown", nullptr, overview->rowCount()).arg(filter->rowCount()));
+    m_countLabel->setText(
+        tr("%1 of %n alarm(s) shown", nullptr, m_model->rowCount()).arg(m_filterModel->rowCount()));
 }
 
 } // namespace app

@@ -25,14 +25,8 @@ class AlarmOverviewWindow : public QWidget {
 public:
     explicit AlarmOverviewWindow(VariableTableModel *variables, QWidget *parent = nullptr);
 
-    AlarmOverviewModel *model() const { return overview; }
-    AlarmOverviewFilter *filterModel() const { return filter; }
-    QTableView *table() const { return view; }
-    QLineEdit *textBox() const { return textEdit; }
-    QLineEdit *areaBox() const { return areaEdit; }
-    QComboBox *kindBox() const { return kindCombo; }
-    QCheckBox *enabledOnlyBox() const { return enabledCheck; }
-    QCheckBox *problemsBox() const { return problemsCheck; }
+    // The pictures of the overview show it sorted.
+    QTableView *table() const { return m_table; }
 
 signals:
     // The project row of the variable to open on its Alarming tab.
@@ -42,15 +36,15 @@ private:
     void fitColumns();
     void updateCount();
 
-    AlarmOverviewModel *overview;
-    AlarmOverviewFilter *filter;
-    QTableView *view;
-    QLineEdit *textEdit;
-    QLineEdit *areaEdit;
-    QComboBox *kindCombo;
-    QCheckBox *enabledCheck;
-    QCheckBox *problemsCheck;
-    QLabel *countLabel;
+    AlarmOverviewModel *m_model;
+    AlarmOverviewFilter *m_filterModel;
+    QTableView *m_table;
+    QLineEdit *m_textBox;
+    QLineEdit *m_areaBox;
+    QComboBox *m_kindBox;
+    QCheckBox *m_enabledOnlyBox;
+    QCheckBox *m_problemsBox;
+    QLabel *m_countLabel;
 };
 
 } // namespace app

@@ -13,9 +13,12 @@
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 #include "variable/dialog/plugins/alarming/ROCAlarm.h"
 
+#include <xxhash.h>
+
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace orv {
 namespace host {
@@ -85,85 +88,121 @@ AlarmSetting settingOf(const Alarm &alarm)
     return setting;
 }
 
-template <class T>
-void appendBytes(std::string &out, const T &value)
+bool isAlarmKey(std::string_view name)
 {
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    out.append(bytes, sizeof value);
-}
-
-void appendText(std::string &out, std::string_view text)
-{
-    appendBytes(out, text.size());
-    out.append(text);
+    constexpr std::size_t size = sizeof(alarmKeyPrefix) - 1;
+    return name.size() >= size && std::memcmp(name.data(), alarmKeyPrefix, size) == 0;
 }
 
 // What a read by the page can depend on when it reads alarm keys only: the
 // table, the data type and each alarm key with its type and exact value
 // (numbers bit for bit). Lengths go first, so no two differ in one key.
-void readKey(const Variable &variable, AlarmTable table, std::string &key)
-{
-    key.clear();
-    appendBytes(key, static_cast<int>(table));
-    appendBytes(key, variable.dataType);
-    const std::string_view prefix(alarmKeyPrefix);
-    variable.properties.forEach([&](std::string_view name, const RefPropertySet::ValueRef &value) {
-        if (name.substr(0, prefix.size()) != prefix)
+// Written in one pass into bytes kept from key to key, which only ever grow:
+// the key is made for every variable, most of which are then found.
+class ReadKey {
+public:
+    static void make(const Variable &variable, AlarmTable table, std::vector<char> &bytes,
+                     std::string &key)
+    {
+        ReadKey write(bytes);
+        write.add(variable, table);
+        key.assign(bytes.data(), write.m_size);
+    }
+
+private:
+    explicit ReadKey(std::vector<char> &bytes) : m_bytes(bytes) {}
+
+    void add(const Variable &variable, AlarmTable table)
+    {
+        bytes(static_cast<std::uint8_t>(table));
+        bytes(variable.dataType);
+        variable.properties.forEach(
+            [this](std::string_view name, const RefPropertySet::ValueRef &value) {
+                if (!isAlarmKey(name))
+                    return;
+                // Without the prefix every one of them shares.
+                text(name.substr(sizeof(alarmKeyPrefix) - 1));
+                bytes(static_cast<std::uint8_t>(value.type()));
+                switch (value.type()) {
+                case RefPropertySet::ValueType::String:
+                    text(value.text());
+                    break;
+                case RefPropertySet::ValueType::Double:
+                    bytes(value.doubleValue());
+                    break;
+                case RefPropertySet::ValueType::UInt:
+                    bytes(value.uintValue());
+                    break;
+                case RefPropertySet::ValueType::Int:
+                    bytes(value.intValue());
+                    break;
+                case RefPropertySet::ValueType::Bool:
+                    bytes(value.boolValue());
+                    break;
+                }
+            });
+    }
+    template <class T>
+    void bytes(const T &value)
+    {
+        std::memcpy(room(sizeof value), &value, sizeof value);
+        m_size += sizeof value;
+    }
+    void text(std::string_view text)
+    {
+        bytes(static_cast<std::uint32_t>(text.size()));
+        if (text.empty()) // an empty view may have no data at all
             return;
-        appendText(key, name);
-        appendBytes(key, value.type());
-        switch (value.type()) {
-        case RefPropertySet::ValueType::String:
-            appendText(key, value.text());
-            break;
-        case RefPropertySet::ValueType::Double:
-            appendBytes(key, value.doubleValue());
-            break;
-        case RefPropertySet::ValueType::UInt:
-            appendBytes(key, value.uintValue());
-            break;
-        case RefPropertySet::ValueType::Int:
-            appendBytes(key, value.intValue());
-            break;
-        case RefPropertySet::ValueType::Bool:
-            appendBytes(key, value.boolValue());
-            break;
-        }
-    });
-}
+        std::memcpy(room(text.size()), text.data(), text.size());
+        m_size += text.size();
+    }
+    char *room(std::size_t count)
+    {
+        if (m_size + count > m_bytes.size())
+            m_bytes.resize(2 * (m_size + count));
+        return m_bytes.data() + m_size;
+    }
+
+    std::vector<char> &m_bytes;
+    std::size_t m_size = 0;
+};
 
 // The model reaches the host through the library-wide pointer; it points at
 // our context only while we read, and back at whatever it held before.
 class ContextInUse {
 public:
-    explicit ContextInUse(HostContext &context) : previous(currentHostContext)
+    explicit ContextInUse(HostContext &context) : m_previous(currentHostContext)
     {
         currentHostContext = &context;
     }
-    ~ContextInUse() { currentHostContext = previous; }
+    ~ContextInUse() { currentHostContext = m_previous; }
     ContextInUse(const ContextInUse &) = delete;
     ContextInUse &operator=(const ContextInUse &) = delete;
 
 private:
-    HostContext *previous;
+    HostContext *m_previous;
 };
 } // namespace
 
-AlarmReader::AlarmReader() : context(RefHostContext::Catalog::Empty)
+std::size_t AlarmReader::KeyHash::operator()(const std::string &key) const
+{
+    return static_cast<std::size_t>(XXH3_64bits(key.data(), key.size()));
+}
+
+AlarmReader::AlarmReader() : m_context(RefHostContext::Catalog::Empty)
 {
 }
 
 VariableAlarms AlarmReader::read(const Variable &variable)
 {
-    readKey(variable, alarmTableOf(variable.dataType), key);
-    const auto known = reads.find(key);
-    if (known != reads.end())
+    ReadKey::make(variable, alarmTableOf(variable.dataType), m_keyBytes, m_key);
+    const auto known = m_reads.find(m_key);
+    if (known != m_reads.end())
         return known->second;
     bool onlyAlarmKeysRead = false;
     VariableAlarms result = readWithPage(variable, onlyAlarmKeysRead);
     if (onlyAlarmKeysRead)
-        reads.emplace(key, result);
+        m_reads.emplace(m_key, result);
     return result;
 }
 
@@ -173,10 +212,10 @@ VariableAlarms AlarmReader::readWithPage(const Variable &variable, bool &onlyAla
     result.table = alarmTableOf(variable.dataType);
     const std::unique_ptr<TableModelBase> model = newTable(result.table);
     const ReadOnlyProperties properties(variable.properties,
-                                        context.services().typeHandle(variable.dataType));
+                                        m_context.services().typeHandle(variable.dataType));
     const PrefixWatchedProperties watched(properties, alarmKeyPrefix);
     {
-        const ContextInUse inUse(context);
+        const ContextInUse inUse(m_context);
         model->load(watched);
     }
     onlyAlarmKeysRead = watched.onlyPrefixRead();

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace orv {
 namespace host {
@@ -31,10 +32,16 @@ public:
 private:
     VariableAlarms readWithPage(const Variable &variable, bool &onlyAlarmKeysRead);
 
-    RefHostContext context;
+    // Keys are long (every alarm key with its value): a fast hash of them all.
+    struct KeyHash {
+        std::size_t operator()(const std::string &key) const;
+    };
+
+    RefHostContext m_context;
     // Reads by the table, the data type and every alarm key with its value.
-    std::unordered_map<std::string, VariableAlarms> reads;
-    std::string key; // the one being looked up, kept for its storage
+    std::unordered_map<std::string, VariableAlarms, KeyHash> m_reads;
+    std::string m_key;            // the one being looked up, kept for its storage
+    std::vector<char> m_keyBytes; // where it is made
 };
 
 } // namespace app

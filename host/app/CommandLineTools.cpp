@@ -32,7 +32,7 @@ int check(const AppOptions &options, const Project &project, QTextStream &err)
 int exportAlarms(const AppOptions &options, const Project &project, QTextStream &err)
 {
     QString error;
-    if (!AlarmCsvFile::write(options.csvPath, AlarmCsv::exportAlarms(project), error)) {
+    if (!AlarmCsvFile::exportAlarms(options.csvPath, project, {}, error)) {
         err << error << "\n";
         return unreadable;
     }

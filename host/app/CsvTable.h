@@ -39,7 +39,6 @@ bool read(const QByteArray &bytes, QVector<Record> &records, Error &error);
 QByteArray byteOrderMark();
 // One record, with its line end.
 void appendRecord(QByteArray &out, const QStringList &fields);
-void appendRecord(QByteArray &out, const QString *fields, int count);
 
 } // namespace CsvTable
 

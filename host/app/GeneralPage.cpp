@@ -11,30 +11,30 @@ namespace host {
 namespace app {
 
 GeneralPage::GeneralPage(const QString &name, std::int32_t dataType, QWidget *parent)
-    : QWidget(parent), nameField(new QLineEdit(name)), typeField(new QComboBox)
+    : QWidget(parent), m_nameField(new QLineEdit(name)), m_typeField(new QComboBox)
 {
-    nameField->setObjectName(QStringLiteral("variableName"));
-    typeField->setObjectName(QStringLiteral("dataType"));
+    m_nameField->setObjectName(QStringLiteral("variableName"));
+    m_typeField->setObjectName(QStringLiteral("dataType"));
     for (const QString &typeName : dataTypeNames())
-        typeField->addItem(typeName, *dataTypeCode(typeName));
-    typeField->setCurrentIndex(typeField->findData(dataType));
+        m_typeField->addItem(typeName, *dataTypeCode(typeName));
+    m_typeField->setCurrentIndex(m_typeField->findData(dataType));
 
     auto *layout = new QFormLayout(this);
-    layout->addRow(tr("&Name:"), nameField);
-    layout->addRow(tr("&Data type:"), typeField);
+    layout->addRow(tr("&Name:"), m_nameField);
+    layout->addRow(tr("&Data type:"), m_typeField);
 
-    connect(typeField, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_typeField, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { emit dataTypeChanged(this->dataType()); });
 }
 
 QString GeneralPage::name() const
 {
-    return nameField->text().trimmed();
+    return m_nameField->text().trimmed();
 }
 
 std::int32_t GeneralPage::dataType() const
 {
-    return typeField->currentData().toInt();
+    return m_typeField->currentData().toInt();
 }
 
 } // namespace app

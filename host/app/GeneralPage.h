@@ -25,8 +25,8 @@ signals:
     void dataTypeChanged(std::int32_t code);
 
 private:
-    QLineEdit *nameField;
-    QComboBox *typeField;
+    QLineEdit *m_nameField;
+    QComboBox *m_typeField;
 };
 
 } // namespace app

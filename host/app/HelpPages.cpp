@@ -35,7 +35,7 @@ HelpPages::Status HelpPages::resolve(const QString &file, const QString &topic, 
     }
     // The help speaks the language the windows speak: the translation names
     // its help folder. English is there for every other language.
-    const QDir folder(helpFolder);
+    const QDir folder(m_folder);
     QString language = Text::tr("en", "the folder of the help pages in this language");
     const QString bookName = file.left(file.size() - fileSuffix.size());
     static const QRegularExpression languageName(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));

@@ -18,16 +18,16 @@ public:
     // showHelp's answers: 0 means shown.
     enum Status : std::int32_t { Found = 0, NoSuchFile = 1, NoSuchTopic = 2, BadName = 3 };
 
-    explicit HelpPages(const QString &folder) : helpFolder(folder) {}
+    explicit HelpPages(const QString &folder) : m_folder(folder) {}
 
     // The page's path, or empty with the reason in problem.
     Status resolve(const QString &file, const QString &topic, QString &path,
                    QString &problem) const;
 
-    const QString &folder() const { return helpFolder; }
+    const QString &folder() const { return m_folder; }
 
 private:
-    QString helpFolder;
+    QString m_folder;
 };
 
 } // namespace app

@@ -8,18 +8,20 @@ namespace orv {
 namespace host {
 namespace app {
 
-HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window), view(new QTextBrowser)
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser)
 {
     setWindowTitle(tr("Help"));
+    // The name by which tests find the page shown.
+    m_browser->setObjectName(QStringLiteral("helpBrowser"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
+    layout->addWidget(m_browser);
     resize(560, 480);
 }
 
 void HelpWindow::showPage(const QString &path)
 {
-    view->setSource(QUrl::fromLocalFile(path));
+    m_browser->setSource(QUrl::fromLocalFile(path));
     show();
     raise();
     activateWindow();

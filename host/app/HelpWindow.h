@@ -16,10 +16,9 @@ public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
     void showPage(const QString &path);
-    QTextBrowser *browser() const { return view; }
 
 private:
-    QTextBrowser *view;
+    QTextBrowser *m_browser;
 };
 
 } // namespace app

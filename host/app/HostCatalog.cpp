@@ -21,12 +21,12 @@ HostCatalog::HostCatalog()
 void HostCatalog::setChoices(const QString &category, const QString &key,
                              const QStringList &choices)
 {
-    entries[category][key] = choices;
+    m_categories[category][key] = choices;
 }
 
 void HostCatalog::applyTo(RefPropertyCatalog &catalog) const
 {
-    for (auto category = entries.cbegin(); category != entries.cend(); ++category) {
+    for (auto category = m_categories.cbegin(); category != m_categories.cend(); ++category) {
         RefPropertyCategory &target = catalog.addCategory(category.key());
         for (auto choice = category.value().cbegin(); choice != category.value().cend(); ++choice)
             target.addEnum(choice.key(), choice.value());

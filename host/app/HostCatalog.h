@@ -20,18 +20,18 @@ public:
 
     HostCatalog();
 
-    const QMap<QString, Choices> &categories() const { return entries; }
+    const QMap<QString, Choices> &categories() const { return m_categories; }
     void setChoices(const QString &category, const QString &key, const QStringList &choices);
 
     // Adds every category and enumerated property to a dialog's catalog,
     // replacing the choices of keys it already has.
     void applyTo(RefPropertyCatalog &catalog) const;
 
-    bool operator==(const HostCatalog &other) const { return entries == other.entries; }
+    bool operator==(const HostCatalog &other) const { return m_categories == other.m_categories; }
     bool operator!=(const HostCatalog &other) const { return !(*this == other); }
 
 private:
-    QMap<QString, Choices> entries;
+    QMap<QString, Choices> m_categories;
 };
 
 } // namespace app

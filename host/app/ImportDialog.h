@@ -22,16 +22,16 @@ public:
     ImportDialog(const QString &fileName, const AlarmCsv::Import &import,
                  QWidget *parent = nullptr);
 
-    const AlarmCsv::Import &result() const { return import; }
-    QLabel *headline() const { return headlineLabel; }
-    QPlainTextEdit *details() const { return detailsText; }
-    QDialogButtonBox *buttons() const { return buttonBox; }
+    const AlarmCsv::Import &result() const { return m_import; }
+    QLabel *headline() const { return m_headlineLabel; }
+    QPlainTextEdit *details() const { return m_detailsText; }
+    QDialogButtonBox *buttons() const { return m_buttonBox; }
 
 private:
-    AlarmCsv::Import import;
-    QLabel *headlineLabel;
-    QPlainTextEdit *detailsText;
-    QDialogButtonBox *buttonBox;
+    AlarmCsv::Import m_import;
+    QLabel *m_headlineLabel;
+    QPlainTextEdit *m_detailsText;
+    QDialogButtonBox *m_buttonBox;
 };
 
 } // namespace app

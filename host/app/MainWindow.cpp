@@ -39,38 +39,44 @@ namespace host {
 namespace app {
 
 MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
-    : QMainWindow(parent), setup(setup), variables(new VariableTableModel(this)),
-      filter(new VariableFilterModel(this)), view(new QTableView), filterEdit(new QLineEdit),
-      undo(new QUndoStack(this)), watched(new WatchedFile(this))
+    : QMainWindow(parent), m_setup(setup), m_variables(new VariableTableModel(this)),
+      m_filter(new VariableFilterModel(this)), m_view(new QTableView), m_filterEdit(new QLineEdit),
+      m_undo(new QUndoStack(this)), m_watched(new WatchedFile(this))
 {
-    filter->setSourceModel(variables);
-    view->setModel(filter);
-    view->setSortingEnabled(true);
-    view->sortByColumn(-1, Qt::AscendingOrder); // the project's order until a header is clicked
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setColumnWidth(VariableTableModel::NameColumn, 180);
-    view->setColumnWidth(VariableTableModel::DataTypeColumn, 110);
+    m_filter->setSourceModel(m_variables);
+    // Names by which tests find the parts, as a user finds them on the screen.
+    m_view->setObjectName(QStringLiteral("variableTable"));
+    m_filterEdit->setObjectName(QStringLiteral("variableFilter"));
+    m_undo->setObjectName(QStringLiteral("undoStack"));
+    m_view->setModel(m_filter);
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(-1, Qt::AscendingOrder); // the project's order until a header is clicked
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->setColumnWidth(VariableTableModel::NameColumn, 180);
+    m_view->setColumnWidth(VariableTableModel::DataTypeColumn, 110);
     // Enter and double click both activate a row.
-    connect(view, &QAbstractItemView::activated, this,
-            [this](const QModelIndex &index) { openProperties(filter->mapToSource(index).row()); });
-    filterEdit->setPlaceholderText(tr("Filter by name or data type"));
-    filterEdit->setClearButtonEnabled(true);
-    connect(filterEdit, &QLineEdit::textChanged, filter, &VariableFilterModel::setFilterText);
+    connect(m_view, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        openProperties(m_filter->mapToSource(index).row());
+    });
+    m_filterEdit->setPlaceholderText(tr("Filter by name or data type"));
+    m_filterEdit->setClearButtonEnabled(true);
+    connect(m_filterEdit, &QLineEdit::textChanged, m_filter, &VariableFilterModel::setFilterText);
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(filterEdit);
-    layout->addWidget(view, 1);
+    layout->addWidget(m_filterEdit);
+    layout->addWidget(m_view, 1);
     setCentralWidget(central);
-    actions = new VariableActions(this, variables, filter, view, undo);
-    connect(undo, &QUndoStack::cleanChanged, this,
+    m_actions = new VariableActions(this, m_variables, m_filter, m_view, m_undo);
+    m_actions->setObjectName(QStringLiteral("variableActions"));
+    connect(m_undo, &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
-    connect(watched, &WatchedFile::changedOnDisk, this, &MainWindow::tellChangedOnDisk);
-    connect(watched, &WatchedFile::removedFromDisk, this, &MainWindow::tellRemovedFromDisk);
+    connect(m_watched, &WatchedFile::changedOnDisk, this, &MainWindow::tellChangedOnDisk);
+    connect(m_watched, &WatchedFile::removedFromDisk, this, &MainWindow::tellRemovedFromDisk);
     createActions();
     showPluginProblems();
     updateTitle();
@@ -102,50 +108,50 @@ void MainWindow::createActions()
     add(fileMenu, nullptr, tr("Save &As..."), QKeySequence::SaveAs, &MainWindow::saveAs);
     fileMenu->addSeparator();
     add(fileMenu, nullptr, tr("&Export Alarm Settings..."), QKeySequence(),
-        [this] { actions->chooseExport(false); });
+        [this] { m_actions->chooseExport(false); });
     add(fileMenu, nullptr, tr("Export Alarm Settings of the Se&lection..."), QKeySequence(),
-        [this] { actions->chooseExport(true); });
+        [this] { m_actions->chooseExport(true); });
     add(fileMenu, nullptr, tr("&Import Alarm Settings..."), QKeySequence(),
-        [this] { actions->chooseImport(); });
+        [this] { m_actions->chooseImport(); });
     fileMenu->addSeparator();
     add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
-    QAction *undoAction = undo->createUndoAction(this, tr("&Undo"));
+    QAction *undoAction = m_undo->createUndoAction(this, tr("&Undo"));
     undoAction->setShortcut(QKeySequence::Undo);
-    QAction *redoAction = undo->createRedoAction(this, tr("&Redo"));
+    QAction *redoAction = m_undo->createRedoAction(this, tr("&Redo"));
     redoAction->setShortcut(QKeySequence::Redo);
     editMenu->addAction(undoAction);
     editMenu->addAction(redoAction);
     editMenu->addSeparator();
     add(editMenu, nullptr, tr("&Find"), QKeySequence::Find, [this] {
-        filterEdit->setFocus();
-        filterEdit->selectAll();
+        m_filterEdit->setFocus();
+        m_filterEdit->selectAll();
     });
     editMenu->addSeparator();
     add(editMenu, nullptr, tr("&Copy Alarm Settings"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { actions->copyAlarmSettings(); });
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { m_actions->copyAlarmSettings(); });
     QAction *paste = add(editMenu, nullptr, tr("&Paste Alarm Settings"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
-                         [this] { actions->pasteAlarmSettings(); });
+                         [this] { m_actions->pasteAlarmSettings(); });
     paste->setEnabled(false);
-    connect(actions, &VariableActions::copiedChanged, paste, &QAction::setEnabled);
+    connect(m_actions, &VariableActions::copiedChanged, paste, &QAction::setEnabled);
     tools->addSeparator();
     add(variableMenu, tools, tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_N),
-        [this] { actions->addVariable(); });
+        [this] { m_actions->addVariable(); });
     QAction *remove = add(variableMenu, tools, tr("&Delete"), QKeySequence::Delete,
-                          [this] { actions->deleteSelected(); });
+                          [this] { m_actions->deleteSelected(); });
     // Only the table's Delete key should remove a variable, not a dialog's.
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    view->addAction(remove);
+    m_view->addAction(remove);
     add(variableMenu, tools, tr("&Properties..."), QKeySequence(Qt::ALT | Qt::Key_Return), [this] {
-        if (view->currentIndex().isValid())
-            openProperties(filter->mapToSource(view->currentIndex()).row());
+        if (m_view->currentIndex().isValid())
+            openProperties(m_filter->mapToSource(m_view->currentIndex()).row());
     });
     tools->addSeparator();
     add(viewMenu, tools, tr("Alarm &Overview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
         [this] { showAlarmOverview(); });
 }
 
-bool MainWindow::openFile(const QString &filePath)
+bool MainWindow::openFile(const QString &filePath, bool *cancelledOut)
 {
     Project project;
     QString error;
@@ -157,26 +163,25 @@ bool MainWindow::openFile(const QString &filePath)
             return ProjectFile::load(filePath, project, error, &stamp, progress);
         },
         &cancelled);
+    if (cancelledOut)
+        *cancelledOut = cancelled;
     if (!loaded) {
         // A cancelled open leaves the project shown as it was.
-        if (cancelled)
-            statusBar()->showMessage(
-                tr("Opening %1 cancelled").arg(QDir::toNativeSeparators(filePath)), 5000);
-        else
-            showError(error);
+        reportNotDone(cancelled, tr("Opening %1 cancelled").arg(QDir::toNativeSeparators(filePath)),
+                      error);
         return false;
     }
-    variables->setProject(project);
-    undo->clear();
-    path = filePath;
-    watched->set(filePath, stamp);
+    m_variables->setProject(project);
+    m_undo->clear();
+    setWindowFilePath(filePath);
+    m_watched->set(filePath, stamp);
     // What it said was about the project now replaced.
-    if (diskNotice)
-        diskNotice->close();
+    if (m_diskNotice)
+        m_diskNotice->close();
     setWindowModified(false);
     updateTitle();
-    if (filter->rowCount() > 0)
-        view->setCurrentIndex(filter->index(0, 0));
+    if (m_filter->rowCount() > 0)
+        m_view->setCurrentIndex(m_filter->index(0, 0));
     statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(filePath)), 5000);
     return true;
 }
@@ -189,9 +194,9 @@ bool MainWindow::saveFile(const QString &filePath)
     FileStamp stamp;
     bool cancelled = false;
     // The worker writes a copy: Qt's containers share it until the window changes its own.
-    const Project project = variables->project();
+    const Project project = m_variables->project();
     // The file changes under the watch while the save runs: that is no change by others.
-    watched->setPaused(true);
+    m_watched->setPaused(true);
     const bool saved = BackgroundTask::run(
         this, tr("Saving %1...").arg(QDir::toNativeSeparators(filePath)),
         [&](const ProjectJson::Progress &progress) {
@@ -199,48 +204,51 @@ bool MainWindow::saveFile(const QString &filePath)
         },
         &cancelled);
     if (saved)
-        watched->set(filePath, stamp);
-    watched->setPaused(false);
+        m_watched->set(filePath, stamp);
+    m_watched->setPaused(false);
     if (!saved) {
         // A cancelled save leaves the previous file whole and the project unsaved.
-        if (cancelled)
-            statusBar()->showMessage(tr("Saving %1 cancelled: the file was not changed")
-                                         .arg(QDir::toNativeSeparators(filePath)),
-                                     5000);
-        else
-            showError(error);
+        reportNotDone(cancelled,
+                      tr("Saving %1 cancelled: the file was not changed")
+                          .arg(QDir::toNativeSeparators(filePath)),
+                      error);
         return false;
     }
-    path = filePath;
-    undo->setClean();
+    setWindowFilePath(filePath);
+    m_undo->setClean();
     setWindowModified(false);
     updateTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(filePath)), 5000);
     return true;
 }
 
+const Project &MainWindow::project() const
+{
+    return m_variables->project();
+}
+
 VariableDialog *MainWindow::openProperties(int row, const QString &category)
 {
-    if (row < 0 || row >= variables->rowCount())
+    if (row < 0 || row >= m_variables->rowCount())
         return nullptr;
-    DialogSetup dialogSetup = setup;
-    dialogSetup.catalog = variables->project().catalog;
-    const QString name = variables->project().variables.at(row).name;
-    for (const Variable &other : variables->project().variables)
+    DialogSetup dialogSetup = m_setup;
+    dialogSetup.catalog = m_variables->project().catalog;
+    const QString name = m_variables->project().variables.at(row).name;
+    for (const Variable &other : m_variables->project().variables)
         if (other.name != name)
             dialogSetup.takenNames.append(other.name);
 
-    auto *dialog = new VariableDialog(variables->project().variables.at(row), dialogSetup, this);
+    auto *dialog = new VariableDialog(m_variables->project().variables.at(row), dialogSetup, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The row stays put while the window-modal dialog is open.
     connect(dialog, &VariableDialog::applied, this, [this, row](const Variable &variable) {
-        const Variable &before = variables->project().variables.at(row);
+        const Variable &before = m_variables->project().variables.at(row);
         if (variable == before)
             return;
         const QString text = variable.name != before.name
                                  ? tr("Rename %1 to %2").arg(before.name, variable.name)
                                  : tr("Edit %1").arg(variable.name);
-        undo->push(new ChangeVariablesCommand(variables, text, {{row, variable}}));
+        m_undo->push(new ChangeVariablesCommand(m_variables, text, {{row, variable}}));
     });
     for (PageTab *tab : dialog->pageTabs())
         if (!category.isEmpty() && tab->category() == category)
@@ -271,43 +279,55 @@ void MainWindow::chooseAndOpen()
 {
     if (!mayDiscardChanges(tr("Save the changes to the project before opening another?")))
         return;
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, tr("Open project"), QFileInfo(path).absolutePath(), tr("Projects (*.json)"));
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Open project"),
+                                                        QFileInfo(windowFilePath()).absolutePath(),
+                                                        tr("Projects (*.json)"));
     if (!chosen.isEmpty())
         openFile(chosen);
 }
 
 bool MainWindow::save()
 {
-    return path.isEmpty() ? saveAs() : saveFile(path);
+    return windowFilePath().isEmpty() ? saveAs() : saveFile(windowFilePath());
 }
 
 bool MainWindow::saveAs()
 {
+    const QString shown = windowFilePath();
     const QString chosen = QFileDialog::getSaveFileName(this, tr("Save project"),
-                                                        path.isEmpty() ? QDir::homePath() : path,
+                                                        shown.isEmpty() ? QDir::homePath() : shown,
                                                         tr("Projects (*.json)"));
     return !chosen.isEmpty() && saveFile(chosen);
 }
 
 AlarmOverviewWindow *MainWindow::showAlarmOverview()
 {
-    if (!overview) {
-        overview = new AlarmOverviewWindow(variables, this);
-        connect(overview, &AlarmOverviewWindow::variableActivated, this,
+    if (!m_overview) {
+        m_overview = new AlarmOverviewWindow(m_variables, this);
+        connect(m_overview, &AlarmOverviewWindow::variableActivated, this,
                 [this](int row) { openProperties(row, QStringLiteral("Alarming")); });
     }
-    overview->show();
-    overview->raise();
-    overview->activateWindow();
-    return overview;
+    m_overview->show();
+    m_overview->raise();
+    m_overview->activateWindow();
+    return m_overview;
+}
+
+void MainWindow::reportNotDone(bool cancelled, const QString &cancelNote, const QString &error)
+{
+    // The user chose to cancel: a passing note is enough, no box to close.
+    if (cancelled)
+        statusBar()->showMessage(cancelNote, 5000);
+    else
+        showError(error);
 }
 
 void MainWindow::showError(const QString &text)
 {
-    errorText = text;
+    m_lastError = text;
     auto *box =
         new QMessageBox(QMessageBox::Warning, tr("Alarming host"), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("errorBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     // At start the window is not shown yet: a box opened now would sit in a
     // corner of the screen, so it waits for the event loop, after the window.
@@ -331,15 +351,15 @@ void MainWindow::openSample()
 
 void MainWindow::showPluginProblems()
 {
-    if (!setup.plugins || setup.plugins->errors().isEmpty())
+    if (!m_setup.plugins || m_setup.plugins->errors().isEmpty())
         return;
     // A permanent part of the status bar, which "Opened ..." and the like do
     // not replace; short, so that they still have room. The whole text is in
     // its tool tip and a click away.
-    const QString all = setup.plugins->errors().join(QLatin1Char('\n'));
+    const QString all = m_setup.plugins->errors().join(QLatin1Char('\n'));
     auto *problems = new QLabel(
         QStringLiteral("<a href=\"#\">%1</a>")
-            .arg(tr("Plug-in problems: %1").arg(setup.plugins->errors().size()).toHtmlEscaped()));
+            .arg(tr("Plug-in problems: %1").arg(m_setup.plugins->errors().size()).toHtmlEscaped()));
     problems->setObjectName(QStringLiteral("pluginProblems"));
     problems->setToolTip(all);
     connect(problems, &QLabel::linkActivated, this, [this, all] {
@@ -353,13 +373,13 @@ void MainWindow::showPluginProblems()
 
 bool MainWindow::mayOverwrite(const QString &filePath)
 {
-    if (!watched->isSameFile(filePath) || watched->check() != WatchedFile::DiskState::Changed)
+    if (!m_watched->isSameFile(filePath) || m_watched->check() != WatchedFile::DiskState::Changed)
         return true;
     switch (DiskChangeQuestions::askBeforeSaving(this, filePath)) {
     case DiskChangeQuestions::BeforeSave::Overwrite:
         return true;
     case DiskChangeQuestions::BeforeSave::Reload:
-        openFile(watched->path());
+        openFile(m_watched->path());
         return false;
     case DiskChangeQuestions::BeforeSave::Cancel:
         break;
@@ -376,17 +396,17 @@ void MainWindow::tellChangedOnDisk()
         if (!dialog->isVisible())
             continue;
         connect(dialog, &QDialog::finished, this, [this] {
-            if (watched->check() == WatchedFile::DiskState::Changed)
+            if (m_watched->check() == WatchedFile::DiskState::Changed)
                 tellChangedOnDisk();
         });
         return;
     }
     QMessageBox *notice =
-        DiskChangeQuestions::changedNotice(this, watched->path(), isWindowModified());
+        DiskChangeQuestions::changedNotice(this, m_watched->path(), isWindowModified());
     // Reload only on the user's word, never on its own: the edits here are theirs.
     connect(notice, &QMessageBox::buttonClicked, this, [this, notice](QAbstractButton *button) {
         if (notice->buttonRole(button) == QMessageBox::AcceptRole)
-            openFile(watched->path());
+            openFile(m_watched->path());
     });
     showDiskNotice(notice);
 }
@@ -395,23 +415,25 @@ void MainWindow::tellRemovedFromDisk()
 {
     // Closing must not drop the only copy left without asking, and no undo
     // makes the project count as saved again.
-    undo->resetClean();
+    m_undo->resetClean();
     setWindowModified(true);
-    showDiskNotice(DiskChangeQuestions::removedNotice(this, watched->path()));
+    showDiskNotice(DiskChangeQuestions::removedNotice(this, m_watched->path()));
 }
 
 // One notice at a time: a newer one replaces what an older one said.
 void MainWindow::showDiskNotice(QMessageBox *notice)
 {
-    if (diskNotice)
-        diskNotice->close();
-    diskNotice = notice;
+    if (m_diskNotice)
+        m_diskNotice->close();
+    m_diskNotice = notice;
     notice->open();
 }
 
 void MainWindow::updateTitle()
 {
-    const QString shown = path.isEmpty() ? tr("untitled") : QFileInfo(path).fileName();
+    // Set, this title takes the place of the one Qt would make from the file path.
+    const QString shown = windowFilePath().isEmpty() ? tr("untitled")
+                                                     : QFileInfo(windowFilePath()).fileName();
     setWindowTitle(tr("%1[*] - Alarming host").arg(shown));
 }
 

@@ -16,6 +16,7 @@ namespace host {
 namespace app {
 
 class AlarmOverviewWindow;
+struct Project;
 class VariableActions;
 class VariableDialog;
 class VariableFilterModel;
@@ -34,7 +35,8 @@ public:
     explicit MainWindow(const DialogSetup &setup, QWidget *parent = nullptr);
 
     // Shows the file's project; on failure reports why and keeps the one shown.
-    bool openFile(const QString &path);
+    // cancelled (when given) tells whether the user cancelled the open.
+    bool openFile(const QString &path, bool *cancelled = nullptr);
     // On failure reports why and keeps the edits, to be saved elsewhere.
     // When the file changed on disk since it was opened or saved, asks first
     // (overwrite, reload or cancel); false unless the project was written.
@@ -51,16 +53,11 @@ public:
     // deletes itself when closed.
     VariableDialog *openProperties(int row, const QString &category = QString());
 
-    const QString &filePath() const { return path; }
-    const QString &lastError() const { return errorText; }
-    VariableTableModel *model() const { return variables; }
-    // The table shows the project through this filter: its rows are not the
-    // project's.
-    VariableFilterModel *filterModel() const { return filter; }
-    QTableView *table() const { return view; }
-    QLineEdit *filterBox() const { return filterEdit; }
-    QUndoStack *undoStack() const { return undo; }
-    VariableActions *selectionActions() const { return actions; }
+    // The project shown, with its edits. Its file is windowFilePath().
+    const Project &project() const;
+    // The text of the newest error shown, for the start to repeat on standard
+    // error.
+    const QString &lastError() const { return m_lastError; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -71,6 +68,9 @@ private:
     // The user's copy of the sample project (made on first use).
     void openSample();
     void showPluginProblems();
+    // An open or save that did not happen: cancelNote in the status bar when
+    // the user cancelled it, else error in an error box.
+    void reportNotDone(bool cancelled, const QString &cancelNote, const QString &error);
     bool save();
     bool saveAs();
     void updateTitle();
@@ -82,18 +82,17 @@ private:
     void tellRemovedFromDisk();
     void showDiskNotice(QMessageBox *notice);
 
-    DialogSetup setup;
-    QString path;
-    QString errorText;
-    VariableTableModel *variables;
-    VariableFilterModel *filter;
-    QTableView *view;
-    QLineEdit *filterEdit;
-    QUndoStack *undo;
-    VariableActions *actions;
-    AlarmOverviewWindow *overview = nullptr;
-    WatchedFile *watched;
-    QPointer<QMessageBox> diskNotice;
+    DialogSetup m_setup;
+    QString m_lastError;
+    VariableTableModel *m_variables;
+    VariableFilterModel *m_filter;
+    QTableView *m_view;
+    QLineEdit *m_filterEdit;
+    QUndoStack *m_undo;
+    VariableActions *m_actions;
+    AlarmOverviewWindow *m_overview = nullptr;
+    WatchedFile *m_watched;
+    QPointer<QMessageBox> m_diskNotice;
 };
 
 } // namespace app

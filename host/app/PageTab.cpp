@@ -17,67 +17,67 @@ namespace app {
 
 PageTab::PageTab(variable::dialog::QtPage *page, RefHostContext &context, RefPropertySet &working,
                  QWidget *parent)
-    : QWidget(parent), page(page), working(working), includeCheck(new QCheckBox),
-      hostWidget(new RefHostPageWidget(&context))
+    : QWidget(parent), m_page(page), m_working(working), m_includeBox(new QCheckBox),
+      m_pageWidget(new RefHostPageWidget(&context))
 {
     page->addRef();
-    pageTitle = variable::dialog::fromWide(page->title());
+    m_title = variable::dialog::fromWide(page->title());
     const tesk::DLLWStringVector &ids = page->ids();
-    pageCategory = ids.size() > 0 ? variable::dialog::fromWide(ids[0]) : pageTitle;
+    m_category = ids.size() > 0 ? variable::dialog::fromWide(ids[0]) : m_title;
 
-    includeCheck->setText(tr("&Include the %1 settings in this variable").arg(pageTitle));
-    includeCheck->setChecked(working.hasCategoryName(pageCategory.toStdString()));
-    hostWidget->setEnabled(included());
+    m_includeBox->setText(tr("&Include the %1 settings in this variable").arg(m_title));
+    m_includeBox->setChecked(working.hasCategoryName(m_category.toStdString()));
+    m_pageWidget->setEnabled(included());
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(includeCheck);
-    layout->addWidget(hostWidget, 1);
+    layout->addWidget(m_includeBox);
+    layout->addWidget(m_pageWidget, 1);
 
-    connect(includeCheck, &QCheckBox::toggled, this, &PageTab::setIncluded);
+    connect(m_includeBox, &QCheckBox::toggled, this, &PageTab::setIncluded);
 }
 
 bool PageTab::open()
 {
     return guarded([&] {
-        page->createWidget(hostWidget);
-        page->load(&working);
+        m_page->createWidget(m_pageWidget);
+        m_page->load(&m_working);
     });
 }
 
 PageTab::~PageTab()
 {
-    page->release();
+    m_page->release();
 }
 
 bool PageTab::included() const
 {
-    return includeCheck->isChecked();
+    return m_includeBox->isChecked();
 }
 
 bool PageTab::store()
 {
-    return guarded([&] { page->store(&working, included()); });
+    return guarded([&] { m_page->store(&m_working, included()); });
 }
 
 bool PageTab::help()
 {
     bool shown = false;
-    guarded([&] { shown = page->help(); });
+    guarded([&] { shown = m_page->help(); });
     return shown;
 }
 
 void PageTab::setIncluded(bool on)
 {
-    hostWidget->setEnabled(on);
+    m_pageWidget->setEnabled(on);
     guarded([&] {
         if (on) {
             // An excluded page may show another data type's table by now.
-            page->load(&working);
-            page->store(&working, true);
+            m_page->load(&m_working);
+            m_page->store(&m_working, true);
         } else {
             // Keep what was edited, in case the page is included again.
-            page->store(&working, true);
-            page->store(&working, false);
+            m_page->store(&m_working, true);
+            m_page->store(&m_working, false);
         }
     });
 }
@@ -88,8 +88,7 @@ bool PageTab::guarded(const std::function<void()> &call)
         call();
         return true;
     } catch (const std::exception &error) {
-        emit failed(
-            tr("The page \"%1\" failed: %2").arg(pageTitle, QString::fromUtf8(error.what())));
+        emit failed(tr("The page \"%1\" failed: %2").arg(m_title, QString::fromUtf8(error.what())));
         return false;
     }
 }

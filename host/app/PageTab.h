@@ -35,9 +35,9 @@ public:
             QWidget *parent = nullptr);
     ~PageTab() override;
 
-    QString title() const { return pageTitle; }
+    QString title() const { return m_title; }
     // The page's category: its first identifier.
-    QString category() const { return pageCategory; }
+    QString category() const { return m_category; }
     bool included() const;
 
     // Builds the page's widgets and loads the working set.
@@ -47,8 +47,8 @@ public:
     // True when the host showed the page's help.
     bool help();
 
-    QCheckBox *includeBox() const { return includeCheck; }
-    RefHostPageWidget *pageWidget() const { return hostWidget; }
+    QCheckBox *includeBox() const { return m_includeBox; }
+    RefHostPageWidget *pageWidget() const { return m_pageWidget; }
 
 signals:
     // A page call ended in an exception; the dialog goes on without it.
@@ -58,12 +58,12 @@ private:
     bool guarded(const std::function<void()> &call);
     void setIncluded(bool on);
 
-    variable::dialog::QtPage *page;
-    RefPropertySet &working;
-    QString pageTitle;
-    QString pageCategory;
-    QCheckBox *includeCheck;
-    RefHostPageWidget *hostWidget;
+    variable::dialog::QtPage *m_page;
+    RefPropertySet &m_working;
+    QString m_title;
+    QString m_category;
+    QCheckBox *m_includeBox;
+    RefHostPageWidget *m_pageWidget;
 };
 
 } // namespace app

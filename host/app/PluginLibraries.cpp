@@ -43,11 +43,11 @@ QString pageIdOf(const QString &fileName, GetInterfaceFunction getInterface, QSt
 }
 } // namespace
 
-PluginLibraries::PluginLibraries(const QString &folder) : pluginFolder(folder)
+PluginLibraries::PluginLibraries(const QString &folder) : m_folder(folder)
 {
     const QDir dir(folder);
     if (!dir.exists()) {
-        problems.append(Text::tr("The plug-in folder %1 does not exist.")
+        m_errors.append(Text::tr("The plug-in folder %1 does not exist.")
                             .arg(QDir::toNativeSeparators(folder)));
         return;
     }
@@ -56,7 +56,7 @@ PluginLibraries::PluginLibraries(const QString &folder) : pluginFolder(folder)
                                [](const QString &name) { return !QLibrary::isLibrary(name); }),
                 files.end());
     if (files.isEmpty()) {
-        problems.append(Text::tr("The plug-in folder %1 holds no plug-in library, so the "
+        m_errors.append(Text::tr("The plug-in folder %1 holds no plug-in library, so the "
                                  "properties dialog has no plug-in pages.")
                             .arg(QDir::toNativeSeparators(folder)));
         return;
@@ -66,34 +66,34 @@ PluginLibraries::PluginLibraries(const QString &folder) : pluginFolder(folder)
         // Never unloaded: pages and their widgets may outlive any one dialog.
         QLibrary library(dir.absoluteFilePath(fileName));
         if (!library.load()) {
-            problems.append(Text::tr("The plug-in %1 could not be loaded: %2")
+            m_errors.append(Text::tr("The plug-in %1 could not be loaded: %2")
                                 .arg(fileName, library.errorString()));
             continue;
         }
         const auto getInterface =
             reinterpret_cast<GetInterfaceFunction>(library.resolve("GetInterface"));
         if (!getInterface) {
-            problems.append(Text::tr("The plug-in %1 has no GetInterface function.").arg(fileName));
+            m_errors.append(Text::tr("The plug-in %1 has no GetInterface function.").arg(fileName));
             library.unload();
             continue;
         }
         QString problem;
         const QString id = pageIdOf(fileName, getInterface, problem);
         if (id.isEmpty()) {
-            problems.append(problem);
+            m_errors.append(problem);
             continue;
         }
         // Two copies of one plug-in would show its page twice: the first in
         // name order is kept.
         const int taken = pageIds.indexOf(id);
         if (taken >= 0) {
-            problems.append(Text::tr("The plug-ins %1 and %2 both offer the page \"%3\": %2 is "
+            m_errors.append(Text::tr("The plug-ins %1 and %2 both offer the page \"%3\": %2 is "
                                      "skipped.")
-                                .arg(loaded.at(taken).fileName, fileName, id));
+                                .arg(m_libraries.at(taken).fileName, fileName, id));
             continue;
         }
         pageIds.append(id);
-        loaded.append(Library{fileName, getInterface});
+        m_libraries.append(Library{fileName, getInterface});
     }
 }
 

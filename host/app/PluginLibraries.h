@@ -26,14 +26,14 @@ public:
     PluginLibraries() = default;
     explicit PluginLibraries(const QString &folder);
 
-    const QString &folder() const { return pluginFolder; }
-    const QList<Library> &libraries() const { return loaded; }
-    const QStringList &errors() const { return problems; }
+    const QString &folder() const { return m_folder; }
+    const QList<Library> &libraries() const { return m_libraries; }
+    const QStringList &errors() const { return m_errors; }
 
 private:
-    QString pluginFolder;
-    QList<Library> loaded;
-    QStringList problems;
+    QString m_folder;
+    QList<Library> m_libraries;
+    QStringList m_errors;
 };
 
 } // namespace app

@@ -16,13 +16,13 @@ public:
     // prefix must outlive this object.
     PrefixWatchedProperties(const variable::dialog::PropertySet &properties,
                             std::string_view prefix)
-        : properties(properties), prefix(prefix)
+        : m_properties(properties), m_prefix(prefix)
     {
     }
     virtual ~PrefixWatchedProperties() = default;
 
     // False once a key outside the prefix was read (found or not).
-    bool onlyPrefixRead() const { return insidePrefix; }
+    bool onlyPrefixRead() const { return m_insidePrefix; }
 
     variable::dialog::DataTypeHandle dataType() const override;
     void getString(const tesk::DLLString &key, tesk::DLLString &value) const override;
@@ -35,9 +35,9 @@ public:
 private:
     void watch(const tesk::DLLString &key) const;
 
-    const variable::dialog::PropertySet &properties;
-    std::string_view prefix;
-    mutable bool insidePrefix = true;
+    const variable::dialog::PropertySet &m_properties;
+    std::string_view m_prefix;
+    mutable bool m_insidePrefix = true;
 };
 
 } // namespace app

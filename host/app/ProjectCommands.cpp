@@ -18,66 +18,66 @@ struct Text {
 
 InsertVariableCommand::InsertVariableCommand(VariableTableModel *model, int row,
                                              const Variable &variable)
-    : model(model), row(row), variable(variable)
+    : m_model(model), m_row(row), m_variable(variable)
 {
     setText(Text::tr("Add %1").arg(variable.name));
 }
 
 void InsertVariableCommand::redo()
 {
-    model->insertVariable(row, variable);
+    m_model->insertVariable(m_row, m_variable);
 }
 
 void InsertVariableCommand::undo()
 {
-    model->removeVariable(row);
+    m_model->removeVariable(m_row);
 }
 
 RemoveVariablesCommand::RemoveVariablesCommand(VariableTableModel *model, QList<int> rows)
-    : model(model)
+    : m_model(model)
 {
     std::sort(rows.begin(), rows.end());
     for (int row : rows)
-        removed.append({row, model->project().variables.at(row)});
-    setText(removed.size() == 1 ? Text::tr("Delete %1").arg(removed.first().second.name)
-                                : Text::tr("Delete %n variables", nullptr, removed.size()));
+        m_removed.append({row, model->project().variables.at(row)});
+    setText(m_removed.size() == 1 ? Text::tr("Delete %1").arg(m_removed.first().second.name)
+                                  : Text::tr("Delete %n variables", nullptr, m_removed.size()));
 }
 
 void RemoveVariablesCommand::redo()
 {
     QList<int> rows;
-    for (const auto &entry : removed)
+    for (const auto &entry : m_removed)
         rows.append(entry.first);
-    model->removeVariables(rows);
+    m_model->removeVariables(rows);
 }
 
 void RemoveVariablesCommand::undo()
 {
-    model->insertVariables(removed);
+    m_model->insertVariables(m_removed);
 }
 
 ChangeVariablesCommand::ChangeVariablesCommand(VariableTableModel *model, const QString &text,
                                                const QList<QPair<int, Variable>> &changes)
-    : model(model)
+    : m_model(model)
 {
     setText(text);
     for (const auto &change : changes) {
-        rows.append(change.first);
-        before.append(model->project().variables.at(change.first));
-        after.append(change.second);
+        m_rows.append(change.first);
+        m_before.append(model->project().variables.at(change.first));
+        m_after.append(change.second);
     }
 }
 
 void ChangeVariablesCommand::redo()
 {
-    for (int i = 0; i < rows.size(); ++i)
-        model->setVariable(rows.at(i), after.at(i));
+    for (int i = 0; i < m_rows.size(); ++i)
+        m_model->setVariable(m_rows.at(i), m_after.at(i));
 }
 
 void ChangeVariablesCommand::undo()
 {
-    for (int i = 0; i < rows.size(); ++i)
-        model->setVariable(rows.at(i), before.at(i));
+    for (int i = 0; i < m_rows.size(); ++i)
+        m_model->setVariable(m_rows.at(i), m_before.at(i));
 }
 
 } // namespace app

@@ -22,9 +22,9 @@ public:
     void undo() override;
 
 private:
-    VariableTableModel *model;
-    int row;
-    Variable variable;
+    VariableTableModel *m_model;
+    int m_row;
+    Variable m_variable;
 };
 
 class RemoveVariablesCommand : public QUndoCommand {
@@ -35,8 +35,8 @@ public:
     void undo() override;
 
 private:
-    VariableTableModel *model;
-    QList<QPair<int, Variable>> removed; // ascending rows
+    VariableTableModel *m_model;
+    QList<QPair<int, Variable>> m_removed; // ascending rows
 };
 
 // Replaces variables in place: a dialog's apply, a paste, an import.
@@ -48,10 +48,10 @@ public:
     void undo() override;
 
 private:
-    VariableTableModel *model;
-    QList<int> rows;
-    QList<Variable> before;
-    QList<Variable> after;
+    VariableTableModel *m_model;
+    QList<int> m_rows;
+    QList<Variable> m_before;
+    QList<Variable> m_after;
 };
 
 } // namespace app

@@ -5,9 +5,9 @@
 #include "host/app/ProjectJson.h"
 
 #include "host/app/DataTypes.h"
+#include "host/app/ProjectJsonTexts.h"
 
 #include <QCoreApplication>
-#include <QSet>
 
 #include <simdjson.h>
 
@@ -23,6 +23,8 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace orv {
 namespace host {
@@ -37,6 +39,9 @@ namespace ondemand = simdjson::ondemand;
 using ondemand::json_type;
 
 const std::string_view formatName = "alarming-project";
+
+// Variables whose lengths differ by less than this count as alike in length.
+const std::size_t lengthStep = 64;
 
 // The error texts' translation context.
 struct Text {
@@ -100,6 +105,13 @@ QString where(const QString &variable, const QString &key)
     return Text::tr("variable \"%1\": key \"%2\": ").arg(variable, key);
 }
 
+// A text compared with a word of the format: a few bytes, compared in place.
+template <std::size_t N>
+bool is(std::string_view text, const char (&word)[N])
+{
+    return text.size() == N - 1 && std::memcmp(text.data(), word, N - 1) == 0;
+}
+
 bool isIntegral(double number, double low, double high)
 {
     return std::floor(number) == number && number >= low && number <= high;
@@ -144,10 +156,21 @@ void sortByKey(JsonMembers &members)
                      [](const JsonMember &a, const JsonMember &b) { return a.key < b.key; });
 }
 
+// The names of the variables read, hashed by their bytes: Qt 5's hash of a
+// text puts names that differ only in a number at their end ("Tank1",
+// "Tank2") into few buckets.
+struct NameHash {
+    std::size_t operator()(const QString &name) const
+    {
+        return std::hash<std::u16string_view>()(std::u16string_view(
+            reinterpret_cast<const char16_t *>(name.utf16()), std::size_t(name.size())));
+    }
+};
+
 class Reader {
 public:
     Reader(const char *data, std::size_t size, const Progress &progress)
-        : data(data), size(size), progress(progress)
+        : m_data(data), m_size(size), m_progress(progress)
     {
     }
 
@@ -173,23 +196,37 @@ private:
     std::size_t skipSpace(std::size_t at) const;
     std::size_t nextSpecial(std::size_t at) const;
     std::size_t readVariables(std::size_t begin, Project &result, QString &problem);
+    bool readInWindow(std::size_t begin, std::size_t length, int index, Variable &variable,
+                      QString &problem, std::size_t &end);
     template <class Visit>
     void parseValue(std::size_t begin, std::size_t end, Visit visit);
 
-    const char *data;
-    std::size_t size;
-    const Progress &progress;
-    simdjson::dom::parser validator;
-    ondemand::parser parser;
+    const char *m_data;
+    std::size_t m_size;
+    const Progress &m_progress;
+    simdjson::dom::parser m_validator;
+    ondemand::parser m_parser;
     // Keys and texts repeat from variable to variable: each is held once.
-    SharedTexts shared;
+    PropertyTexts m_shared;
+    // The lengths of the variables read last, for the window the next one is
+    // parsed in: the length (and the number of properties) that followed a
+    // variable of about the last one's length before, else the longest of the
+    // last few.
+    std::array<std::size_t, 8> m_recentLengths{};
+    struct Expected {
+        std::size_t length = 0;
+        std::size_t properties = 0;
+    };
+    std::unordered_map<std::size_t, Expected> m_after;
+    // The room the next variable's properties get at first.
+    std::size_t m_expectedProperties = 0;
     // The copy a scalar is being parsed in, and where its value stands in data.
     struct Copy {
         const char *text = nullptr;
         std::size_t size = 0;
         std::size_t begin = 0;
         std::size_t length = 0;
-    } copy;
+    } m_copy;
 };
 
 // The first quote or bracket at or after at, sixteen bytes at a time where
@@ -202,8 +239,8 @@ std::size_t Reader::nextSpecial(std::size_t at) const
     const __m128i close = _mm_set1_epi8('}');
     const __m128i openList = _mm_set1_epi8('[');
     const __m128i closeList = _mm_set1_epi8(']');
-    while (at + 16 <= size) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+    while (at + 16 <= m_size) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + at));
         const __m128i found =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, open)),
                          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, close),
@@ -224,9 +261,9 @@ std::size_t Reader::nextSpecial(std::size_t at) const
 std::size_t Reader::valueEnd(std::size_t start) const
 {
     std::size_t at = start;
-    const char first = data[at];
+    const char first = m_data[at];
     if (first != '{' && first != '[' && first != '"') {
-        while (at < size && !std::strchr(",}] \t\r\n", data[at]))
+        while (at < m_size && !std::strchr(",}] \t\r\n", m_data[at]))
             ++at;
         return at;
     }
@@ -239,24 +276,24 @@ std::size_t Reader::valueEnd(std::size_t start) const
         return table;
     }();
     int depth = 0;
-    while (at < size) {
+    while (at < m_size) {
         at = nextSpecial(at);
-        while (at < size && !special[static_cast<unsigned char>(data[at])])
+        while (at < m_size && !special[static_cast<unsigned char>(m_data[at])])
             ++at;
-        if (at >= size)
+        if (at >= m_size)
             break;
-        const char c = data[at++];
+        const char c = m_data[at++];
         if (c == '"') {
             for (;;) {
                 const auto *quote =
-                    static_cast<const char *>(std::memchr(data + at, '"', size - at));
+                    static_cast<const char *>(std::memchr(m_data + at, '"', m_size - at));
                 if (!quote)
-                    return size;
+                    return m_size;
                 std::size_t backslashes = 0;
-                while (quote - backslashes > data + at &&
+                while (quote - backslashes > m_data + at &&
                        quote[-1 - std::ptrdiff_t(backslashes)] == '\\')
                     ++backslashes;
-                at = std::size_t(quote - data) + 1;
+                at = std::size_t(quote - m_data) + 1;
                 if (backslashes % 2 == 0)
                     break;
             }
@@ -268,19 +305,19 @@ std::size_t Reader::valueEnd(std::size_t start) const
             return at;
         }
     }
-    return size;
+    return m_size;
 }
 
 std::int64_t Reader::offsetOf(const char *at) const
 {
     const std::less<const char *> before;
-    if (copy.text && !before(at, copy.text) && before(at, copy.text + copy.size)) {
+    if (m_copy.text && !before(at, m_copy.text) && before(at, m_copy.text + m_copy.size)) {
         // The copy holds the value between a '[' and a ']'.
-        const std::int64_t inCopy = std::int64_t(at - copy.text) - 1;
-        return std::clamp<std::int64_t>(inCopy, 0, std::int64_t(copy.length)) +
-               std::int64_t(copy.begin);
+        const std::int64_t inCopy = std::int64_t(at - m_copy.text) - 1;
+        return std::clamp<std::int64_t>(inCopy, 0, std::int64_t(m_copy.length)) +
+               std::int64_t(m_copy.begin);
     }
-    return at - data;
+    return at - m_data;
 }
 
 // The text of a value the program does not know, checked in full: the
@@ -293,8 +330,8 @@ std::string Reader::keep(ondemand::value value)
 
 std::string Reader::keepText(std::size_t begin, std::size_t end)
 {
-    std::string json(data + begin, end - begin);
-    if (const simdjson::error_code code = validator.parse(json).error())
+    std::string json(m_data + begin, end - begin);
+    if (const simdjson::error_code code = m_validator.parse(json).error())
         throw JsonFault{code, std::int64_t(begin)};
     return json;
 }
@@ -400,10 +437,19 @@ bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value,
     Scalar data;
     for (auto memberField : take(json.get_object())) {
         ondemand::field member = take(std::move(memberField));
-        const std::string_view key = take(member.unescaped_key());
-        if (key == "type")
+        // Compared where they stand: most keys are "type" or "value" without
+        // escapes; the others are unescaped first.
+        const ondemand::raw_json_string raw = member.key();
+        bool isType = raw.unsafe_is_equal("type");
+        bool isValue = !isType && raw.unsafe_is_equal("value");
+        if (!isType && !isValue) {
+            const std::string_view key = take(member.unescaped_key());
+            isType = is(key, "type");
+            isValue = is(key, "value");
+        }
+        if (isType)
             type = scalar(member.value());
-        else if (key == "value")
+        else if (isValue)
             data = scalar(member.value());
         else
             keep(member.value());
@@ -418,27 +464,27 @@ bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value,
         return false;
     };
     const std::string_view name = type.type == json_type::string ? type.text : std::string_view();
-    if (name == "string") {
+    if (is(name, "string")) {
         if (data.type != json_type::string)
             return expected(Text::tr("a string"));
         value = std::string();
         text = data.text;
-    } else if (name == "double") {
+    } else if (is(name, "double")) {
         if (data.type != json_type::number)
             return expected(Text::tr("a number"));
         value = data.number;
-    } else if (name == "uint") {
+    } else if (is(name, "uint")) {
         if (data.type != json_type::number ||
             !isIntegral(data.number, 0, std::numeric_limits<std::uint32_t>::max()))
             return expected(Text::tr("an unsigned 32-bit integer"));
         value = static_cast<std::uint32_t>(data.number);
-    } else if (name == "int") {
+    } else if (is(name, "int")) {
         if (data.type != json_type::number ||
             !isIntegral(data.number, std::numeric_limits<std::int32_t>::min(),
                         std::numeric_limits<std::int32_t>::max()))
             return expected(Text::tr("a signed 32-bit integer"));
         value = static_cast<std::int32_t>(data.number);
-    } else if (name == "bool") {
+    } else if (is(name, "bool")) {
         if (data.type != json_type::boolean)
             return expected(Text::tr("a Boolean"));
         value = data.boolean;
@@ -468,22 +514,24 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
         ondemand::field member = take(std::move(memberField));
         const std::string_view key = take(member.unescaped_key());
         ondemand::value value = member.value();
-        if (key == "name") {
+        if (is(key, "name")) {
             name = scalar(value);
-        } else if (key == "dataType") {
+        } else if (is(key, "dataType")) {
             type = scalar(value);
-        } else if (key == "categories") {
+        } else if (is(key, "categories")) {
             QStringList categories;
             readTexts(value, categories, categoriesOk);
             for (const QString &category : categories)
                 variable.properties.addCategoryName(category.toStdString());
-        } else if (key == "properties") {
+        } else if (is(key, "properties")) {
             if (take(value.type()) != json_type::object) {
                 propertiesProblem =
                     Text::tr("expected an object, found %1").arg(describe(scalar(value)));
                 propertyKey = QStringLiteral("properties");
                 continue;
             }
+            m_shared.startVariable();
+            variable.properties.reserve(m_expectedProperties);
             for (auto propertyField : take(value.get_object())) {
                 ondemand::field property = take(std::move(propertyField));
                 const std::string_view propertyName = take(property.unescaped_key());
@@ -491,9 +539,9 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
                 QString valueProblem;
                 std::string_view text;
                 if (readProperty(property.value(), propertyValue, text, valueProblem)) {
-                    const SharedText &sharedKey = shared.get(propertyName);
+                    const SharedText &sharedKey = m_shared.key(propertyName);
                     if (std::holds_alternative<std::string>(propertyValue))
-                        variable.properties.putString(sharedKey, shared.get(text));
+                        variable.properties.putString(sharedKey, m_shared.value(text));
                     else
                         variable.properties.put(sharedKey, propertyValue);
                 } else if (propertiesProblem.isEmpty()) {
@@ -507,11 +555,13 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
     }
 
     sortByKey(variable.unknownMembers);
-    if (name.type != json_type::string || fromUtf8(name.text).trimmed().isEmpty()) {
+    variable.properties.shrinkToFit();
+    if (name.type == json_type::string)
+        variable.name = fromUtf8(name.text);
+    if (name.type != json_type::string || variable.name.trimmed().isEmpty()) {
         problem = Text::tr("variable %1: key \"name\": expected a non-empty name").arg(index + 1);
         return;
     }
-    variable.name = fromUtf8(name.text);
     const auto code = type.type == json_type::string ? dataTypeCode(fromUtf8(type.text))
                                                      : std::optional<std::int32_t>();
     if (!code) {
@@ -544,12 +594,12 @@ void Reader::read(Project &project, ReadError &error)
         error.offset = offset;
     };
     try {
-        if (!simdjson::validate_utf8(data, size))
+        if (!simdjson::validate_utf8(m_data, m_size))
             throw JsonFault{simdjson::UTF8_ERROR};
         std::size_t at = skipSpace(0);
-        if (data[at] != '{') {
+        if (m_data[at] != '{') {
             // Still a fault in the JSON, unless it is JSON of another shape.
-            if (const simdjson::error_code code = validator.parse(data, size, false).error())
+            if (const simdjson::error_code code = m_validator.parse(m_data, m_size, false).error())
                 throw JsonFault{code, std::int64_t(at)};
             fail(Text::tr("not a project file: expected a JSON object"), -1);
             return;
@@ -563,54 +613,57 @@ void Reader::read(Project &project, ReadError &error)
         bool hasVariables = false;
         Scalar variablesFound;
         at = skipSpace(at + 1);
-        if (data[at] == '}')
+        if (m_data[at] == '}')
             ++at;
-        while (at < size && data[at - 1] != '}') {
-            if (data[at] != '"')
+        while (at < m_size && m_data[at - 1] != '}') {
+            if (m_data[at] != '"')
                 throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
             const std::size_t keyEnd = valueEnd(at);
             std::string key;
             parseValue(at, keyEnd,
                        [&](ondemand::value value) { key = std::string(take(value.get_string())); });
             at = skipSpace(keyEnd);
-            if (data[at] != ':')
+            if (m_data[at] != ':')
                 throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
             const std::size_t begin = skipSpace(at + 1);
-            if (begin >= size)
-                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(size)};
-            std::size_t end = valueEnd(begin);
-            if (key == "variables" && data[begin] == '[') {
+            if (begin >= m_size)
+                throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(m_size)};
+            // The list of variables is read as it is found, without a scan for its end.
+            std::size_t end = 0;
+            if (key == "variables" && m_data[begin] == '[') {
                 hasVariables = true;
                 end = readVariables(begin, result, variablesProblem);
-            } else if (key != "format" && key != "version" && key != "catalog" &&
-                       key != "variables") {
-                result.unknownMembers.push_back(JsonMember{key, keepText(begin, end)});
             } else {
-                parseValue(begin, end, [&](ondemand::value value) {
-                    if (key == "format") {
-                        const Scalar found = scalar(value);
-                        hasFormat = found.type == json_type::string;
-                        format = std::string(found.text);
-                    } else if (key == "version") {
-                        version = scalar(value);
-                    } else if (key == "catalog") {
-                        readCatalog(value, result.catalog, catalogProblem);
-                    } else {
-                        variablesFound = scalar(value);
-                    }
-                });
+                end = valueEnd(begin);
+                if (key != "format" && key != "version" && key != "catalog" && key != "variables") {
+                    result.unknownMembers.push_back(JsonMember{key, keepText(begin, end)});
+                } else {
+                    parseValue(begin, end, [&](ondemand::value value) {
+                        if (key == "format") {
+                            const Scalar found = scalar(value);
+                            hasFormat = found.type == json_type::string;
+                            format = std::string(found.text);
+                        } else if (key == "version") {
+                            version = scalar(value);
+                        } else if (key == "catalog") {
+                            readCatalog(value, result.catalog, catalogProblem);
+                        } else {
+                            variablesFound = scalar(value);
+                        }
+                    });
+                }
             }
             at = skipSpace(end);
-            if (data[at] == ',')
+            if (m_data[at] == ',')
                 at = skipSpace(at + 1);
-            else if (data[at] == '}')
+            else if (m_data[at] == '}')
                 ++at;
             else
                 throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
         }
         // Nothing but white space may follow the project.
-        if (skipSpace(at) != size || data[at - 1] != '}')
-            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(std::min(skipSpace(at), size))};
+        if (skipSpace(at) != m_size || m_data[at - 1] != '}')
+            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(std::min(skipSpace(at), m_size))};
         sortByKey(result.unknownMembers);
 
         if (!hasFormat || format != formatName) {
@@ -648,7 +701,7 @@ void Reader::read(Project &project, ReadError &error)
             fail(variablesProblem, -1);
             return;
         }
-        if (progress && !progress(1.0))
+        if (m_progress && !m_progress(1.0))
             throw Cancelled();
         project = std::move(result);
     } catch (const JsonFault &fault) {
@@ -657,7 +710,7 @@ void Reader::read(Project &project, ReadError &error)
             offset = firstInvalidUtf8();
         else if (offset < 0 && fault.code == simdjson::UNCLOSED_STRING)
             offset = unclosedQuote();
-        fail(faultText(fault.code), offset < 0 ? std::int64_t(size) : offset);
+        fail(faultText(fault.code), offset < 0 ? std::int64_t(m_size) : offset);
     } catch (const Cancelled &) {
         error.cancelled = true;
         error.reason = Text::tr("cancelled");
@@ -666,8 +719,8 @@ void Reader::read(Project &project, ReadError &error)
 
 std::size_t Reader::skipSpace(std::size_t at) const
 {
-    while (at < size &&
-           (data[at] == ' ' || data[at] == '\n' || data[at] == '\r' || data[at] == '\t'))
+    while (at < m_size &&
+           (m_data[at] == ' ' || m_data[at] == '\n' || m_data[at] == '\r' || m_data[at] == '\t'))
         ++at;
     return at;
 }
@@ -675,37 +728,94 @@ std::size_t Reader::skipSpace(std::size_t at) const
 // The list of variables from its "[" at begin; returns the offset after its "]".
 std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &problem)
 {
-    QSet<QString> names;
+    std::unordered_set<QString, NameHash> names;
+    const auto add = [&](Variable &variable, QString &fault) {
+        if (fault.isEmpty() && names.count(variable.name) != 0)
+            fault =
+                where(variable.name, QStringLiteral("name")) + Text::tr("the name is used twice");
+        if (!fault.isEmpty()) {
+            if (problem.isEmpty())
+                problem = fault;
+        } else if (problem.isEmpty()) {
+            names.insert(variable.name);
+            // Moved in: Qt 5's QList only appends a copy.
+            result.variables.append(Variable());
+            result.variables.last() = std::move(variable);
+        }
+    };
     std::size_t at = skipSpace(begin + 1);
-    if (data[at] == ']')
+    if (m_data[at] == ']')
         return at + 1;
     for (int index = 0;; ++index) {
-        if (at >= size)
-            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(size)};
-        if (progress && index % 512 == 0 && !progress(double(at) / double(size)))
+        if (at >= m_size)
+            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(m_size)};
+        if (m_progress && index % 512 == 0 && !m_progress(double(at) / double(m_size)))
             throw Cancelled();
-        const std::size_t end = valueEnd(at);
-        parseValue(at, end, [&](ondemand::value json) {
-            Variable variable;
-            QString fault;
-            readVariable(json, index, variable, fault);
-            if (fault.isEmpty() && names.contains(variable.name))
-                fault = where(variable.name, QStringLiteral("name")) +
-                        Text::tr("the name is used twice");
-            if (!fault.isEmpty()) {
-                if (problem.isEmpty())
-                    problem = fault;
-            } else if (problem.isEmpty()) {
-                names.insert(variable.name);
-                result.variables.append(std::move(variable));
-            }
-        });
+        std::size_t end = 0;
+        Variable variable;
+        QString fault;
+        const std::size_t longest =
+            *std::max_element(m_recentLengths.begin(), m_recentLengths.end());
+        const std::size_t last = m_recentLengths[std::size_t(index + 7) % m_recentLengths.size()];
+        const auto after = m_after.find(last / lengthStep);
+        const bool known = after != m_after.end();
+        const std::size_t guess = known ? after->second.length : longest;
+        m_expectedProperties = known ? after->second.properties : 0;
+        if (!readInWindow(at, guess, index, variable, fault, end) &&
+            !(longest > guess && readInWindow(at, longest, index, variable, fault, end))) {
+            end = valueEnd(at);
+            parseValue(at, end,
+                       [&](ondemand::value json) { readVariable(json, index, variable, fault); });
+        }
+        if (index > 0)
+            m_after[last / lengthStep] = Expected{end - at, variable.properties.size()};
+        m_recentLengths[std::size_t(index) % m_recentLengths.size()] = end - at;
+        add(variable, fault);
         at = skipSpace(end);
-        if (data[at] == ']')
+        if (m_data[at] == ']')
             return at + 1;
-        if (data[at] != ',')
+        if (m_data[at] != ',')
             throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
         at = skipSpace(at + 1);
+    }
+}
+
+// Reads the variable at begin as the first value of a window of the text that
+// ends at a line break a little past where the variable is expected to end
+// (length bytes after begin): the parser then finds its end,
+// without a scan of our own before it. A line break cannot stand inside a
+// text, so the window never ends in one, and the parser, looking at the line
+// break past the window, sees white space where more was expected. False when
+// the window did not hold the whole variable, when the text has no line break
+// near there, or when the variable's text has a fault: the caller then finds
+// its end first, which also tells where a fault is.
+bool Reader::readInWindow(std::size_t begin, std::size_t length, int index, Variable &variable,
+                          QString &problem, std::size_t &end)
+{
+    if (m_data[begin] != '{')
+        return false;
+    const std::size_t expected = begin + length + length / 8 + 64;
+    // Beyond this, a line is too long for the window to be worth it.
+    const std::size_t lineSearch = 4096;
+    if (expected >= m_size)
+        return false;
+    const auto *lineBreak = static_cast<const char *>(
+        std::memchr(m_data + expected, '\n', std::min(m_size - expected, lineSearch)));
+    if (!lineBreak)
+        return false;
+    const std::size_t cut = std::size_t(lineBreak - m_data);
+    try {
+        ondemand::document document =
+            take(m_parser.iterate(m_data + begin, cut - begin, m_size - begin + padding));
+        readVariable(take(document.get_value()), index, variable, problem);
+        const char *rest = nullptr;
+        // The variable may end right at the window's end.
+        end = document.current_location().get(rest) ? cut : std::size_t(rest - m_data);
+        return true;
+    } catch (const JsonFault &) {
+        variable = Variable();
+        problem.clear();
+        return false;
     }
 }
 
@@ -717,21 +827,22 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
 {
     ondemand::document document;
     simdjson::padded_string wrapped;
-    const bool inPlace = data[begin] == '{' || data[begin] == '[';
+    const bool inPlace = m_data[begin] == '{' || m_data[begin] == '[';
     // A document whose indexing failed has no position to ask for.
     bool indexed = false;
     try {
         if (inPlace) {
-            document = take(parser.iterate(data + begin, end - begin, size - begin + padding));
+            document =
+                take(m_parser.iterate(m_data + begin, end - begin, m_size - begin + padding));
             indexed = true;
             visit(take(document.get_value()));
         } else {
             std::string text = "[";
-            text.append(data + begin, end - begin);
+            text.append(m_data + begin, end - begin);
             text += ']';
             wrapped = simdjson::padded_string(text);
-            copy = {wrapped.data(), wrapped.size(), begin, end - begin};
-            document = take(parser.iterate(wrapped));
+            m_copy = {wrapped.data(), wrapped.size(), begin, end - begin};
+            document = take(m_parser.iterate(wrapped));
             for (auto element : take(document.get_array()))
                 visit(take(std::move(element)));
         }
@@ -745,10 +856,10 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
             fault.offset = inPlace && indexed && !document.current_location().get(at)
                                ? offsetOf(at)
                                : std::int64_t(begin);
-        copy = {};
+        m_copy = {};
         throw;
     }
-    copy = {};
+    m_copy = {};
 }
 
 // Where the first byte is that does not belong to UTF-8 text: the line is
@@ -756,15 +867,15 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
 std::int64_t Reader::firstInvalidUtf8() const
 {
     std::size_t line = 0;
-    while (line < size) {
+    while (line < m_size) {
         const char *newline =
-            static_cast<const char *>(std::memchr(data + line, '\n', size - line));
-        const std::size_t end = newline ? std::size_t(newline - data) + 1 : size;
-        if (!simdjson::validate_utf8(data + line, end - line)) {
+            static_cast<const char *>(std::memchr(m_data + line, '\n', m_size - line));
+        const std::size_t end = newline ? std::size_t(newline - m_data) + 1 : m_size;
+        if (!simdjson::validate_utf8(m_data + line, end - line)) {
             std::size_t good = line;
             // Grow the valid prefix one character (up to four bytes) at a time.
             for (std::size_t at = line + 1; at <= end; ++at)
-                if (simdjson::validate_utf8(data + line, at - line))
+                if (simdjson::validate_utf8(m_data + line, at - line))
                     good = at;
                 else if (at - good > 4)
                     break;
@@ -780,10 +891,10 @@ std::int64_t Reader::unclosedQuote() const
 {
     std::int64_t open = -1;
     bool inText = false;
-    for (std::size_t at = 0; at < size; ++at) {
-        if (inText && data[at] == '\\') {
+    for (std::size_t at = 0; at < m_size; ++at) {
+        if (inText && m_data[at] == '\\') {
             ++at;
-        } else if (data[at] == '"') {
+        } else if (m_data[at] == '"') {
             inText = !inText;
             if (inText)
                 open = std::int64_t(at);

@@ -61,7 +61,7 @@ struct Failure {
 
 class Writer {
 public:
-    explicit Writer(QIODevice &out) : out(out) { buffer.reserve(chunk + 4096); }
+    explicit Writer(QIODevice &out) : m_out(out) { m_buffer.reserve(chunk + 4096); }
 
     void project(const Project &project, const Progress &progress);
     void finish() { drain(); }
@@ -76,19 +76,19 @@ private:
 
     void put(std::string_view text)
     {
-        buffer.append(text.data(), text.size());
-        if (buffer.size() >= chunk)
+        m_buffer.append(text.data(), text.size());
+        if (m_buffer.size() >= chunk)
             drain();
     }
-    void put(char c) { buffer.push_back(c); }
+    void put(char c) { m_buffer.push_back(c); }
     void drain()
     {
-        if (!buffer.empty() &&
-            out.write(buffer.data(), qint64(buffer.size())) != qint64(buffer.size()))
-            throw Failure{out.errorString()};
-        buffer.clear();
+        if (!m_buffer.empty() &&
+            m_out.write(m_buffer.data(), qint64(m_buffer.size())) != qint64(m_buffer.size()))
+            throw Failure{m_out.errorString()};
+        m_buffer.clear();
     }
-    void indent(int depth) { buffer.append(std::size_t(4 * depth), ' '); }
+    void indent(int depth) { m_buffer.append(std::size_t(4 * depth), ' '); }
     void key(std::string_view name, int depth)
     {
         indent(depth);
@@ -112,8 +112,8 @@ private:
     void value(const RefPropertySet::ValueRef &value);
 
     static constexpr std::size_t chunk = 1 << 20;
-    QIODevice &out;
-    std::string buffer;
+    QIODevice &m_out;
+    std::string m_buffer;
 };
 
 void Writer::string(std::string_view utf8)

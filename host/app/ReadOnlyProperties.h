@@ -12,12 +12,12 @@ namespace app {
 class ReadOnlyProperties final : public ReadOnlyPropertySet {
 public:
     ReadOnlyProperties(const RefPropertySet &properties, variable::dialog::DataTypeHandle type)
-        : properties(properties), type(type)
+        : m_properties(properties), m_type(type)
     {
     }
     virtual ~ReadOnlyProperties() = default;
 
-    variable::dialog::DataTypeHandle dataType() const override { return type; }
+    variable::dialog::DataTypeHandle dataType() const override { return m_type; }
     void getString(const tesk::DLLString &key, tesk::DLLString &value) const override;
     void getDouble(const tesk::DLLString &key, double &value) const override;
     void getUInt(const tesk::DLLString &key, std::uint32_t &value) const override;
@@ -26,8 +26,8 @@ public:
     bool hasCategory(const tesk::DLLString &name) const override;
 
 private:
-    const RefPropertySet &properties;
-    variable::dialog::DataTypeHandle type;
+    const RefPropertySet &m_properties;
+    variable::dialog::DataTypeHandle m_type;
 };
 
 } // namespace app

@@ -24,7 +24,7 @@ QString shown(const QString &path)
 // so the stamp is of exactly the bytes written, without a copy.
 class StampingDevice : public QIODevice {
 public:
-    explicit StampingDevice(QSaveFile &target) : target(target) {}
+    explicit StampingDevice(QSaveFile &target) : m_target(target) {}
 
     FileStamp::Hasher hasher;
     bool failed = false;
@@ -33,10 +33,10 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
-        const qint64 written = target.write(data, size);
+        const qint64 written = m_target.write(data, size);
         if (written != size) {
             failed = true;
-            setErrorString(target.errorString());
+            setErrorString(m_target.errorString());
             return -1;
         }
         hasher.addData(data, size);
@@ -44,7 +44,7 @@ protected:
     }
 
 private:
-    QSaveFile &target;
+    QSaveFile &m_target;
 };
 
 // Why the save file could not be created, in terms the user can act on.

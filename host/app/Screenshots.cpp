@@ -52,7 +52,7 @@ QStringList writeScreenshots(MainWindow &window, const QString &folder, QString 
     window.show();
     if (!savePicture(window, dir.filePath(QStringLiteral("main-window.png")), written, error))
         return QStringList();
-    const Project &project = window.model()->project();
+    const Project &project = window.project();
     for (int row = 0; row < project.variables.size(); ++row) {
         VariableDialog *dialog = window.openProperties(row);
         // The first plug-in page shows more than the General one.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 namespace orv {
 namespace host {
 namespace app {
@@ -16,7 +18,16 @@ namespace app {
 namespace SpreadsheetText {
 
 QString escape(const QString &text);
+// Whether escape() adds the apostrophe.
+bool needsEscape(const QString &text);
 QString unescape(const QString &text);
+// The same on UTF-8 bytes: the characters it looks at are all ASCII. Inline
+// for the common text that does not begin with an apostrophe.
+std::string_view unescapeApostrophe(std::string_view text);
+inline std::string_view unescape(std::string_view text)
+{
+    return !text.empty() && text.front() == '\'' ? unescapeApostrophe(text) : text;
+}
 
 } // namespace SpreadsheetText
 

@@ -52,7 +52,7 @@ QWidget *showAlarmOverviewForPicture(MainWindow &window)
 
 std::unique_ptr<QWidget> importSummaryForPicture(MainWindow &window)
 {
-    const Project &project = window.model()->project();
+    const Project &project = window.project();
     auto dialog = std::make_unique<ImportDialog>(
         QStringLiteral("alarms.csv"),
         AlarmCsv::importAlarms(project, editedExport(project), QStringLiteral("alarms.csv")),

@@ -27,16 +27,16 @@ namespace app {
 VariableActions::VariableActions(MainWindow *window, VariableTableModel *model,
                                  VariableFilterModel *filter, QTableView *view,
                                  QUndoStack *undoStack)
-    : QObject(window), window(window), model(model), filter(filter), view(view),
-      undoStack(undoStack)
+    : QObject(window), m_window(window), m_model(model), m_filter(filter), m_view(view),
+      m_undoStack(undoStack)
 {
 }
 
 QList<int> VariableActions::selectedRows() const
 {
     QList<int> rows;
-    for (const QModelIndex &index : view->selectionModel()->selectedRows())
-        rows.append(filter->mapToSource(index).row());
+    for (const QModelIndex &index : m_view->selectionModel()->selectedRows())
+        rows.append(m_filter->mapToSource(index).row());
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -46,14 +46,14 @@ void VariableActions::selectRows(const QList<int> &rows)
     QItemSelection selection;
     QModelIndex first;
     for (int row : rows) {
-        const QModelIndex shown = filter->mapFromSource(model->index(row, 0));
+        const QModelIndex shown = m_filter->mapFromSource(m_model->index(row, 0));
         if (!shown.isValid())
             continue;
         if (!first.isValid())
             first = shown;
         selection.select(shown, shown);
     }
-    QItemSelectionModel *selected = view->selectionModel();
+    QItemSelectionModel *selected = m_view->selectionModel();
     selected->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (first.isValid())
         selected->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
@@ -61,10 +61,10 @@ void VariableActions::selectRows(const QList<int> &rows)
 
 void VariableActions::addVariable()
 {
-    const int row = model->rowCount();
-    undoStack->push(new InsertVariableCommand(model, row, model->newVariable()));
+    const int row = m_model->rowCount();
+    m_undoStack->push(new InsertVariableCommand(m_model, row, m_model->newVariable()));
     selectRows({row});
-    window->openProperties(row);
+    m_window->openProperties(row);
 }
 
 void VariableActions::deleteSelected()
@@ -72,42 +72,43 @@ void VariableActions::deleteSelected()
     const QList<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
-    undoStack->push(new RemoveVariablesCommand(model, rows));
+    m_undoStack->push(new RemoveVariablesCommand(m_model, rows));
 }
 
 void VariableActions::copyAlarmSettings()
 {
-    const QModelIndex current = view->currentIndex();
+    const QModelIndex current = m_view->currentIndex();
     if (!current.isValid())
         return;
-    copied = model->project().variables.at(filter->mapToSource(current).row());
-    window->statusBar()->showMessage(tr("Copied the alarm settings of %1").arg(copied->name), 5000);
+    m_copied = m_model->project().variables.at(m_filter->mapToSource(current).row());
+    m_window->statusBar()->showMessage(tr("Copied the alarm settings of %1").arg(m_copied->name),
+                                       5000);
     emit copiedChanged(true);
 }
 
 void VariableActions::pasteAlarmSettings()
 {
-    if (!copied)
+    if (!m_copied)
         return;
-    const AlarmPaste paste = app::pasteAlarmSettings(*copied, model->project(), selectedRows());
+    const AlarmPaste paste = app::pasteAlarmSettings(*m_copied, m_model->project(), selectedRows());
     if (!paste.changes.isEmpty())
-        undoStack->push(new ChangeVariablesCommand(
-            model,
+        m_undoStack->push(new ChangeVariablesCommand(
+            m_model,
             tr("Paste the alarm settings of %1 onto %n variable(s)", nullptr, paste.changes.size())
-                .arg(copied->name),
+                .arg(m_copied->name),
             paste.changes));
     if (!paste.skipped.isEmpty())
-        window->showError(tr("The alarm settings of %1 were not pasted onto %2: their data "
-                             "types have another alarm table.")
-                              .arg(copied->name, paste.skipped.join(QStringLiteral(", "))));
+        m_window->showError(tr("The alarm settings of %1 were not pasted onto %2: their data "
+                               "types have another alarm table.")
+                                .arg(m_copied->name, paste.skipped.join(QStringLiteral(", "))));
 }
 
 void VariableActions::chooseExport(bool selectionOnly)
 {
-    const QString folder = QFileInfo(window->filePath()).absolutePath();
+    const QString folder = QFileInfo(m_window->windowFilePath()).absolutePath();
     const QString chosen = QFileDialog::getSaveFileName(
-        window, tr("Export alarm settings"),
-        QDir(folder).filePath(QFileInfo(window->filePath()).completeBaseName() +
+        m_window, tr("Export alarm settings"),
+        QDir(folder).filePath(QFileInfo(m_window->windowFilePath()).completeBaseName() +
                               QStringLiteral("-alarms.csv")),
         tr("Tables (*.csv)"));
     if (!chosen.isEmpty())
@@ -117,7 +118,7 @@ void VariableActions::chooseExport(bool selectionOnly)
 void VariableActions::chooseImport()
 {
     const QString chosen = QFileDialog::getOpenFileName(
-        window, tr("Import alarm settings"), QFileInfo(window->filePath()).absolutePath(),
+        m_window, tr("Import alarm settings"), QFileInfo(m_window->windowFilePath()).absolutePath(),
         tr("Tables (*.csv)"));
     if (!chosen.isEmpty())
         importFrom(chosen);
@@ -129,11 +130,11 @@ bool VariableActions::exportTo(const QString &path, bool selectionOnly)
     const QList<int> rows = selectionOnly ? selectedRows() : QList<int>();
     if (selectionOnly && rows.isEmpty())
         return false;
-    if (!AlarmCsvFile::write(path, AlarmCsv::exportAlarms(model->project(), rows), error)) {
-        window->showError(error);
+    if (!AlarmCsvFile::exportAlarms(path, m_model->project(), rows, error)) {
+        m_window->showError(error);
         return false;
     }
-    window->statusBar()->showMessage(
+    m_window->statusBar()->showMessage(
         tr("Exported the alarm settings to %1").arg(QDir::toNativeSeparators(path)), 5000);
     return true;
 }
@@ -143,12 +144,12 @@ ImportDialog *VariableActions::importFrom(const QString &path)
     QByteArray bytes;
     QString error;
     if (!AlarmCsvFile::read(path, bytes, error)) {
-        window->showError(error);
+        m_window->showError(error);
         return nullptr;
     }
     auto *dialog = new ImportDialog(
-        path, AlarmCsv::importAlarms(model->project(), bytes, QDir::toNativeSeparators(path)),
-        window);
+        path, AlarmCsv::importAlarms(m_model->project(), bytes, QDir::toNativeSeparators(path)),
+        m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The summary holds whole variables: applied over a project changed since
     // (say by a properties dialog opened from the alarm overview), it would
@@ -156,21 +157,21 @@ ImportDialog *VariableActions::importFrom(const QString &path)
     auto changedSince = std::make_shared<bool>(false);
     const auto markChanged = [changedSince] { *changedSince = true; };
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(model, signal, dialog, markChanged);
-    connect(model, &QAbstractItemModel::dataChanged, dialog, markChanged);
-    connect(model, &QAbstractItemModel::modelReset, dialog, markChanged);
+        connect(m_model, signal, dialog, markChanged);
+    connect(m_model, &QAbstractItemModel::dataChanged, dialog, markChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, dialog, markChanged);
     connect(dialog, &QDialog::accepted, this, [this, dialog, path, changedSince] {
         if (*changedSince) {
-            window->showError(tr("Nothing imported: the project changed while the summary was "
-                                 "shown. Import %1 again.")
-                                  .arg(QDir::toNativeSeparators(path)));
+            m_window->showError(tr("Nothing imported: the project changed while the summary was "
+                                   "shown. Import %1 again.")
+                                    .arg(QDir::toNativeSeparators(path)));
             return;
         }
         QList<QPair<int, Variable>> changes;
         for (const AlarmCsv::VariableChange &change : dialog->result().changes)
             changes.append({change.row, change.after});
-        undoStack->push(new ChangeVariablesCommand(
-            model, tr("Import alarm settings from %1").arg(QFileInfo(path).fileName()), changes));
+        m_undoStack->push(new ChangeVariablesCommand(
+            m_model, tr("Import alarm settings from %1").arg(QFileInfo(path).fileName()), changes));
     });
     dialog->open();
     return dialog;

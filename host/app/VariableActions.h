@@ -39,7 +39,7 @@ public:
 
     // Remembers the current variable's alarm settings.
     void copyAlarmSettings();
-    bool hasCopiedAlarmSettings() const { return copied.has_value(); }
+    bool hasCopiedAlarmSettings() const { return m_copied.has_value(); }
     // Gives every selected variable of the same alarm table the remembered
     // settings, as one undo step; names the others in one message.
     void pasteAlarmSettings();
@@ -57,12 +57,12 @@ signals:
     void copiedChanged(bool copied);
 
 private:
-    MainWindow *window;
-    VariableTableModel *model;
-    VariableFilterModel *filter;
-    QTableView *view;
-    QUndoStack *undoStack;
-    std::optional<Variable> copied;
+    MainWindow *m_window;
+    VariableTableModel *m_model;
+    VariableFilterModel *m_filter;
+    QTableView *m_view;
+    QUndoStack *m_undoStack;
+    std::optional<Variable> m_copied;
 };
 
 } // namespace app

@@ -37,8 +37,8 @@ public:
     bool apply();
     void accept() override;
 
-    const QList<PageTab *> &pageTabs() const { return pages; }
-    QTabWidget *tabs() const { return tabWidget; }
+    const QList<PageTab *> &pageTabs() const { return m_pageTabs; }
+    QTabWidget *tabs() const { return m_tabs; }
 
 signals:
     void applied(const orv::host::app::Variable &variable);
@@ -50,18 +50,18 @@ private:
     std::int32_t showHelpPage(const QString &topic, const QString &file);
     void updateHelpButton();
 
-    RefHostContext context;
-    RefPropertySet working;
-    QStringList takenNames;
-    HelpPages helpPages;
-    QString helpProblem;
-    QTabWidget *tabWidget;
-    GeneralPage *general;
-    QList<PageTab *> pages;
-    MessageAreaView *messages;
-    QListWidgetItem *inputNote = nullptr;
-    QDialogButtonBox *buttonBox;
-    HelpWindow *help;
+    RefHostContext m_context;
+    RefPropertySet m_working;
+    QStringList m_takenNames;
+    HelpPages m_helpPages;
+    QString m_helpProblem;
+    QTabWidget *m_tabs;
+    GeneralPage *m_general;
+    QList<PageTab *> m_pageTabs;
+    MessageAreaView *m_messages;
+    QListWidgetItem *m_inputNote = nullptr;
+    QDialogButtonBox *m_buttonBox;
+    HelpWindow *m_help;
 };
 
 } // namespace app

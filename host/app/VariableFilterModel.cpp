@@ -13,19 +13,19 @@ VariableFilterModel::VariableFilterModel(QObject *parent) : QSortFilterProxyMode
 
 void VariableFilterModel::setFilterText(const QString &filter)
 {
-    if (filter == text)
+    if (filter == m_filterText)
         return;
-    text = filter;
+    m_filterText = filter;
     invalidateFilter();
 }
 
 bool VariableFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    if (text.isEmpty())
+    if (m_filterText.isEmpty())
         return true;
     for (int column : {VariableTableModel::NameColumn, VariableTableModel::DataTypeColumn}) {
         const QModelIndex cell = sourceModel()->index(sourceRow, column, sourceParent);
-        if (cell.data().toString().contains(text, Qt::CaseInsensitive))
+        if (cell.data().toString().contains(m_filterText, Qt::CaseInsensitive))
             return true;
     }
     return false;

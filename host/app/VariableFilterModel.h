@@ -14,14 +14,14 @@ class VariableFilterModel : public QSortFilterProxyModel {
 public:
     explicit VariableFilterModel(QObject *parent = nullptr);
 
-    QString filterText() const { return text; }
+    QString filterText() const { return m_filterText; }
     void setFilterText(const QString &text);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    QString text;
+    QString m_filterText;
 };
 
 } // namespace app

@@ -22,13 +22,13 @@ VariableTableModel::VariableTableModel(QObject *parent) : QAbstractTableModel(pa
 void VariableTableModel::setProject(const Project &project)
 {
     beginResetModel();
-    data_ = project;
+    m_project = project;
     endResetModel();
 }
 
 void VariableTableModel::setVariable(int row, const Variable &variable)
 {
-    data_.variables[row] = variable;
+    m_project.variables[row] = variable;
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
@@ -36,11 +36,11 @@ Variable VariableTableModel::newVariable() const
 {
     Variable variable;
     variable.dataType = variable::dialog::typeDouble;
-    for (int number = data_.variables.size() + 1;; ++number) {
+    for (int number = m_project.variables.size() + 1;; ++number) {
         variable.name = tr("Variable%1").arg(number);
-        const auto taken = std::find_if(data_.variables.cbegin(), data_.variables.cend(),
+        const auto taken = std::find_if(m_project.variables.cbegin(), m_project.variables.cend(),
                                         [&](const Variable &v) { return v.name == variable.name; });
-        if (taken == data_.variables.cend())
+        if (taken == m_project.variables.cend())
             return variable;
     }
 }
@@ -48,14 +48,14 @@ Variable VariableTableModel::newVariable() const
 void VariableTableModel::insertVariable(int row, const Variable &variable)
 {
     beginInsertRows(QModelIndex(), row, row);
-    data_.variables.insert(row, variable);
+    m_project.variables.insert(row, variable);
     endInsertRows();
 }
 
 void VariableTableModel::removeVariable(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
-    data_.variables.removeAt(row);
+    m_project.variables.removeAt(row);
     endRemoveRows();
 }
 
@@ -73,15 +73,15 @@ void VariableTableModel::removeVariables(const QList<int> &rows)
     }
     beginResetModel();
     QList<Variable> kept;
-    kept.reserve(data_.variables.size() - rows.size());
+    kept.reserve(m_project.variables.size() - rows.size());
     auto removed = rows.cbegin();
-    for (int row = 0; row < data_.variables.size(); ++row) {
+    for (int row = 0; row < m_project.variables.size(); ++row) {
         if (removed != rows.cend() && *removed == row)
             ++removed;
         else
-            kept.append(data_.variables.at(row));
+            kept.append(m_project.variables.at(row));
     }
-    data_.variables = kept;
+    m_project.variables = kept;
     endResetModel();
 }
 
@@ -94,22 +94,22 @@ void VariableTableModel::insertVariables(const QList<QPair<int, Variable>> &entr
     }
     beginResetModel();
     QList<Variable> merged;
-    merged.reserve(data_.variables.size() + entries.size());
+    merged.reserve(m_project.variables.size() + entries.size());
     auto entry = entries.cbegin();
-    auto old = data_.variables.cbegin();
-    while (entry != entries.cend() || old != data_.variables.cend()) {
+    auto old = m_project.variables.cbegin();
+    while (entry != entries.cend() || old != m_project.variables.cend()) {
         if (entry != entries.cend() && entry->first == merged.size())
             merged.append((entry++)->second);
         else
             merged.append(*old++);
     }
-    data_.variables = merged;
+    m_project.variables = merged;
     endResetModel();
 }
 
 int VariableTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : data_.variables.size();
+    return parent.isValid() ? 0 : m_project.variables.size();
 }
 
 int VariableTableModel::columnCount(const QModelIndex &parent) const
@@ -121,7 +121,7 @@ QVariant VariableTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return QVariant();
-    const Variable &variable = data_.variables.at(index.row());
+    const Variable &variable = m_project.variables.at(index.row());
     switch (index.column()) {
     case NameColumn:
         return variable.name;

@@ -19,7 +19,7 @@ public:
 
     explicit VariableTableModel(QObject *parent = nullptr);
 
-    const Project &project() const { return data_; }
+    const Project &project() const { return m_project; }
     void setProject(const Project &project);
     void setVariable(int row, const Variable &variable);
     // A Double variable with a name no other variable has.
@@ -42,7 +42,7 @@ public:
     static QStringList enabledAlarms(const RefPropertySet &properties);
 
 private:
-    Project data_;
+    Project m_project;
 };
 
 } // namespace app

@@ -8,48 +8,48 @@ namespace app {
 
 WatchedFile::WatchedFile(QObject *parent) : QObject(parent)
 {
-    settle.setSingleShot(true);
-    settle.setInterval(100);
-    connect(&settle, &QTimer::timeout, this, &WatchedFile::evaluate);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(100);
+    connect(&m_settle, &QTimer::timeout, this, &WatchedFile::evaluate);
     const auto notified = [this] {
-        if (paused)
-            noticedWhilePaused = true;
-        else if (!settle.isActive())
-            settle.start();
+        if (m_paused)
+            m_noticedWhilePaused = true;
+        else if (!m_settle.isActive())
+            m_settle.start();
     };
-    connect(&watcher, &QFileSystemWatcher::fileChanged, this, notified);
-    connect(&watcher, &QFileSystemWatcher::directoryChanged, this, notified);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, notified);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, notified);
 }
 
 void WatchedFile::set(const QString &path, const FileStamp &stamp)
 {
-    filePath = path;
-    fileStamp = stamp;
-    reported = FileStamp();
-    reportedMissing = false;
-    const QStringList watched = watcher.files() + watcher.directories();
+    m_path = path;
+    m_stamp = stamp;
+    m_reported = FileStamp();
+    m_reportedMissing = false;
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
     if (!watched.isEmpty())
-        watcher.removePaths(watched);
+        m_watcher.removePaths(watched);
     watch();
 }
 
 void WatchedFile::setPaused(bool pause)
 {
-    paused = pause;
-    if (paused && settle.isActive()) {
-        settle.stop();
-        noticedWhilePaused = true;
-    } else if (!paused && noticedWhilePaused) {
-        noticedWhilePaused = false;
-        settle.start();
+    m_paused = pause;
+    if (m_paused && m_settle.isActive()) {
+        m_settle.stop();
+        m_noticedWhilePaused = true;
+    } else if (!m_paused && m_noticedWhilePaused) {
+        m_noticedWhilePaused = false;
+        m_settle.start();
     }
 }
 
 bool WatchedFile::isSameFile(const QString &other) const
 {
-    if (filePath.isEmpty())
+    if (m_path.isEmpty())
         return false;
-    const QFileInfo mine(filePath);
+    const QFileInfo mine(m_path);
     const QFileInfo theirs(other);
     if (mine.exists() && theirs.exists())
         return mine.canonicalFilePath() == theirs.canonicalFilePath();
@@ -58,17 +58,17 @@ bool WatchedFile::isSameFile(const QString &other) const
 
 WatchedFile::DiskState WatchedFile::check() const
 {
-    const QFileInfo onDisk(filePath);
+    const QFileInfo onDisk(m_path);
     if (!onDisk.exists())
         return DiskState::Missing;
-    if (fileStamp.isNull())
+    if (m_stamp.isNull())
         return DiskState::Unchanged;
     // Another size is another content, without reading a large file.
-    if (onDisk.size() != fileStamp.size())
+    if (onDisk.size() != m_stamp.size())
         return DiskState::Changed;
     // A file that cannot be read now is not known to hold our bytes.
-    const FileStamp now = FileStamp::ofFile(filePath);
-    return now.sameContent(fileStamp) ? DiskState::Unchanged : DiskState::Changed;
+    const FileStamp now = FileStamp::ofFile(m_path);
+    return now.sameContent(m_stamp) ? DiskState::Unchanged : DiskState::Changed;
 }
 
 // A file replaced by renaming another over it (as every careful program,
@@ -76,42 +76,42 @@ WatchedFile::DiskState WatchedFile::check() const
 // missing, its folder is watched, to see it come back.
 void WatchedFile::watch()
 {
-    if (filePath.isEmpty())
+    if (m_path.isEmpty())
         return;
-    const QString folder = QFileInfo(filePath).absolutePath();
-    if (QFileInfo::exists(filePath)) {
-        if (!watcher.files().contains(filePath))
-            watcher.addPath(filePath);
-        if (watcher.directories().contains(folder))
-            watcher.removePath(folder);
-    } else if (!watcher.directories().contains(folder) && QFileInfo(folder).isDir()) {
-        watcher.addPath(folder);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (QFileInfo::exists(m_path)) {
+        if (!m_watcher.files().contains(m_path))
+            m_watcher.addPath(m_path);
+        if (m_watcher.directories().contains(folder))
+            m_watcher.removePath(folder);
+    } else if (!m_watcher.directories().contains(folder) && QFileInfo(folder).isDir()) {
+        m_watcher.addPath(folder);
     }
 }
 
 void WatchedFile::evaluate()
 {
     watch();
-    if (!QFileInfo::exists(filePath)) {
-        if (!reportedMissing) {
-            reportedMissing = true;
+    if (!QFileInfo::exists(m_path)) {
+        if (!m_reportedMissing) {
+            m_reportedMissing = true;
             emit removedFromDisk();
         }
         return;
     }
-    reportedMissing = false;
-    const FileStamp now = FileStamp::ofFile(filePath);
+    m_reportedMissing = false;
+    const FileStamp now = FileStamp::ofFile(m_path);
     // Unreadable for a moment, while another program writes: its next
     // notification tells.
-    if (now.isNull() || fileStamp.isNull())
+    if (now.isNull() || m_stamp.isNull())
         return;
-    if (now.sameContent(fileStamp)) {
-        reported = FileStamp();
+    if (now.sameContent(m_stamp)) {
+        m_reported = FileStamp();
         return;
     }
-    if (now.sameContent(reported))
+    if (now.sameContent(m_reported))
         return;
-    reported = now;
+    m_reported = now;
     emit changedOnDisk();
 }
 

@@ -30,8 +30,8 @@ public:
 
     // After a load or save: the file is path, and it holds what stamp says.
     void set(const QString &path, const FileStamp &stamp);
-    const QString &path() const { return filePath; }
-    const FileStamp &stamp() const { return fileStamp; }
+    const QString &path() const { return m_path; }
+    const FileStamp &stamp() const { return m_stamp; }
 
     // Whether other names the same file as path(), links followed.
     bool isSameFile(const QString &other) const;
@@ -53,15 +53,15 @@ private:
     void watch();
     void evaluate();
 
-    QString filePath;
-    FileStamp fileStamp;
-    FileStamp reported; // the content last reported as changed
-    bool reportedMissing = false;
-    bool paused = false;
-    bool noticedWhilePaused = false;
-    QFileSystemWatcher watcher;
+    QString m_path;
+    FileStamp m_stamp;
+    FileStamp m_reported; // the content last reported as changed
+    bool m_reportedMissing = false;
+    bool m_paused = false;
+    bool m_noticedWhilePaused = false;
+    QFileSystemWatcher m_watcher;
     // Gathers the several notifications one write by another program makes.
-    QTimer settle;
+    QTimer m_settle;
 };
 
 } // namespace app

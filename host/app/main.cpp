@@ -3,8 +3,8 @@
 #include "host/app/CommandLineTools.h"
 #include "host/app/MainWindow.h"
 #include "host/app/PluginLibraries.h"
-#include "host/app/SampleProject.h"
 #include "host/app/Screenshots.h"
+#include "host/app/StartProject.h"
 #include "host/app/Translations.h"
 
 #include <QApplication>
@@ -94,17 +94,13 @@ int main(int argc, char *argv[])
     setup.modeFlag = options.modeFlag;
     MainWindow window(setup);
 
-    QString projectPath = options.projectPath;
-    if (projectPath.isEmpty())
-        projectPath = SampleProject::userCopy(error);
-    const bool opened = !projectPath.isEmpty() && window.openFile(projectPath);
-    if (projectPath.isEmpty())
-        window.showError(error);
-    if (!opened)
-        err << "alarming-host: " << window.lastError() << "\n";
+    const StartOpen start = openAtStart(window, options.projectPath, err);
 
     if (!options.screenshotFolder.isEmpty()) {
-        if (!opened)
+        // Without the project there is nothing to picture; a failure has been told.
+        if (start == StartOpen::Cancelled)
+            err << "alarming-host: the project was not opened; no screenshots written.\n";
+        if (start != StartOpen::Opened)
             return 1;
         const QStringList written = writeScreenshots(window, options.screenshotFolder, error);
         if (written.isEmpty()) {

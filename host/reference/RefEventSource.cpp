@@ -8,19 +8,19 @@ namespace host {
 void RefEventSource::addListener(variable::dialog::EventListener *listener)
 {
     if (listener)
-        registered.append(listener);
+        m_listeners.append(listener);
 }
 
 void RefEventSource::deliver(variable::dialog::DialogEvent &event)
 {
-    const QList<variable::dialog::EventListener *> now = registered;
+    const QList<variable::dialog::EventListener *> now = m_listeners;
     for (variable::dialog::EventListener *listener : now)
         listener->handleEvent(&event);
 }
 
 void RefEventSource::removeListener(variable::dialog::EventListener *listener)
 {
-    registered.removeAll(listener);
+    m_listeners.removeAll(listener);
 }
 
 } // namespace host

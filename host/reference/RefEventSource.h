@@ -21,17 +21,17 @@ namespace host {
 class RefDialogEvent : public variable::dialog::DialogEvent {
 public:
     RefDialogEvent(std::int32_t kind, variable::dialog::PropertySet *propertySet)
-        : kind(kind), set(propertySet)
+        : m_eventKind(kind), m_propertySet(propertySet)
     {
     }
     virtual ~RefDialogEvent() = default;
 
-    std::int32_t eventKind() const override { return kind; }
-    variable::dialog::PropertySet *const &propertySet() const override { return set; }
+    std::int32_t eventKind() const override { return m_eventKind; }
+    variable::dialog::PropertySet *const &propertySet() const override { return m_propertySet; }
 
 private:
-    std::int32_t kind;
-    variable::dialog::PropertySet *set;
+    std::int32_t m_eventKind;
+    variable::dialog::PropertySet *m_propertySet;
 };
 
 // The reference host's event source. addListener appends (a listener added
@@ -50,11 +50,11 @@ public:
     // Host side: drops every registration of listener (for a page the host
     // releases, which must not get events any more).
     void removeListener(variable::dialog::EventListener *listener);
-    int listenerCount() const { return registered.size(); }
-    const QList<variable::dialog::EventListener *> &listeners() const { return registered; }
+    int listenerCount() const { return m_listeners.size(); }
+    const QList<variable::dialog::EventListener *> &listeners() const { return m_listeners; }
 
 private:
-    QList<variable::dialog::EventListener *> registered;
+    QList<variable::dialog::EventListener *> m_listeners;
 };
 
 } // namespace host

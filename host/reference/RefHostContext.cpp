@@ -8,37 +8,37 @@ namespace host {
 RefHostContext::RefHostContext(Catalog contents)
 {
     if (contents == Catalog::Alarming)
-        addAlarmingCatalog(propertyCatalogObject);
+        addAlarmingCatalog(m_catalog);
 }
 
 RefHostContext::~RefHostContext() = default;
 
 const variable::dialog::PropertyCatalog &RefHostContext::propertyCatalog() const
 {
-    return propertyCatalogObject;
+    return m_catalog;
 }
 
 const variable::dialog::HostServices &RefHostContext::hostServices() const
 {
-    return hostServicesObject;
+    return m_services;
 }
 
 variable::dialog::MessageArea &RefHostContext::messageArea()
 {
-    return messageAreaObject;
+    return m_messages;
 }
 
 variable::dialog::EventSource &RefHostContext::eventSource()
 {
-    return eventSourceObject;
+    return m_events;
 }
 
 std::int32_t RefHostContext::showHelp(const char *topic, const char *file)
 {
     const QString topicText = topic ? QString::fromUtf8(topic) : QString();
     const QString fileText = file ? QString::fromUtf8(file) : QString();
-    helpRequests.append(qMakePair(topicText, fileText));
-    return helpHandler ? helpHandler(topicText, fileText) : 1;
+    m_helpCalls.append(qMakePair(topicText, fileText));
+    return m_helpHandler ? m_helpHandler(topicText, fileText) : 1;
 }
 
 } // namespace host

@@ -41,23 +41,23 @@ public:
     std::int32_t showHelp(const char *topic, const char *file) override;
 
     // --- Host side ---
-    RefPropertyCatalog &catalog() { return propertyCatalogObject; }
-    RefHostServices &services() { return hostServicesObject; }
-    RefMessageArea &messages() { return messageAreaObject; }
-    RefEventSource &events() { return eventSourceObject; }
+    RefPropertyCatalog &catalog() { return m_catalog; }
+    RefHostServices &services() { return m_services; }
+    RefMessageArea &messages() { return m_messages; }
+    RefEventSource &events() { return m_events; }
 
     // An empty handler restores the default.
-    void setHelpHandler(HelpHandler handler) { helpHandler = std::move(handler); }
+    void setHelpHandler(HelpHandler handler) { m_helpHandler = std::move(handler); }
     // Every showHelp call as (topic, file), in order.
-    const QList<QPair<QString, QString>> &helpCalls() const { return helpRequests; }
+    const QList<QPair<QString, QString>> &helpCalls() const { return m_helpCalls; }
 
 private:
-    RefPropertyCatalog propertyCatalogObject;
-    RefHostServices hostServicesObject;
-    RefMessageArea messageAreaObject;
-    RefEventSource eventSourceObject;
-    HelpHandler helpHandler;
-    QList<QPair<QString, QString>> helpRequests;
+    RefPropertyCatalog m_catalog;
+    RefHostServices m_services;
+    RefMessageArea m_messages;
+    RefEventSource m_events;
+    HelpHandler m_helpHandler;
+    QList<QPair<QString, QString>> m_helpCalls;
 };
 
 } // namespace host

@@ -4,7 +4,7 @@ namespace orv {
 namespace host {
 
 RefHostPageWidget::RefHostPageWidget(variable::dialog::HostContext *context, QWidget *parent)
-    : HostPageWidget(parent), context(context)
+    : HostPageWidget(parent), m_context(context)
 {
 }
 
@@ -12,14 +12,14 @@ RefHostPageWidget::~RefHostPageWidget() = default;
 
 void RefHostPageWidget::pageModified()
 {
-    ++modifiedCount;
+    ++m_pageModifiedCount;
     emit modified();
 }
 
 variable::dialog::HostContext *RefHostPageWidget::hostContext() const
 {
-    ++contextCalls;
-    return context;
+    ++m_hostContextCalls;
+    return m_context;
 }
 
 } // namespace host

@@ -17,17 +17,17 @@ public:
     void pageModified() override;
     variable::dialog::HostContext *hostContext() const override;
 
-    int pageModifiedCount() const { return modifiedCount; }
-    int hostContextCalls() const { return contextCalls; }
+    int pageModifiedCount() const { return m_pageModifiedCount; }
+    int hostContextCalls() const { return m_hostContextCalls; }
 
 signals:
     // Emitted by every pageModified.
     void modified();
 
 private:
-    variable::dialog::HostContext *context;
-    int modifiedCount = 0;
-    mutable int contextCalls = 0;
+    variable::dialog::HostContext *m_context;
+    int m_pageModifiedCount = 0;
+    mutable int m_hostContextCalls = 0;
 };
 
 } // namespace host

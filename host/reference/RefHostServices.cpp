@@ -5,18 +5,18 @@ namespace host {
 
 bool RefHostServices::modeFlag() const
 {
-    ++modeFlagCount;
-    return mode;
+    ++m_modeFlagCalls;
+    return m_mode;
 }
 
 std::int32_t RefHostServices::decodeDataType(const variable::dialog::DataTypeHandle &handle,
                                              std::int32_t &code, bool *flag, void *reserved) const
 {
-    ++decodeCalls;
+    ++m_decodeCount;
     if (reserved)
-        ++nonNullReserved;
-    const auto found = types.find(handle.token);
-    if (found == types.end())
+        ++m_nonNullReservedCount;
+    const auto found = m_types.find(handle.token);
+    if (found == m_types.end())
         return unknownHandleStatus;
     code = found->second.code;
     if (flag)
@@ -28,26 +28,26 @@ variable::dialog::DataTypeHandle RefHostServices::registerType(std::int32_t code
                                                                std::int32_t status)
 {
     variable::dialog::DataTypeHandle handle;
-    handle.token = nextToken++;
-    types[handle.token] = Registered{code, treatAsOther, status};
+    handle.token = m_nextToken++;
+    m_types[handle.token] = Registered{code, treatAsOther, status};
     return handle;
 }
 
 variable::dialog::DataTypeHandle RefHostServices::typeHandle(std::int32_t code)
 {
-    const auto found = plainHandles.find(code);
-    if (found != plainHandles.end())
+    const auto found = m_plainHandles.find(code);
+    if (found != m_plainHandles.end())
         return found->second;
     const variable::dialog::DataTypeHandle handle = registerType(code);
-    plainHandles[code] = handle;
+    m_plainHandles[code] = handle;
     return handle;
 }
 
 void RefHostServices::resetCounts()
 {
-    decodeCalls = 0;
-    nonNullReserved = 0;
-    modeFlagCount = 0;
+    m_decodeCount = 0;
+    m_nonNullReservedCount = 0;
+    m_modeFlagCalls = 0;
 }
 
 } // namespace host

@@ -28,8 +28,8 @@ public:
     std::int32_t decodeDataType(const variable::dialog::DataTypeHandle &handle, std::int32_t &code,
                                 bool *flag, void *reserved) const override;
 
-    void setModeFlag(bool on) { mode = on; }
-    int modeFlagCalls() const { return modeFlagCount; }
+    void setModeFlag(bool on) { m_mode = on; }
+    int modeFlagCalls() const { return m_modeFlagCalls; }
 
     // A new handle (tokens are unique, never 0) that decodes to these values.
     variable::dialog::DataTypeHandle registerType(std::int32_t code, bool treatAsOther = false,
@@ -39,8 +39,8 @@ public:
     variable::dialog::DataTypeHandle typeHandle(std::int32_t code);
 
     // How often decodeDataType was called; and with a non-null reserved pointer.
-    int decodeCount() const { return decodeCalls; }
-    int nonNullReservedCount() const { return nonNullReserved; }
+    int decodeCount() const { return m_decodeCount; }
+    int nonNullReservedCount() const { return m_nonNullReservedCount; }
     void resetCounts();
 
 private:
@@ -50,13 +50,13 @@ private:
         std::int32_t status;
     };
 
-    bool mode = false;
-    std::uintptr_t nextToken = 0x100;
-    std::map<std::uintptr_t, Registered> types;
-    std::map<std::int32_t, variable::dialog::DataTypeHandle> plainHandles;
-    mutable int decodeCalls = 0;
-    mutable int nonNullReserved = 0;
-    mutable int modeFlagCount = 0;
+    bool m_mode = false;
+    std::uintptr_t m_nextToken = 0x100;
+    std::map<std::uintptr_t, Registered> m_types;
+    std::map<std::int32_t, variable::dialog::DataTypeHandle> m_plainHandles;
+    mutable int m_decodeCount = 0;
+    mutable int m_nonNullReservedCount = 0;
+    mutable int m_modeFlagCalls = 0;
 };
 
 } // namespace host

@@ -19,26 +19,26 @@ RefMessageArea::~RefMessageArea() = default;
 
 std::int32_t RefMessageArea::addMessage(variable::dialog::Page *page, const tesk::DLLWString &text)
 {
-    const int handle = nextHandle++;
+    const int handle = m_nextHandle++;
     const QString message = variable::dialog::fromWide(text);
-    posted.insert(handle, message);
-    pages.insert(handle, page);
-    calls.append(MessageCall{QStringLiteral("addMessage"), handle, message, page});
+    m_messages.insert(handle, message);
+    m_pages.insert(handle, page);
+    m_history.append(MessageCall{QStringLiteral("addMessage"), handle, message, page});
     emit messageAdded(handle, message);
     return handle;
 }
 
 void RefMessageArea::removeMessage(variable::dialog::Page *page, std::int32_t handle)
 {
-    const auto found = posted.find(handle);
-    if (found == posted.end()) {
-        calls.append(MessageCall{QStringLiteral("removeMessage"), handle, QString(), page});
+    const auto found = m_messages.find(handle);
+    if (found == m_messages.end()) {
+        m_history.append(MessageCall{QStringLiteral("removeMessage"), handle, QString(), page});
         return;
     }
     const QString message = found.value();
-    posted.erase(found);
-    pages.remove(handle);
-    calls.append(MessageCall{QStringLiteral("removeMessage"), handle, message, page});
+    m_messages.erase(found);
+    m_pages.remove(handle);
+    m_history.append(MessageCall{QStringLiteral("removeMessage"), handle, message, page});
     emit messageRemoved(handle);
 }
 

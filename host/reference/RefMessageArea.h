@@ -44,22 +44,22 @@ public:
     void removeMessage(variable::dialog::Page *page, std::int32_t handle) override;
 
     // The messages posted now, by handle.
-    QMap<int, QString> messages() const { return posted; }
+    QMap<int, QString> messages() const { return m_messages; }
     // The page that posted handle, or null.
-    variable::dialog::Page *pageOf(int handle) const { return pages.value(handle); }
+    variable::dialog::Page *pageOf(int handle) const { return m_pages.value(handle); }
     // Every call, in order.
-    const QList<MessageCall> &history() const { return calls; }
-    void clearHistory() { calls.clear(); }
+    const QList<MessageCall> &history() const { return m_history; }
+    void clearHistory() { m_history.clear(); }
 
 signals:
     void messageAdded(int handle, const QString &text);
     void messageRemoved(int handle);
 
 private:
-    int nextHandle = 1;
-    QMap<int, QString> posted;
-    QMap<int, variable::dialog::Page *> pages;
-    QList<MessageCall> calls;
+    int m_nextHandle = 1;
+    QMap<int, QString> m_messages;
+    QMap<int, variable::dialog::Page *> m_pages;
+    QList<MessageCall> m_history;
 };
 
 } // namespace host

@@ -10,22 +10,22 @@ using variable::dialog::fromWide;
 // RefVariablePropertyEnum ------------------------------------------------------
 
 RefVariablePropertyEnum::RefVariablePropertyEnum(const QString &key, const QStringList &choices)
-    : propertyKey(key), texts(choices)
+    : m_key(key), m_choiceTexts(choices)
 {
     for (const QString &choice : choices)
-        wideChoices.push_back(variable::dialog::toDLLWString(choice));
+        m_wideChoices.push_back(variable::dialog::toDLLWString(choice));
 }
 
 const tesk::DLLWStringVector &RefVariablePropertyEnum::choices() const
 {
-    ++choicesCount;
-    return wideChoices;
+    ++m_choicesCalls;
+    return m_wideChoices;
 }
 
 // RefPropertyCategory ----------------------------------------------------------
 
 RefPropertyCategory::RefPropertyCategory(const QString &name)
-    : utf8Name(name.toStdString()), qtName(name)
+    : m_name(name.toStdString()), m_displayName(name)
 {
 }
 
@@ -34,8 +34,8 @@ RefPropertyCategory::~RefPropertyCategory() = default;
 variable::VariableProperty *RefPropertyCategory::property(const tesk::WChar *key) const
 {
     const QString text = fromWide(key);
-    ++lookupCounts[text];
-    ++allLookups;
+    ++m_lookupCounts[text];
+    ++m_totalLookups;
     return find(text);
 }
 
@@ -44,7 +44,7 @@ RefVariablePropertyEnum &RefPropertyCategory::addEnum(const QString &key,
 {
     auto added = std::make_unique<RefVariablePropertyEnum>(key, choices);
     RefVariablePropertyEnum &result = *added;
-    properties[key] = std::move(added);
+    m_properties[key] = std::move(added);
     return result;
 }
 
@@ -52,33 +52,33 @@ RefVariableProperty &RefPropertyCategory::addPlain(const QString &key)
 {
     auto added = std::make_unique<RefVariableProperty>(key);
     RefVariableProperty &result = *added;
-    properties[key] = std::move(added);
+    m_properties[key] = std::move(added);
     return result;
 }
 
 void RefPropertyCategory::removeProperty(const QString &key)
 {
-    properties.erase(key);
+    m_properties.erase(key);
 }
 
 variable::VariableProperty *RefPropertyCategory::find(const QString &key) const
 {
-    const auto found = properties.find(key);
-    return found == properties.end() ? nullptr : found->second.get();
+    const auto found = m_properties.find(key);
+    return found == m_properties.end() ? nullptr : found->second.get();
 }
 
 QStringList RefPropertyCategory::keys() const
 {
     QStringList result;
-    for (const auto &entry : properties)
+    for (const auto &entry : m_properties)
         result.append(entry.first);
     return result;
 }
 
 void RefPropertyCategory::resetLookups()
 {
-    lookupCounts.clear();
-    allLookups = 0;
+    m_lookupCounts.clear();
+    m_totalLookups = 0;
 }
 
 // RefPropertyCatalog -----------------------------------------------------------
@@ -89,14 +89,14 @@ const variable::dialog::PropertyCategory *RefPropertyCatalog::category(
     const tesk::WChar *name) const
 {
     const QString text = fromWide(name);
-    ++lookupCounts[text];
-    ++allLookups;
+    ++m_lookupCounts[text];
+    ++m_allLookups;
     return findCategory(text);
 }
 
 RefPropertyCategory &RefPropertyCatalog::addCategory(const QString &name)
 {
-    auto &slot = categories[name];
+    auto &slot = m_categories[name];
     if (!slot)
         slot = std::make_unique<RefPropertyCategory>(name);
     return *slot;
@@ -104,27 +104,27 @@ RefPropertyCategory &RefPropertyCatalog::addCategory(const QString &name)
 
 void RefPropertyCatalog::removeCategory(const QString &name)
 {
-    categories.erase(name);
+    m_categories.erase(name);
 }
 
 RefPropertyCategory *RefPropertyCatalog::findCategory(const QString &name) const
 {
-    const auto found = categories.find(name);
-    return found == categories.end() ? nullptr : found->second.get();
+    const auto found = m_categories.find(name);
+    return found == m_categories.end() ? nullptr : found->second.get();
 }
 
 QStringList RefPropertyCatalog::categoryNames() const
 {
     QStringList result;
-    for (const auto &entry : categories)
+    for (const auto &entry : m_categories)
         result.append(entry.first);
     return result;
 }
 
 void RefPropertyCatalog::resetLookups()
 {
-    lookupCounts.clear();
-    allLookups = 0;
+    m_lookupCounts.clear();
+    m_allLookups = 0;
 }
 
 } // namespace host

@@ -34,14 +34,14 @@ public:
     QStringList categoryNames() const;
 
     // How often category() was called in all, and for one name.
-    int categoryLookups() const { return allLookups; }
-    int categoryLookups(const QString &name) const { return lookupCounts.value(name); }
+    int categoryLookups() const { return m_allLookups; }
+    int categoryLookups(const QString &name) const { return m_lookupCounts.value(name); }
     void resetLookups();
 
 private:
-    std::map<QString, std::unique_ptr<RefPropertyCategory>> categories;
-    mutable QHash<QString, int> lookupCounts;
-    mutable int allLookups = 0;
+    std::map<QString, std::unique_ptr<RefPropertyCategory>> m_categories;
+    mutable QHash<QString, int> m_lookupCounts;
+    mutable int m_allLookups = 0;
 };
 
 } // namespace host

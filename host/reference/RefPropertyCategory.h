@@ -27,8 +27,8 @@ public:
     variable::VariableProperty *property(const tesk::WChar *key) const override;
 
     // The name as UTF-8 (what RefPropertySet records as a category name).
-    const std::string &name() const { return utf8Name; }
-    const QString &displayName() const { return qtName; }
+    const std::string &name() const { return m_name; }
+    const QString &displayName() const { return m_displayName; }
 
     // Add (or replace) the property under key; the category owns it.
     RefVariablePropertyEnum &addEnum(const QString &key, const QStringList &choices);
@@ -39,16 +39,16 @@ public:
     QStringList keys() const;
 
     // How often property() was asked for key; and in all.
-    int lookups(const QString &key) const { return lookupCounts.value(key); }
-    int totalLookups() const { return allLookups; }
+    int lookups(const QString &key) const { return m_lookupCounts.value(key); }
+    int totalLookups() const { return m_totalLookups; }
     void resetLookups();
 
 private:
-    std::string utf8Name;
-    QString qtName;
-    std::map<QString, std::unique_ptr<variable::VariableProperty>> properties;
-    mutable QHash<QString, int> lookupCounts;
-    mutable int allLookups = 0;
+    std::string m_name;
+    QString m_displayName;
+    std::map<QString, std::unique_ptr<variable::VariableProperty>> m_properties;
+    mutable QHash<QString, int> m_lookupCounts;
+    mutable int m_totalLookups = 0;
 };
 
 } // namespace host

@@ -95,14 +95,14 @@ QString RefPropertySet::valueText(const Value &value)
 
 void RefPropertySet::record(const char *operation, const QString &key, const QString &value) const
 {
-    entries.append(JournalEntry{QString::fromLatin1(operation), key, value});
+    m_entries.append(JournalEntry{QString::fromLatin1(operation), key, value});
 }
 
 variable::dialog::DataTypeHandle RefPropertySet::dataType() const
 {
-    if (journaling)
-        record("dataType", QString(), QString::number(handle.token));
-    return handle;
+    if (m_journaling)
+        record("dataType", QString(), QString::number(m_handle.token));
+    return m_handle;
 }
 
 template <class T>
@@ -110,12 +110,12 @@ void RefPropertySet::get(const char *operation, const tesk::DLLString &key, T &v
 {
     const Entry *found = find(std::string_view(key.c_str(), key.size()));
     if (!found || found->type != typeOf<T>()) {
-        if (journaling)
+        if (m_journaling)
             record(operation, textOf(key), QString::fromLatin1(notFoundText));
         tesk::exception::throwAt(tesk::exception::NotFound(), __FILE__, __LINE__);
     }
     value = std::get<T>(valueOf(*found));
-    if (journaling)
+    if (m_journaling)
         record(operation, textOf(key), valueText(valueOf(*found)));
 }
 
@@ -123,13 +123,13 @@ void RefPropertySet::getString(const tesk::DLLString &key, tesk::DLLString &valu
 {
     const Entry *found = find(std::string_view(key.c_str(), key.size()));
     if (!found || found->type != ValueType::String) {
-        if (journaling)
+        if (m_journaling)
             record("getString", textOf(key), QString::fromLatin1(notFoundText));
         tesk::exception::throwAt(tesk::exception::NotFound(), __FILE__, __LINE__);
     }
     // DLLString's assignment keeps or reallocates the target's task storage.
     value = tesk::DLLString(found->text.c_str());
-    if (journaling)
+    if (m_journaling)
         record("getString", textOf(key), valueText(valueOf(*found)));
 }
 
@@ -155,8 +155,8 @@ void RefPropertySet::getBool(const tesk::DLLString &key, bool &value) const
 
 bool RefPropertySet::hasCategory(const tesk::DLLString &name) const
 {
-    const bool has = categoryNames.count(keyOf(name)) != 0;
-    if (journaling)
+    const bool has = m_categoryNames.count(keyOf(name)) != 0;
+    if (m_journaling)
         record("hasCategory", textOf(name), has ? QStringLiteral("true") : QStringLiteral("false"));
     return has;
 }
@@ -165,38 +165,38 @@ void RefPropertySet::addCategory(const variable::dialog::PropertyCategory &categ
 {
     const std::string *name = categoryName(category);
     if (!name) {
-        if (journaling)
+        if (m_journaling)
             record("addCategory", QString(), QStringLiteral("invalid_argument"));
         throwForeignCategory();
     }
-    if (journaling)
+    if (m_journaling)
         record("addCategory", QString::fromStdString(*name), QString());
-    categoryNames.insert(*name);
+    m_categoryNames.insert(*name);
 }
 
 void RefPropertySet::removeCategory(const variable::dialog::PropertyCategory &category)
 {
     const std::string *name = categoryName(category);
     if (!name) {
-        if (journaling)
+        if (m_journaling)
             record("removeCategory", QString(), QStringLiteral("invalid_argument"));
         throwForeignCategory();
     }
-    if (journaling)
+    if (m_journaling)
         record("removeCategory", QString::fromStdString(*name), QString());
-    categoryNames.erase(*name);
+    m_categoryNames.erase(*name);
 }
 
 void RefPropertySet::set(const char *operation, const tesk::DLLString &key, Value value)
 {
-    if (journaling)
+    if (m_journaling)
         record(operation, textOf(key), valueText(value));
     // A key that is there keeps its shared text, and a string value equal to
     // the stored one its storage: a page writes back mostly what it read.
     const std::string_view name(key.c_str(), key.size());
-    const auto at = std::lower_bound(values.begin(), values.end(), name, KeyLess());
-    if (at == values.end() || at->key.view() != name) {
-        values.insert(at, entryOf(SharedText(name), value));
+    const auto at = std::lower_bound(m_values.begin(), m_values.end(), name, KeyLess());
+    if (at == m_values.end() || at->key.view() != name) {
+        m_values.insert(at, entryOf(SharedText(name), value));
         return;
     }
     const auto *text = std::get_if<std::string>(&value);
@@ -294,25 +294,25 @@ bool RefPropertySet::sameValue(const Entry &a, const Entry &b)
 
 const RefPropertySet::Entry *RefPropertySet::find(std::string_view key) const
 {
-    const auto found = std::lower_bound(values.begin(), values.end(), key, KeyLess());
-    return found != values.end() && found->key.view() == key ? &*found : nullptr;
+    const auto found = std::lower_bound(m_values.begin(), m_values.end(), key, KeyLess());
+    return found != m_values.end() && found->key.view() == key ? &*found : nullptr;
 }
 
 void RefPropertySet::store(Entry entry)
 {
     // Sets are mostly filled in key order: then the new key goes last.
-    if (values.empty() || values.back().key.view() < entry.key.view()) {
-        values.push_back(std::move(entry));
+    if (m_values.empty() || m_values.back().key.view() < entry.key.view()) {
+        m_values.push_back(std::move(entry));
         return;
     }
-    const auto at = std::lower_bound(values.begin(), values.end(), entry.key.view(), KeyLess());
-    if (at != values.end() && at->key.view() == entry.key.view()) {
+    const auto at = std::lower_bound(m_values.begin(), m_values.end(), entry.key.view(), KeyLess());
+    if (at != m_values.end() && at->key.view() == entry.key.view()) {
         // The key stays as it was, shared with whatever shared it.
         at->text = std::move(entry.text);
         at->number = entry.number;
         at->type = entry.type;
     } else {
-        values.insert(at, std::move(entry));
+        m_values.insert(at, std::move(entry));
     }
 }
 
@@ -335,9 +335,9 @@ void RefPropertySet::putString(const SharedText &key, const SharedText &value)
 void RefPropertySet::remove(const std::string &key)
 {
     const auto at =
-        std::lower_bound(values.begin(), values.end(), std::string_view(key), KeyLess());
-    if (at != values.end() && at->key.view() == key)
-        values.erase(at);
+        std::lower_bound(m_values.begin(), m_values.end(), std::string_view(key), KeyLess());
+    if (at != m_values.end() && at->key.view() == key)
+        m_values.erase(at);
 }
 
 template <class T>
@@ -393,8 +393,8 @@ std::optional<RefPropertySet::ValueType> RefPropertySet::type(const std::string 
 std::vector<std::string> RefPropertySet::keys() const
 {
     std::vector<std::string> result;
-    result.reserve(values.size());
-    for (const Entry &entry : values)
+    result.reserve(m_values.size());
+    for (const Entry &entry : m_values)
         result.emplace_back(entry.key.view());
     return result;
 }
@@ -414,7 +414,7 @@ QString RefPropertySet::describe(const std::string &key) const
 QString RefPropertySet::describeAll() const
 {
     QString text;
-    for (const Entry &entry : values) {
+    for (const Entry &entry : m_values) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
         const std::string key(entry.key.view());
@@ -425,9 +425,9 @@ QString RefPropertySet::describeAll() const
 
 bool RefPropertySet::operator==(const RefPropertySet &other) const
 {
-    return values.size() == other.values.size() &&
-           std::equal(values.begin(), values.end(), other.values.begin(), sameValue) &&
-           categoryNames == other.categoryNames && handle.token == other.handle.token;
+    return m_values.size() == other.m_values.size() &&
+           std::equal(m_values.begin(), m_values.end(), other.m_values.begin(), sameValue) &&
+           m_categoryNames == other.m_categoryNames && m_handle.token == other.m_handle.token;
 }
 
 } // namespace host

@@ -45,6 +45,9 @@ public:
     RefPropertySet() = default;
     RefPropertySet(const RefPropertySet &) = default;
     RefPropertySet &operator=(const RefPropertySet &) = default;
+    // A reader builds sets and moves them into place: without these, a move would copy.
+    RefPropertySet(RefPropertySet &&) = default;
+    RefPropertySet &operator=(RefPropertySet &&) = default;
     virtual ~RefPropertySet() = default;
 
     // --- PropertySet, journaled -------------------------------------------
@@ -64,8 +67,8 @@ public:
     void setBool(const tesk::DLLString &key, bool value) override;
 
     // --- Host side, not journaled -----------------------------------------
-    void setDataType(variable::dialog::DataTypeHandle handle) { this->handle = handle; }
-    variable::dialog::DataTypeHandle dataTypeHandle() const { return handle; }
+    void setDataType(variable::dialog::DataTypeHandle handle) { m_handle = handle; }
+    variable::dialog::DataTypeHandle dataTypeHandle() const { return m_handle; }
 
     // Create or overwrite (also changing the type).
     void putString(const std::string &key, const std::string &value) { put(key, Value(value)); }
@@ -90,10 +93,14 @@ public:
 
     bool contains(const std::string &key) const { return find(key) != nullptr; }
     void remove(const std::string &key);
-    void clear() { values.clear(); }
+    void clear() { m_values.clear(); }
+    // Room for that many values, and giving back the room to spare: a reader
+    // makes one set per variable of a project.
+    void reserve(std::size_t values) { m_values.reserve(values); }
+    void shrinkToFit() { m_values.shrink_to_fit(); }
     // Every key, sorted (byte order).
     std::vector<std::string> keys() const;
-    std::size_t size() const { return values.size(); }
+    std::size_t size() const { return m_values.size(); }
     // A stored value as it is held, without a copy of its text.
     class ValueRef;
     // Calls visit(std::string_view key, const ValueRef &value) for every key,
@@ -107,10 +114,10 @@ public:
     // Every key with its describe(), one a line, sorted.
     QString describeAll() const;
 
-    const std::set<std::string> &categories() const { return categoryNames; }
-    void addCategoryName(const std::string &name) { categoryNames.insert(name); }
-    void removeCategoryName(const std::string &name) { categoryNames.erase(name); }
-    bool hasCategoryName(const std::string &name) const { return categoryNames.count(name) != 0; }
+    const std::set<std::string> &categories() const { return m_categoryNames; }
+    void addCategoryName(const std::string &name) { m_categoryNames.insert(name); }
+    void removeCategoryName(const std::string &name) { m_categoryNames.erase(name); }
+    bool hasCategoryName(const std::string &name) const { return m_categoryNames.count(name) != 0; }
 
     // Same values with the same types, same categories, same type handle; the
     // journal is not compared.
@@ -119,10 +126,10 @@ public:
 
     // --- Journal ----------------------------------------------------------
     // While on, every interface call is appended, in call order. Off at first.
-    void setJournaling(bool on) { journaling = on; }
-    bool isJournaling() const { return journaling; }
-    const QList<JournalEntry> &journal() const { return entries; }
-    void clearJournal() { entries.clear(); }
+    void setJournaling(bool on) { m_journaling = on; }
+    bool isJournaling() const { return m_journaling; }
+    const QList<JournalEntry> &journal() const { return m_entries; }
+    void clearJournal() { m_entries.clear(); }
 
     // Value texts as the journal writes them.
     static QString valueText(const Value &value);
@@ -153,31 +160,31 @@ private:
     // Callers check journaling first: formatting the texts is most of a call's cost.
     void record(const char *operation, const QString &key, const QString &value) const;
 
-    std::vector<Entry> values; // sorted by key bytes
-    std::set<std::string> categoryNames;
-    variable::dialog::DataTypeHandle handle;
-    bool journaling = false;
-    mutable QList<JournalEntry> entries;
+    std::vector<Entry> m_values; // sorted by key bytes
+    std::set<std::string> m_categoryNames;
+    variable::dialog::DataTypeHandle m_handle;
+    bool m_journaling = false;
+    mutable QList<JournalEntry> m_entries;
 };
 
 class RefPropertySet::ValueRef {
 public:
-    explicit ValueRef(const Entry &entry) : entry(entry) {}
-    ValueType type() const { return entry.type; }
-    std::string_view text() const { return entry.text.view(); }
-    double doubleValue() const { return entry.number.d; }
-    std::uint32_t uintValue() const { return entry.number.u; }
-    std::int32_t intValue() const { return entry.number.i; }
-    bool boolValue() const { return entry.number.b; }
+    explicit ValueRef(const Entry &entry) : m_entry(entry) {}
+    ValueType type() const { return m_entry.type; }
+    std::string_view text() const { return m_entry.text.view(); }
+    double doubleValue() const { return m_entry.number.d; }
+    std::uint32_t uintValue() const { return m_entry.number.u; }
+    std::int32_t intValue() const { return m_entry.number.i; }
+    bool boolValue() const { return m_entry.number.b; }
 
 private:
-    const Entry &entry;
+    const Entry &m_entry;
 };
 
 template <class Visit>
 void RefPropertySet::forEach(Visit visit) const
 {
-    for (const Entry &entry : values)
+    for (const Entry &entry : m_values)
         visit(entry.key.view(), ValueRef(entry));
 }
 

@@ -13,11 +13,11 @@ namespace host {
 // A plain (not enumerated) property of the reference catalog.
 class RefVariableProperty : public variable::VariableProperty {
 public:
-    explicit RefVariableProperty(const QString &key) : propertyKey(key) {}
-    const QString &key() const { return propertyKey; }
+    explicit RefVariableProperty(const QString &key) : m_key(key) {}
+    const QString &key() const { return m_key; }
 
 private:
-    QString propertyKey;
+    QString m_key;
 };
 
 // An enumerated property: its choices, in the given order, as UTF-16 strings.
@@ -29,16 +29,16 @@ public:
 
     const tesk::DLLWStringVector &choices() const override;
 
-    const QString &key() const { return propertyKey; }
-    const QStringList &choiceTexts() const { return texts; }
+    const QString &key() const { return m_key; }
+    const QStringList &choiceTexts() const { return m_choiceTexts; }
     // How often choices() was called.
-    int choicesCalls() const { return choicesCount; }
+    int choicesCalls() const { return m_choicesCalls; }
 
 private:
-    QString propertyKey;
-    QStringList texts;
-    tesk::DLLWStringVector wideChoices;
-    mutable int choicesCount = 0;
+    QString m_key;
+    QStringList m_choiceTexts;
+    tesk::DLLWStringVector m_wideChoices;
+    mutable int m_choicesCalls = 0;
 };
 
 } // namespace host

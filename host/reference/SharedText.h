@@ -23,34 +23,34 @@ public:
             return;
         // One byte more for a closing NUL, for callers that want a C string.
         void *memory = ::operator new(sizeof(Block) + text.size() + 1);
-        block = new (memory) Block{{1}, static_cast<std::uint32_t>(text.size())};
-        std::memcpy(block->text(), text.data(), text.size());
-        block->text()[text.size()] = '\0';
+        m_block = new (memory) Block{{1}, static_cast<std::uint32_t>(text.size())};
+        std::memcpy(m_block->text(), text.data(), text.size());
+        m_block->text()[text.size()] = '\0';
     }
-    SharedText(const SharedText &other) : block(other.block) { retain(); }
-    SharedText(SharedText &&other) noexcept : block(other.block) { other.block = nullptr; }
+    SharedText(const SharedText &other) : m_block(other.m_block) { retain(); }
+    SharedText(SharedText &&other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
     SharedText &operator=(const SharedText &other)
     {
         SharedText copy(other);
-        std::swap(block, copy.block);
+        std::swap(m_block, copy.m_block);
         return *this;
     }
     SharedText &operator=(SharedText &&other) noexcept
     {
-        std::swap(block, other.block);
+        std::swap(m_block, other.m_block);
         return *this;
     }
     ~SharedText() { release(); }
 
     std::string_view view() const
     {
-        return block ? std::string_view(block->text(), block->size) : std::string_view();
+        return m_block ? std::string_view(m_block->text(), m_block->size) : std::string_view();
     }
     // The text followed by a NUL.
-    const char *c_str() const { return block ? block->text() : ""; }
+    const char *c_str() const { return m_block ? m_block->text() : ""; }
     bool operator==(const SharedText &other) const
     {
-        return block == other.block || view() == other.view();
+        return m_block == other.m_block || view() == other.view();
     }
     bool operator!=(const SharedText &other) const { return !(*this == other); }
 
@@ -62,19 +62,19 @@ private:
     };
     void retain()
     {
-        if (block)
-            block->references.fetch_add(1, std::memory_order_relaxed);
+        if (m_block)
+            m_block->references.fetch_add(1, std::memory_order_relaxed);
     }
     void release()
     {
-        if (block && block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            block->~Block();
-            ::operator delete(block);
+        if (m_block && m_block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            m_block->~Block();
+            ::operator delete(m_block);
         }
-        block = nullptr;
+        m_block = nullptr;
     }
 
-    Block *block = nullptr;
+    Block *m_block = nullptr;
 };
 
 // Hands out one SharedText per distinct text, for a reader that makes many
@@ -83,16 +83,16 @@ class SharedTexts {
 public:
     const SharedText &get(std::string_view text)
     {
-        const auto found = texts.find(text);
-        if (found != texts.end())
+        const auto found = m_texts.find(text);
+        if (found != m_texts.end())
             return found->second;
         SharedText shared(text);
         const std::string_view key = shared.view(); // points into the shared block
-        return texts.emplace(key, std::move(shared)).first->second;
+        return m_texts.emplace(key, std::move(shared)).first->second;
     }
 
 private:
-    std::unordered_map<std::string_view, SharedText> texts;
+    std::unordered_map<std::string_view, SharedText> m_texts;
 };
 
 } // namespace host

@@ -33,6 +33,7 @@ private:
     DLLString(const char *first, std::size_t firstLength, const char *second,
               std::size_t secondLength);
 
+    // Named as the boundary's layout names them, without the m_ of other classes.
     char *begin;
     char *end;
     char *capacityEnd;

@@ -33,6 +33,7 @@ private:
     void assignUnits(const WChar *units, std::size_t length);
     void convertFrom8Bit(const char *text, std::size_t length);
 
+    // Named as the boundary's layout names them, without the m_ of other classes.
     WChar *begin;
     WChar *end;
     WChar *capacityEnd;

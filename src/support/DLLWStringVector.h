@@ -36,6 +36,7 @@ public:
     Elements elements() const { return Elements{begin, end}; }
 
 private:
+    // Named as the boundary's layout names them, without the m_ of other classes.
     DLLWString *begin = nullptr;
     DLLWString *end = nullptr;
     DLLWString *capacityEnd = nullptr;

@@ -7,12 +7,12 @@ namespace tesk {
 
 std::int32_t InterlockedCounter::increment()
 {
-    return osdep::platform::interlockedIncrement(value);
+    return osdep::platform::interlockedIncrement(m_value);
 }
 
 std::int32_t InterlockedCounter::decrement()
 {
-    return osdep::platform::interlockedDecrement(value);
+    return osdep::platform::interlockedDecrement(m_value);
 }
 
 } // namespace tesk

@@ -8,7 +8,7 @@ namespace tesk {
 // A signed 32-bit value changed only by interlocked operations.
 class InterlockedCounter {
 public:
-    explicit InterlockedCounter(std::int32_t initial) : value(initial) {}
+    explicit InterlockedCounter(std::int32_t initial) : m_value(initial) {}
     InterlockedCounter(const InterlockedCounter &) = delete;
     InterlockedCounter &operator=(const InterlockedCounter &) = delete;
 
@@ -17,7 +17,7 @@ public:
     std::int32_t decrement();
 
 private:
-    alignas(4) std::int32_t value;
+    alignas(4) std::int32_t m_value;
 };
 
 } // namespace tesk

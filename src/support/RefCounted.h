@@ -47,6 +47,7 @@ protected:
     RefCountedThreadSafePolicy() : count(0) {}
 
 private:
+    // Named as the boundary's layout names them, without the m_ of other classes.
     InterlockedCounter count;
 };
 

@@ -2,20 +2,13 @@
 // the way it would show it, filtered, sorted, and a double click into the
 // variable's Alarming tab.
 
-#include "AppTesting.h"
-#include "host/app/AlarmOverviewFilter.h"
-#include "host/app/AlarmOverviewModel.h"
-#include "host/app/AlarmOverviewWindow.h"
+#include "AlarmOverviewParts.h"
 #include "host/app/GeneralPage.h"
 
 #include <QAbstractItemModelTester>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTableView>
 
 using namespace apptest;
 
@@ -30,7 +23,7 @@ private:
     QStringList shown(int column = AlarmOverviewModel::AlarmColumn) const
     {
         QStringList cells;
-        const QAbstractItemModel *model = overview->table()->model();
+        const QAbstractItemModel *model = overviewTable(*overview)->model();
         for (int row = 0; row < model->rowCount(); ++row)
             cells.append(model->index(row, AlarmOverviewModel::VariableColumn).data().toString() +
                          QLatin1Char('/') + model->index(row, column).data().toString());
@@ -56,9 +49,9 @@ private:
         odd.name = QStringLiteral("Odd");
         odd.dataType = orv::variable::dialog::typeUInt8;
         odd.properties = set;
-        Project project = window->model()->project();
+        Project project = window->project();
         project.variables.append(odd);
-        window->model()->setProject(project);
+        variableModel(*window)->setProject(project);
     }
 
 private slots:
@@ -78,32 +71,33 @@ private slots:
     void modelsAreSound()
     {
         addOddVariable();
-        QAbstractItemModelTester modelTester(overview->model());
-        QAbstractItemModelTester filterTester(overview->filterModel());
-        overview->problemsBox()->setChecked(true);
-        overview->table()->sortByColumn(AlarmOverviewModel::PriorityColumn, Qt::DescendingOrder);
-        QCOMPARE(overview->model()->rowCount(), 6 + 6 + 2 + 2 + 1 + 6);
+        QAbstractItemModelTester modelTester(overviewModel(*overview));
+        QAbstractItemModelTester filterTester(overviewFilter(*overview));
+        problemsBox(*overview)->setChecked(true);
+        overviewTable(*overview)->sortByColumn(AlarmOverviewModel::PriorityColumn,
+                                               Qt::DescendingOrder);
+        QCOMPARE(overviewModel(*overview)->rowCount(), 6 + 6 + 2 + 2 + 1 + 6);
 
         // A variable changes its table, then leaves the overview.
-        overview->problemsBox()->setChecked(false);
-        overview->table()->sortByColumn(-1, Qt::AscendingOrder);
-        Variable changed = window->model()->project().variables.at(0);
+        problemsBox(*overview)->setChecked(false);
+        overviewTable(*overview)->sortByColumn(-1, Qt::AscendingOrder);
+        Variable changed = window->project().variables.at(0);
         changed.dataType = orv::variable::dialog::typeBoolean;
-        window->model()->setVariable(0, changed);
-        QCOMPARE(overview->model()->rowCount(), 2 + 6 + 2 + 2 + 1 + 6);
+        variableModel(*window)->setVariable(0, changed);
+        QCOMPARE(overviewModel(*overview)->rowCount(), 2 + 6 + 2 + 2 + 1 + 6);
         QCOMPARE(shown().value(0), QStringLiteral("TankLevel/Boolean"));
         changed.properties.removeCategoryName("Alarming");
-        window->model()->setVariable(0, changed);
-        QCOMPARE(overview->model()->rowCount(), 6 + 2 + 2 + 1 + 6);
+        variableModel(*window)->setVariable(0, changed);
+        QCOMPARE(overviewModel(*overview)->rowCount(), 6 + 2 + 2 + 1 + 6);
     }
 
     // Every cell the page's own table shows, the overview shows alike.
     void showsWhatThePageShows()
     {
         addOddVariable();
-        const AlarmOverviewModel *model = overview->model();
+        const AlarmOverviewModel *model = overviewModel(*overview);
         int overviewRow = 0;
-        for (int variable = 0; variable < window->model()->rowCount(); ++variable) {
+        for (int variable = 0; variable < variableModel(*window)->rowCount(); ++variable) {
             VariableDialog *dialog = window->openProperties(variable);
             QTableView *page = shownAlarmTable(alarmingTab(dialog));
             const QAbstractItemModel *table = page->model();
@@ -164,20 +158,20 @@ private slots:
         QFETCH(int, kindItem);
         QFETCH(QString, area);
         QFETCH(bool, enabledOnly);
-        QTest::keyClicks(overview->textBox(), text);
-        overview->kindBox()->setCurrentIndex(kindItem);
-        QTest::keyClicks(overview->areaBox(), area);
+        QTest::keyClicks(textFilter(*overview), text);
+        kindFilter(*overview)->setCurrentIndex(kindItem);
+        QTest::keyClicks(areaFilter(*overview), area);
         if (enabledOnly)
-            QTest::mouseClick(overview->enabledOnlyBox(), Qt::LeftButton);
+            QTest::mouseClick(enabledOnlyBox(*overview), Qt::LeftButton);
         QTEST(shown(), "alarms");
     }
 
     void problemsShowThePagesWarning()
     {
-        Project project = window->model()->project();
+        Project project = window->project();
         project.variables[0].properties.putDouble("Alarming:Lo:Limit", 90.0);
-        window->model()->setProject(project);
-        QTest::mouseClick(overview->problemsBox(), Qt::LeftButton);
+        variableModel(*window)->setProject(project);
+        QTest::mouseClick(problemsBox(*overview), Qt::LeftButton);
         const QString warning =
             QStringLiteral("TankLevel/Alarm levels should be HI_HI > HI > LO > LO_LO.");
         QCOMPARE(shown(AlarmOverviewModel::ProblemColumn),
@@ -188,7 +182,7 @@ private slots:
     // overview shows them whole, whatever the language makes of them.
     void shortTextsAreShownWhole()
     {
-        QTableView *view = overview->table();
+        QTableView *view = overviewTable(*overview);
         const QFontMetrics metrics(view->font());
         for (const int column :
              {AlarmOverviewModel::DataTypeColumn, AlarmOverviewModel::AlarmColumn,
@@ -204,8 +198,9 @@ private slots:
 
     void sortsNumbersAsNumbers()
     {
-        overview->enabledOnlyBox()->setChecked(true);
-        overview->table()->sortByColumn(AlarmOverviewModel::PriorityColumn, Qt::AscendingOrder);
+        enabledOnlyBox(*overview)->setChecked(true);
+        overviewTable(*overview)->sortByColumn(AlarmOverviewModel::PriorityColumn,
+                                               Qt::AscendingOrder);
         QStringList priorities = shown(AlarmOverviewModel::PriorityColumn);
         for (QString &cell : priorities)
             cell = cell.section(QLatin1Char('/'), 1);
@@ -218,8 +213,8 @@ private slots:
     // The overview follows the project, and opens the page to edit it.
     void doubleClickOpensTheAlarmingTab()
     {
-        QTest::keyClicks(overview->textBox(), QStringLiteral("PumpRunning"));
-        QTableView *table = overview->table();
+        QTest::keyClicks(textFilter(*overview), QStringLiteral("PumpRunning"));
+        QTableView *table = overviewTable(*overview);
         const QPoint at = table->visualRect(table->model()->index(0, 0)).center();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);

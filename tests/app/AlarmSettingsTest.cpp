@@ -4,6 +4,7 @@
 
 #include "AppTesting.h"
 #include "host/app/AlarmCsv.h"
+#include "host/app/AlarmCsvFile.h"
 #include "host/app/AlarmReader.h"
 #include "host/app/AlarmSettingsCopy.h"
 #include "host/app/CsvTable.h"
@@ -244,6 +245,56 @@ private slots:
         QCOMPARE(lines.last(), QByteArray());
     }
 
+    // A table its own import would refuse, or read onto another variable, is
+    // not written; the error names each reason. Every case imported before
+    // as a fault ("inf", a NUL character, a second row for the alarm) or,
+    // for a name two variables share, onto the last of them.
+    void exportRefusesWhatImportCannotReadBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("deadband");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("deadband beyond a double as a percent")
+            << "Big" << 1e307 << QList<int>()
+            << "variable \"Big\", alarm Hi: the deadband % is inf, not a finite number";
+        QTest::newRow("NUL in the name")
+            << QString::fromUtf8("a\0b", 3) << 0.01 << QList<int>()
+            << QString::fromUtf8("variable \"a\0b\": the name holds a NUL character", 46);
+        QTest::newRow("a lone surrogate in the name")
+            << QString(QChar(0xD800)) << 0.01 << QList<int>()
+            << QString("variable \"%1\": the name is not valid Unicode text").arg(QChar(0xD800));
+        QTest::newRow("the name of another variable, that one not exported")
+            << "TankLevel" << 0.01 << QList<int>{5}
+            << "variable \"TankLevel\": another variable has the same name";
+    }
+
+    void exportRefusesWhatImportCannotReadBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, deadband);
+        QFETCH(QList<int>, rows);
+        Project project = sample();
+        RefPropertySet odd;
+        putCommon(odd, "Alarming:Hi", true, 1);
+        odd.putDouble("Alarming:Hi:Limit", 1);
+        odd.putDouble("Alarming:Hi:Deadband", deadband);
+        project.variables.append(variableOf(name, typeDouble, odd));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out.csv");
+        QString error;
+        QVERIFY(!AlarmCsvFile::exportAlarms(path, project, rows, error));
+        QFETCH(QString, reason);
+        QCOMPARE(error, QDir::toNativeSeparators(path) +
+                            ": not exported: the table would not import again as it is:\n" +
+                            reason);
+        QVERIFY(!QFileInfo::exists(path));
+        // The same variable exported alone, under a name of its own, is written.
+        project.variables.last().name = QStringLiteral("Own");
+        project.variables.last().properties.putDouble("Alarming:Hi:Deadband", 0.01);
+        QVERIFY2(AlarmCsvFile::exportAlarms(path, project, rows, error), qPrintable(error));
+    }
+
     // Export then import of the unchanged file: nothing to apply, the project
     // file stays byte for byte what it was.
     void unchangedExportImportsAsNothing()
@@ -454,6 +505,22 @@ private slots:
             << QByteArray("a,\"b\0c\"", 7) << "1:3: the field holds a NUL character";
         QTest::newRow("bad UTF-8, quoted")
             << QByteArray("a,\"\xC3\x28,\"") << "1:3: the field is not valid UTF-8";
+        // Columns count characters, not bytes, also across line breaks in quotes.
+        QTest::newRow("quote after a two-byte character")
+            << QByteArray("\xC3\xA9x\"y")
+            << "1:3: a quote inside a field that does not begin with one";
+        QTest::newRow("text after a quoted line break")
+            << QByteArray("\"\xC3\xA9\n\xC3\xA9\"x")
+            << "2:3: text after the closing quote of a field";
+        QTest::newRow("text after doubled quotes on the next line")
+            << QByteArray("a,\"\xC3\xA9\r\n\"\"\"x")
+            << "2:4: text after the closing quote of a field";
+        QTest::newRow("a doubled quote at the end")
+            << QByteArray("a,\"b\"\"") << "1:3: a quoted field that never ends";
+        QTest::newRow("NUL after a two-byte character")
+            << QByteArray("\xC3\xA9\0", 3) << "1:1: the field holds a NUL character";
+        QTest::newRow("bad UTF-8 after a quoted line break")
+            << QByteArray("a\n\"\n\xC3\x28\"") << "2:1: the field is not valid UTF-8";
     }
 
     void csvTableFaults()
@@ -464,6 +531,43 @@ private slots:
         QVERIFY(!CsvTable::read(text, records, error));
         QTEST(QStringLiteral("%1:%2: %3").arg(error.line).arg(error.column).arg(error.what),
               "fault");
+    }
+
+    // The fields are checked as the bytes they are: the fixed words in any
+    // case, texts with the spreadsheet's apostrophe, quotes and characters
+    // outside ASCII, masks in either hexadecimal case.
+    void importReadsFieldsAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("any case of flags, alarm and data type")
+            << QByteArray("TankLevel,DOUBLE,hihi,TRUE,Tank overflow,95,1,,,,,,900,Manual,"
+                          "Tank farm,Level of tank T1 in percent,True")
+            << QStringList();
+        QTest::newRow("quoted and not ASCII")
+            << QByteArray("TankLevel,Double,HiHi,true,\xC3\x9C"
+                          "berlauf,95,1,,,,,,900,Manual,"
+                          "Tank farm,\"Level \"\"T1\"\", in %\",true")
+            << QStringList{"HI_HI: name \"Tank overflow\" -> \"\u00DCberlauf\"",
+                           "HI_HI: description \"Level of tank T1 in percent\" -> \"Level "
+                           "\"T1\", in %\""};
+        QTest::newRow("apostrophe and masks")
+            << QByteArray("DriveStatus,BitArray,BitArray,true,'=1+2,,,,,Any,0X1F,255,650,"
+                          "Manual,Pump house,Fault bits of the drive's status word,true")
+            << QStringList{"BitArray: name \"Drive fault bits\" -> \"=1+2\"",
+                           "BitArray: invert mask 0x00000000 -> 0x0000001f"};
+    }
+
+    void importReadsFieldsAsWritten()
+    {
+        QFETCH(QByteArray, row);
+        const AlarmCsv::Import import =
+            AlarmCsv::importAlarms(sample(), withHeader(row + "\r\n"), "w.csv");
+        QCOMPARE(import.problems, QStringList());
+        QStringList settings;
+        for (const AlarmCsv::VariableChange &change : import.changes)
+            settings += change.settings;
+        QTEST(settings, "settings");
     }
 
     void formulaEscapeReadsBack_data()

@@ -2,7 +2,7 @@
 // does them in the main window: each change one undo step, a faulty table
 // shown with its faults and nothing applied.
 
-#include "AppTesting.h"
+#include "MainWindowParts.h"
 #include "host/app/AlarmCsv.h"
 #include "host/app/ImportDialog.h"
 #include "host/app/VariableActions.h"
@@ -55,102 +55,103 @@ private slots:
 
     void pasteOntoTheSelectionIsOneStep()
     {
-        const Project original = window->model()->project();
+        const Project original = window->project();
         QAction *paste = action(QStringLiteral("&Paste Alarm Settings"));
         QVERIFY(!paste->isEnabled());
-        window->selectionActions()->selectRows({0});
+        variableActions(*window)->selectRows({0});
         action(QStringLiteral("&Copy Alarm Settings"))->trigger();
         QVERIFY(paste->isEnabled());
-        window->selectionActions()->selectRows({1, 2, 4});
+        variableActions(*window)->selectRows({1, 2, 4});
         paste->trigger();
 
         const RefPropertySet &source = original.variables.at(0).properties;
         const RefPropertySet &speed = variableNamed(*window, "PumpSpeed").properties;
         QCOMPARE(speed.keys(), source.keys());
         QCOMPARE(speed.value("Alarming:HiHi:Limit"), source.value("Alarming:HiHi:Limit"));
-        QCOMPARE(window->lastError(),
+        QCOMPARE(shownError(*window),
                  QStringLiteral("The alarm settings of TankLevel were not pasted onto "
                                 "PumpRunning, BatchName: their data types have another alarm "
                                 "table."));
         QVERIFY(variableNamed(*window, "PumpRunning") == original.variables.at(2));
-        QCOMPARE(window->undoStack()->count(), 1);
-        window->undoStack()->undo();
-        QVERIFY(window->model()->project() == original);
+        QCOMPARE(undoStack(*window)->count(), 1);
+        undoStack(*window)->undo();
+        QVERIFY(window->project() == original);
     }
 
     void exportEditImportUndo()
     {
         const QString path = dir.filePath(QStringLiteral("alarms.csv"));
         QFile::remove(path);
-        QVERIFY(window->selectionActions()->exportTo(path, false));
-        const Project original = window->model()->project();
+        QVERIFY(variableActions(*window)->exportTo(path, false));
+        const Project original = window->project();
         QCOMPARE(readAll(path), AlarmCsv::exportAlarms(original));
 
         writeAll(path, readAll(path).replace(",Tank high,85,", ",Tank high,80,"));
-        ImportDialog *dialog = window->selectionActions()->importFrom(path);
+        ImportDialog *dialog = variableActions(*window)->importFrom(path);
         QVERIFY(dialog);
         QCOMPARE(dialog->headline()->text(),
                  QStringLiteral("1 setting(s) change in 1 variable(s)."));
         QCOMPARE(dialog->details()->toPlainText(),
                  QStringLiteral("TankLevel\n  HI: limit 85 -> 80"));
         QVERIFY(button(dialog, QDialogButtonBox::RejectRole)->isDefault());
-        QVERIFY(window->model()->project() == original);
+        QVERIFY(window->project() == original);
         QTest::mouseClick(button(dialog, QDialogButtonBox::AcceptRole), Qt::LeftButton);
         QCOMPARE(variableNamed(*window, "TankLevel").properties.doubleValue("Alarming:Hi:Limit"),
                  std::optional<double>(80.0));
         QVERIFY(window->isWindowModified());
-        window->undoStack()->undo();
-        QVERIFY(window->model()->project() == original);
+        undoStack(*window)->undo();
+        QVERIFY(window->project() == original);
     }
 
     // A change made while the summary is shown is not undone by applying it.
     void importOverAChangedProjectIsRefused()
     {
         const QString path = dir.filePath(QStringLiteral("edited.csv"));
-        writeAll(path, AlarmCsv::exportAlarms(window->model()->project())
-                           .replace(",Tank high,85,", ",Tank high,80,"));
-        ImportDialog *dialog = window->selectionActions()->importFrom(path);
-        Variable edited = window->model()->project().variables.at(0);
+        writeAll(
+            path,
+            AlarmCsv::exportAlarms(window->project()).replace(",Tank high,85,", ",Tank high,80,"));
+        ImportDialog *dialog = variableActions(*window)->importFrom(path);
+        Variable edited = window->project().variables.at(0);
         edited.properties.putString("Alarming:Lo:Name", "edited meanwhile");
-        window->model()->setVariable(0, edited);
-        const Project meanwhile = window->model()->project();
+        variableModel(*window)->setVariable(0, edited);
+        const Project meanwhile = window->project();
         QTest::mouseClick(button(dialog, QDialogButtonBox::AcceptRole), Qt::LeftButton);
-        QVERIFY(window->model()->project() == meanwhile);
-        QVERIFY(window->lastError().startsWith(QStringLiteral("Nothing imported")));
+        QVERIFY(window->project() == meanwhile);
+        QVERIFY(shownError(*window).startsWith(QStringLiteral("Nothing imported")));
     }
 
     void exportOfTheSelection()
     {
         const QString path = dir.filePath(QStringLiteral("some.csv"));
-        window->selectionActions()->selectRows({2, 3});
-        QVERIFY(window->selectionActions()->exportTo(path, true));
-        QCOMPARE(readAll(path), AlarmCsv::exportAlarms(window->model()->project(), {2, 3}));
+        variableActions(*window)->selectRows({2, 3});
+        QVERIFY(variableActions(*window)->exportTo(path, true));
+        QCOMPARE(readAll(path), AlarmCsv::exportAlarms(window->project(), {2, 3}));
         QCOMPARE(readAll(path).count('\n'), 1 + 2 + 2);
     }
 
     void faultyTableShowsItsFaults()
     {
         const QString path = dir.filePath(QStringLiteral("bad.csv"));
-        writeAll(path, AlarmCsv::exportAlarms(window->model()->project())
+        writeAll(path, AlarmCsv::exportAlarms(window->project())
                            .replace(",Tank high,85,", ",Tank high,high,"));
-        const Project original = window->model()->project();
-        ImportDialog *dialog = window->selectionActions()->importFrom(path);
+        const Project original = window->project();
+        ImportDialog *dialog = variableActions(*window)->importFrom(path);
         QCOMPARE(dialog->headline()->text(),
                  QStringLiteral("Nothing imported: the table has 1 fault(s)."));
         QVERIFY(dialog->details()->toPlainText().startsWith(QDir::toNativeSeparators(path) +
                                                             QStringLiteral(":3:")));
         QVERIFY(!button(dialog, QDialogButtonBox::AcceptRole));
         dialog->reject();
-        QVERIFY(window->model()->project() == original);
-        QCOMPARE(window->undoStack()->count(), 0);
+        QVERIFY(window->project() == original);
+        QCOMPARE(undoStack(*window)->count(), 0);
     }
 
     void unwritableExportIsReported()
     {
-        QVERIFY(!window->selectionActions()->exportTo(dir.path(), false));
-        QVERIFY(window->lastError().startsWith(QDir::toNativeSeparators(dir.path())));
-        QVERIFY2(window->lastError().contains(QStringLiteral("not saved: it is a folder")),
-                 qPrintable(window->lastError()));
+        QVERIFY(!variableActions(*window)->exportTo(dir.path(), false));
+        QVERIFY(shownError(*window).startsWith(QDir::toNativeSeparators(dir.path())));
+        QVERIFY2(shownError(*window).contains(QStringLiteral("not saved: it is a folder")),
+                 qPrintable(shownError(*window)));
     }
 };
 

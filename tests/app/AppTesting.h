@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -73,7 +74,7 @@ inline QString writeSample(const QTemporaryDir &dir)
 
 inline int rowOf(const MainWindow &window, const QString &name)
 {
-    const auto &variables = window.model()->project().variables;
+    const auto &variables = window.project().variables;
     for (int row = 0; row < variables.size(); ++row)
         if (variables.at(row).name == name)
             return row;
@@ -82,7 +83,7 @@ inline int rowOf(const MainWindow &window, const QString &name)
 
 inline const Variable &variableNamed(const MainWindow &window, const QString &name)
 {
-    return window.model()->project().variables.at(rowOf(window, name));
+    return window.project().variables.at(rowOf(window, name));
 }
 
 // A widget by its object name, as a user finds it on the screen rather than
@@ -126,6 +127,11 @@ inline QDialogButtonBox *dialogButtons(const VariableDialog *dialog)
 inline HelpWindow *helpWindow(const VariableDialog *dialog)
 {
     return namedChild<HelpWindow>(dialog, "help");
+}
+
+inline QTextBrowser *helpBrowser(const VariableDialog *dialog)
+{
+    return namedChild<QTextBrowser>(helpWindow(dialog), "helpBrowser");
 }
 
 inline PageTab *alarmingTab(VariableDialog *dialog)

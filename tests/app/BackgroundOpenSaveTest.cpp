@@ -1,17 +1,20 @@
 // Opening and saving a large project through the window: the work runs off
 // the user-interface thread (the window's event loop keeps running, with the
 // busy cursor), and Cancel in the progress dialog leaves the shown project
-// and the file on disk as they were.
+// and the file on disk as they were; at start, it is told as no error.
 
-#include "AppTesting.h"
+#include "MainWindowParts.h"
 #include "host/app/MainWindow.h"
 #include "host/app/ProjectFile.h"
 #include "host/app/ProjectJson.h"
 #include "host/app/SampleProject.h"
+#include "host/app/StartProject.h"
 
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTextStream>
 
 using namespace apptest;
 
@@ -83,7 +86,7 @@ private slots:
             QVERIFY(watch.ticks > 0);
             QVERIFY(watch.busyCursor);
         }
-        QCOMPARE(window.model()->rowCount(), largeSize);
+        QCOMPARE(variableModel(window)->rowCount(), largeSize);
         QVERIFY(!QApplication::overrideCursor());
 
         const QString copy = dir.filePath(QStringLiteral("copy.json"));
@@ -92,7 +95,7 @@ private slots:
             QVERIFY(window.saveFile(copy));
             QVERIFY(watch.ticks > 0);
         }
-        QCOMPARE(window.filePath(), copy);
+        QCOMPARE(window.windowFilePath(), copy);
         QCOMPARE(readAll(copy), readAll(large));
     }
 
@@ -109,21 +112,48 @@ private slots:
         QTest::qWait(400);
         for (const QMessageBox *box : window.findChildren<QMessageBox *>())
             QVERIFY2(!box->isVisible(), qPrintable(box->text()));
-        QVERIFY(window.lastError().isEmpty());
+        QVERIFY(shownError(window).isEmpty());
     }
 
     void cancelledOpenKeepsTheProjectShown()
     {
         MainWindow window(buildSetup());
         QVERIFY(window.openFile(small));
-        const int rows = window.model()->rowCount();
+        const int rows = variableModel(window)->rowCount();
         cancelSoon(window);
         QVERIFY(!window.openFile(large));
-        QCOMPARE(window.filePath(), small);
-        QCOMPARE(window.model()->rowCount(), rows);
+        QCOMPARE(window.windowFilePath(), small);
+        QCOMPARE(variableModel(window)->rowCount(), rows);
         QVERIFY(!window.isWindowModified());
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(window.lastError().isEmpty());
+        QVERIFY(shownError(window).isEmpty());
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Opening %1 cancelled").arg(QDir::toNativeSeparators(large)));
+    }
+
+    // Started from a terminal, the application repeats a failed first open
+    // there; a cancelled one is no failure, and no earlier error is told again.
+    void cancelledStartIsNoError()
+    {
+        MainWindow window(buildSetup());
+        QString told;
+        QTextStream err(&told);
+        const QString absent = dir.filePath(QStringLiteral("absent.json"));
+        QCOMPARE(openAtStart(window, absent, err), StartOpen::Failed);
+        err.flush();
+        QVERIFY2(
+            told.startsWith(QStringLiteral("alarming-host: ") + QDir::toNativeSeparators(absent)),
+            qPrintable(told));
+        QCOMPARE(told, QStringLiteral("alarming-host: ") + shownError(window) + QLatin1Char('\n'));
+
+        told.clear();
+        cancelSoon(window);
+        QCOMPARE(openAtStart(window, large, err), StartOpen::Cancelled);
+        err.flush();
+        QCOMPARE(told, QString());
+        QCOMPARE(openAtStart(window, small, err), StartOpen::Opened);
+        err.flush();
+        QCOMPARE(told, QString());
     }
 
     void cancelledSaveLeavesTheFileWhole()
@@ -136,7 +166,10 @@ private slots:
         cancelSoon(window);
         QVERIFY(!window.saveFile(target));
         QCOMPARE(readAll(target), QByteArray("previous"));
-        QCOMPARE(window.filePath(), large);
+        QCOMPARE(window.windowFilePath(), large);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Saving %1 cancelled: the file was not changed")
+                     .arg(QDir::toNativeSeparators(target)));
         // Nothing left behind beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
     }

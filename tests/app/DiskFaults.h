@@ -26,8 +26,9 @@ public:
     {
 #ifdef Q_OS_LINUX
         const unsigned long flags = mode == ReadOnly ? MS_RDONLY : 0;
-        mounted = folder.isValid() && ::mount("tmpfs", QFile::encodeName(folder.path()).constData(),
-                                              "tmpfs", flags, "size=64k") == 0;
+        m_mounted = m_folder.isValid() &&
+                    ::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", flags,
+                            "size=64k") == 0;
 #else
         Q_UNUSED(mode);
 #endif
@@ -35,8 +36,8 @@ public:
     ~SmallFileSystem()
     {
 #ifdef Q_OS_LINUX
-        if (mounted)
-            ::umount2(QFile::encodeName(folder.path()).constData(), MNT_DETACH);
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
 #endif
     }
     SmallFileSystem(const SmallFileSystem &) = delete;
@@ -44,21 +45,21 @@ public:
 
     bool isMounted() const
     {
-        return mounted;
+        return m_mounted;
     }
     QString path() const
     {
-        return folder.path();
+        return m_folder.path();
     }
     QString filePath(const QString &name) const
     {
-        return folder.filePath(name);
+        return m_folder.filePath(name);
     }
 
     // Writes a file of zeros until the file system has no room left.
     bool fill() const
     {
-        QFile filler(folder.filePath(QStringLiteral("filler")));
+        QFile filler(m_folder.filePath(QStringLiteral("filler")));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return false;
         const QByteArray block(1024, '\0');
@@ -68,8 +69,8 @@ public:
     }
 
 private:
-    QTemporaryDir folder;
-    bool mounted = false;
+    QTemporaryDir m_folder;
+    bool m_mounted = false;
 };
 
 #ifdef Q_OS_UNIX
@@ -79,26 +80,26 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t limit)
     {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit lowered = previous;
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit lowered = m_previous;
         lowered.rlim_cur = limit;
-        active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+        m_active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
     }
     ~FileSizeLimit()
     {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
     }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
-    bool isActive() const { return active; }
+    bool isActive() const { return m_active; }
 
 private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-    bool active = false;
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+    bool m_active = false;
 };
 #endif
 

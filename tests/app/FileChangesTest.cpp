@@ -3,8 +3,8 @@
 // saved; the window says what changed, reloads only when the user says so,
 // and never saves over the other program's changes without asking.
 
-#include "AppTesting.h"
 #include "DiskFaults.h"
+#include "MainWindowParts.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -121,7 +121,7 @@ private slots:
         }
         QVERIFY(!saved);
         QVERIFY(window->isWindowModified());
-        QVERIFY2(window->lastError().startsWith(samplePath), qPrintable(window->lastError()));
+        QVERIFY2(shownError(*window).startsWith(samplePath), qPrintable(shownError(*window)));
         QVERIFY(!window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved")));
         QCOMPARE(readAll(samplePath), SampleProject::builtIn());
     }
@@ -140,7 +140,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, replaced);
         addVariable();
-        const Project ours = window->model()->project();
+        const Project ours = window->project();
         bool asked = false;
         answerWhenShown(
             QStringLiteral("before opening another"),
@@ -150,8 +150,8 @@ private slots:
             &asked);
         trigger(QStringLiteral("Open Sa&mple"));
         QVERIFY(asked);
-        QCOMPARE(window->filePath() != samplePath, replaced);
-        QCOMPARE(window->model()->project() == ours, !replaced);
+        QCOMPARE(window->windowFilePath() != samplePath, replaced);
+        QCOMPARE(window->project() == ours, !replaced);
         QCOMPARE(window->isWindowModified(), !replaced);
     }
 
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, shownName);
         QFETCH(bool, fileIsTheirs);
         addVariable();
-        const Project ours = window->model()->project();
+        const Project ours = window->project();
         // As long as ours: the size alone does not tell the change.
         const QByteArray theirs = changedSample("TankOther");
         writeAll(samplePath, theirs);
@@ -193,12 +193,12 @@ private slots:
         QCOMPARE(readAll(samplePath) == theirs, fileIsTheirs);
         QVERIFY(rowOf(*window, shownName) >= 0);
         if (answer != QLatin1String("&Reload"))
-            QVERIFY(window->model()->project() == ours);
+            QVERIFY(window->project() == ours);
         QCOMPARE(window->isWindowModified(), !saved && answer.isEmpty());
         if (saved) {
             MainWindow reopened(buildSetup());
             QVERIFY(reopened.openFile(samplePath));
-            QVERIFY(reopened.model()->project() == ours);
+            QVERIFY(reopened.project() == ours);
         }
     }
 
@@ -227,11 +227,11 @@ private slots:
 
         // Still watched after the replace; now with edits, which Enter keeps.
         addVariable();
-        const Project ours = window->model()->project();
+        const Project ours = window->project();
         writeAll(samplePath, changedSample("TankThird"));
         QTRY_VERIFY(shownBox(told));
         QTest::keyClick(shownBox(told), Qt::Key_Return);
-        QVERIFY(window->model()->project() == ours);
+        QVERIFY(window->project() == ours);
         QVERIFY(window->isWindowModified());
     }
 
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(window->saveFile(samplePath));
         MainWindow reopened(buildSetup());
         QVERIFY(reopened.openFile(samplePath));
-        QVERIFY(reopened.model()->project() == window->model()->project());
+        QVERIFY(reopened.project() == window->project());
     }
 };
 

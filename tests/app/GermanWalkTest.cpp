@@ -113,7 +113,7 @@ private:
             window.openFile(project);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            const auto &variables = window.model()->project().variables;
+            const auto &variables = window.project().variables;
             for (const Variable &variable : variables)
                 names.insert(variable.name);
             for (int row = 0; row < variables.size(); ++row)

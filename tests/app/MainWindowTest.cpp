@@ -2,7 +2,7 @@
 // delete, and files that cannot be read or written: reported, with nothing
 // lost and nothing overwritten.
 
-#include "AppTesting.h"
+#include "MainWindowParts.h"
 #include "host/app/GeneralPage.h"
 #include "host/app/VariableFilterModel.h"
 
@@ -53,8 +53,8 @@ private slots:
     void rowOpensProperties()
     {
         QFETCH(bool, doubleClick);
-        QTableView *table = window->table();
-        const QModelIndex index = window->filterModel()->index(2, 0);
+        QTableView *table = variableTable(*window);
+        const QModelIndex index = variableFilter(*window)->index(2, 0);
         table->setCurrentIndex(index);
         if (doubleClick) {
             const QPoint at = table->visualRect(index).center();
@@ -73,17 +73,29 @@ private slots:
     void addAndDelete()
     {
         action(QStringLiteral("&Add"))->trigger();
-        QCOMPARE(window->model()->rowCount(), 6);
+        QCOMPARE(variableModel(*window)->rowCount(), 6);
         QVERIFY(window->isWindowModified());
         const auto dialogs = window->findChildren<VariableDialog *>();
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(generalPage(dialogs.first())->name(), QStringLiteral("Variable6"));
         dialogs.first()->reject();
 
-        window->table()->setCurrentIndex(window->filterModel()->index(0, 0));
+        variableTable(*window)->setCurrentIndex(variableFilter(*window)->index(0, 0));
         action(QStringLiteral("&Delete"))->trigger();
-        QCOMPARE(window->model()->rowCount(), 5);
+        QCOMPARE(variableModel(*window)->rowCount(), 5);
         QCOMPARE(rowOf(*window, QStringLiteral("TankLevel")), -1);
+    }
+
+    // The title names the file shown, also after a save under another name.
+    void titleNamesTheFile()
+    {
+        QCOMPARE(MainWindow(buildSetup()).windowTitle(),
+                 QStringLiteral("untitled[*] - Alarming host"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("sample.json[*] - Alarming host"));
+        const QString renamed = dir.filePath(QStringLiteral("renamed.json"));
+        QVERIFY(window->saveFile(renamed));
+        QCOMPARE(window->windowFilePath(), renamed);
+        QCOMPARE(window->windowTitle(), QStringLiteral("renamed.json[*] - Alarming host"));
     }
 
     void badFileIsReportedAndUntouched_data()
@@ -105,15 +117,14 @@ private slots:
         QFETCH(QString, reason);
         const QString bad = dir.filePath(QStringLiteral("bad.json"));
         writeAll(bad, text);
-        const Project before = window->model()->project();
+        const Project before = window->project();
 
         QVERIFY(!window->openFile(bad));
-        QVERIFY2(window->lastError().contains(reason), qPrintable(window->lastError()));
-        auto *box = window->findChild<QMessageBox *>();
+        auto *box = window->findChild<QMessageBox *>(QStringLiteral("errorBox"));
         QVERIFY(box && box->isVisible());
-        QCOMPARE(box->text(), window->lastError());
-        QVERIFY(window->model()->project() == before);
-        QCOMPARE(window->filePath(), samplePath);
+        QVERIFY2(box->text().contains(reason), qPrintable(box->text()));
+        QVERIFY(window->project() == before);
+        QCOMPARE(window->windowFilePath(), samplePath);
 
         // Saving goes to the project shown, never over the file that failed.
         action(QStringLiteral("&Save"))->trigger();
@@ -124,22 +135,22 @@ private slots:
     {
         action(QStringLiteral("&Add"))->trigger();
         window->findChild<VariableDialog *>()->reject();
-        const Project edited = window->model()->project();
+        const Project edited = window->project();
         const QString blocker = dir.filePath(QStringLiteral("blocker"));
         writeAll(blocker, "a file, not a folder");
         const QString unwritable = blocker + QStringLiteral("/project.json");
 
         QVERIFY(!window->saveFile(unwritable));
-        QVERIFY2(window->lastError().startsWith(unwritable), qPrintable(window->lastError()));
+        QVERIFY2(shownError(*window).startsWith(unwritable), qPrintable(shownError(*window)));
         QVERIFY(window->isWindowModified());
-        QVERIFY(window->model()->project() == edited);
+        QVERIFY(window->project() == edited);
         QCOMPARE(readAll(samplePath), SampleProject::builtIn());
 
         const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.json"));
         QVERIFY(window->saveFile(elsewhere));
         MainWindow reopened(buildSetup());
         QVERIFY(reopened.openFile(elsewhere));
-        QVERIFY(reopened.model()->project() == edited);
+        QVERIFY(reopened.project() == edited);
     }
 
     void sampleIsCopiedOnce()

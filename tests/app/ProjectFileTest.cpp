@@ -8,6 +8,7 @@
 #include "host/app/ProjectJson.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -292,6 +293,128 @@ private slots:
                      .at(1)
                      .toDouble(),
                  2.5);
+    }
+
+    // Variables of very different sizes, so that a reader that guesses a
+    // variable's extent from the ones before it guesses too short and too long.
+    static Project unevenProject()
+    {
+        Project project;
+        const int sizes[] = {2, 2, 30, 1, 80, 0, 3, 3};
+        int number = 0;
+        for (const int size : sizes) {
+            Variable variable;
+            variable.name = QStringLiteral("V%1").arg(number++);
+            variable.dataType = *dataTypeCode(QStringLiteral("Double"));
+            variable.properties.addCategoryName("Alarming");
+            for (int i = 0; i < size; ++i) {
+                const std::string key = "Alarming:P" + std::to_string(100 + i);
+                switch (i % 4) {
+                case 0:
+                    variable.properties.putString(key, "Text " + std::to_string(i % 7));
+                    break;
+                case 1:
+                    variable.properties.putDouble(key, i + 0.5);
+                    break;
+                case 2:
+                    variable.properties.putBool(key, i % 3 == 0);
+                    break;
+                default:
+                    variable.properties.putInt(key, -i);
+                }
+            }
+            project.variables.append(variable);
+        }
+        return project;
+    }
+
+    static QByteArray written(const Project &project)
+    {
+        QByteArray text;
+        QString error;
+        if (!ProjectJson::write(project, text, error))
+            qWarning() << error;
+        return text;
+    }
+
+    // The same project in the layouts a file may have: as written, with
+    // Windows line ends, without indentation (a line may start with a closing
+    // brace), on one line, without a line break at the end, and with the
+    // format's keys spelt with escapes.
+    void layoutsReadEqual_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray text = written(unevenProject());
+        QTest::newRow("as written") << text;
+        QTest::newRow("Windows line ends") << QByteArray(text).replace("\n", "\r\n");
+        QTest::newRow("not indented")
+            << QString::fromUtf8(text).replace(QRegularExpression("\n +"), "\n").toUtf8();
+        QTest::newRow("one line") << QJsonDocument::fromJson(text).toJson(QJsonDocument::Compact);
+        QTest::newRow("no line break at the end") << text.trimmed();
+        QTest::newRow("keys with escapes") << QByteArray(text)
+                                                  .replace("\"type\":", "\"typ\\u0065\":")
+                                                  .replace("\"value\":", "\"\\u0076alue\":")
+                                                  .replace("\"name\":", "\"n\\u0061me\":");
+    }
+
+    void layoutsReadEqual()
+    {
+        QFETCH(QByteArray, text);
+        Project project;
+        ProjectJson::ReadError problem;
+        QVERIFY2(ProjectJson::read(text, project, problem), qPrintable(problem.reason));
+        QVERIFY(project == unevenProject());
+    }
+
+    // A fault in a variable after others, on a line of its own in a file as
+    // the program writes it: the error names that line (a fault the parser
+    // finds while indexing, such as a control character, at the variable's
+    // start: lineOffset -1).
+    void faultInALaterVariable_data()
+    {
+        QTest::addColumn<QByteArray>("find");
+        QTest::addColumn<QByteArray>("replace");
+        QTest::addColumn<int>("lineOffset");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("misspelt atom")
+            << QByteArray("\"value\": false") << QByteArray("\"value\": fals") << 0
+            << QStringLiteral("not valid JSON");
+        QTest::newRow("missing comma")
+            << QByteArray("\"type\": \"double\",") << QByteArray("\"type\": \"double\"") << 1
+            << QStringLiteral("not valid JSON");
+        QTest::newRow("control character")
+            << QByteArray("\"Text 3\"") << QByteArray("\"Text\x01 3\"") << -1
+            << QStringLiteral("control character");
+        QTest::newRow("wrong value type")
+            << QByteArray("\"value\": -3") << QByteArray("\"value\": \"-3\"") << 0
+            << QStringLiteral("variable \"V4\": key \"Alarming:P103\"");
+    }
+
+    void faultInALaterVariable()
+    {
+        QFETCH(QByteArray, find);
+        QFETCH(QByteArray, replace);
+        QFETCH(int, lineOffset);
+        QFETCH(QString, expected);
+        QByteArray text = written(unevenProject());
+        // In V4, the largest variable, after smaller ones.
+        const int at = text.indexOf(find, text.indexOf("\"name\": \"V3\""));
+        QVERIFY(at > 0);
+        text.replace(at, find.size(), replace);
+        const QString path = dir.filePath(QStringLiteral("later.json"));
+        writeAll(path, text);
+
+        Project project;
+        QString error;
+        QVERIFY(!ProjectFile::load(path, project, error));
+        QVERIFY2(error.contains(expected), qPrintable(error));
+        if (!expected.startsWith(QStringLiteral("variable"))) {
+            const int start = text.lastIndexOf('{', text.indexOf("\"name\": \"V4\""));
+            const int line = lineOffset < 0 ? text.left(start).count('\n') + 1
+                                            : text.left(at).count('\n') + 1 + lineOffset;
+            QVERIFY2(error.contains(QStringLiteral(":%1:").arg(line)), qPrintable(error));
+        }
+        QVERIFY(project == Project());
     }
 
     void missingFileIsReported()

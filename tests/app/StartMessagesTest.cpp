@@ -2,7 +2,7 @@
 // box on the window rather than in a corner of the screen, and the sample
 // project one menu entry away.
 
-#include "AppTesting.h"
+#include "MainWindowParts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -58,9 +58,10 @@ private slots:
     void startErrorWaitsForTheWindow()
     {
         MainWindow window(buildSetup());
-        QVERIFY(!window.openFile(dir.filePath(QStringLiteral("absent.json"))));
+        const QString absent = dir.filePath(QStringLiteral("absent.json"));
+        QVERIFY(!window.openFile(absent));
         // Shown before the window, the box would be placed on the screen alone.
-        auto *box = window.findChild<QMessageBox *>();
+        auto *box = window.findChild<QMessageBox *>(QStringLiteral("errorBox"));
         QVERIFY(box);
         QVERIFY(!box->isVisible());
 
@@ -69,7 +70,9 @@ private slots:
         QTRY_VERIFY(box->isVisible());
         QCOMPARE(box->windowModality(), Qt::WindowModal);
         QVERIFY(window.frameGeometry().contains(box->frameGeometry().center()));
-        QCOMPARE(box->text(), window.lastError());
+        QVERIFY2(box->text().startsWith(QDir::toNativeSeparators(absent) +
+                                        QStringLiteral(": cannot open the project")),
+                 qPrintable(box->text()));
     }
 
     void openSampleOpensTheUsersCopy()
@@ -84,9 +87,9 @@ private slots:
                              QStringLiteral("/sample-project.json");
         // Other tests share the folder and may have edited the copy: only
         // where it is and that it opened are this test's.
-        QCOMPARE(window.filePath(), copy);
+        QCOMPARE(window.windowFilePath(), copy);
         QVERIFY(QFile::exists(copy));
-        QVERIFY(window.model()->rowCount() > 0);
+        QVERIFY(variableModel(window)->rowCount() > 0);
     }
 };
 

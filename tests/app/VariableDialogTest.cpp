@@ -2,7 +2,7 @@
 // plug-in in its tab, edits applied to the project or cancelled, the data
 // type switching the page's table, the message area, help.
 
-#include "AppTesting.h"
+#include "MainWindowParts.h"
 #include "host/app/DataTypes.h"
 #include "host/app/GeneralPage.h"
 #include "host/app/HelpWindow.h"
@@ -122,8 +122,8 @@ private slots:
         const RefPropertySet &applied = variableNamed(*window, "TankLevel").properties;
         QCOMPARE(applied.boolValue("Alarming:ROC:Enabled"), std::optional<bool>(true));
         QCOMPARE(applied.doubleValue("Alarming:Hi:Limit"), std::optional<double>(99.0));
-        const QModelIndex alarms =
-            window->model()->index(rowOf(*window, "TankLevel"), VariableTableModel::AlarmsColumn);
+        const QModelIndex alarms = variableModel(*window)->index(rowOf(*window, "TankLevel"),
+                                                                 VariableTableModel::AlarmsColumn);
         QCOMPARE(alarms.data().toString(),
                  QStringLiteral("HI_HI, HI, LO, LO_LO, Bad Status, Rate of Change"));
 
@@ -134,7 +134,7 @@ private slots:
 
         MainWindow reopened(buildSetup());
         QVERIFY(reopened.openFile(saved));
-        QVERIFY(reopened.model()->project() == window->model()->project());
+        QVERIFY(reopened.project() == window->project());
         const RefPropertySet &loaded = variableNamed(reopened, "TankLevel").properties;
         QCOMPARE(loaded.doubleValue("Alarming:Hi:Limit"), std::optional<double>(99.0));
         QCOMPARE(loaded.boolValue("Alarming:ROC:Enabled"), std::optional<bool>(true));
@@ -152,7 +152,7 @@ private slots:
 
     void cancelChangesNothing()
     {
-        const Project before = window->model()->project();
+        const Project before = window->project();
         VariableDialog *dialog = open(QStringLiteral("TankLevel"));
         nameEdit(dialog)->setText(QStringLiteral("Renamed"));
         QTableView *table = shownAlarmTable(alarmingTab(dialog));
@@ -162,7 +162,7 @@ private slots:
         alarmingTab(dialog)->includeBox()->setChecked(false);
 
         click(dialogButtons(dialog), QDialogButtonBox::Cancel);
-        QVERIFY(window->model()->project() == before);
+        QVERIFY(window->project() == before);
         QVERIFY(!window->isWindowModified());
     }
 
@@ -193,7 +193,7 @@ private slots:
         click(dialogButtons(dialog), QDialogButtonBox::Ok);
         QCOMPARE(dataTypeName(variableNamed(*window, name).dataType), dataType);
         const QModelIndex cell =
-            window->model()->index(rowOf(*window, name), VariableTableModel::DataTypeColumn);
+            variableModel(*window)->index(rowOf(*window, name), VariableTableModel::DataTypeColumn);
         QCOMPARE(cell.data().toString(), dataType);
     }
 
@@ -229,13 +229,13 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
-        const Project before = window->model()->project();
+        const Project before = window->project();
         VariableDialog *dialog = open(QStringLiteral("TankLevel"));
         nameEdit(dialog)->setText(name);
         click(dialogButtons(dialog), QDialogButtonBox::Ok);
         QVERIFY(dialog->isVisible());
         QCOMPARE(messageView(dialog)->texts(), QStringList{message});
-        QVERIFY(window->model()->project() == before);
+        QVERIFY(window->project() == before);
 
         // Put right, the same dialog applies and the note goes.
         nameEdit(dialog)->setText(QStringLiteral("Tank2"));
@@ -266,8 +266,8 @@ private slots:
         QVERIFY(help->isEnabled());
         QTest::mouseClick(help, Qt::LeftButton);
         QVERIFY(helpWindow(dialog)->isVisible());
-        QVERIFY2(helpWindow(dialog)->browser()->source().toLocalFile().endsWith(page),
-                 qPrintable(helpWindow(dialog)->browser()->source().toString()));
+        QVERIFY2(helpBrowser(dialog)->source().toLocalFile().endsWith(page),
+                 qPrintable(helpBrowser(dialog)->source().toString()));
         QCOMPARE(messageView(dialog)->texts(), QStringList());
     }
 

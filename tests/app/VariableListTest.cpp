@@ -1,7 +1,7 @@
 // The main window's list as a user works it: filter as you type, sort by a
 // column, select many, delete them, and undo and redo every change.
 
-#include "AppTesting.h"
+#include "MainWindowParts.h"
 #include "host/app/GeneralPage.h"
 #include "host/app/VariableActions.h"
 #include "host/app/VariableFilterModel.h"
@@ -24,7 +24,7 @@ private:
     QStringList shownNames() const
     {
         QStringList names;
-        const QAbstractItemModel *shown = window->table()->model();
+        const QAbstractItemModel *shown = variableTable(*window)->model();
         for (int row = 0; row < shown->rowCount(); ++row)
             names.append(shown->index(row, VariableTableModel::NameColumn).data().toString());
         return names;
@@ -33,7 +33,7 @@ private:
     QStringList projectNames() const
     {
         QStringList names;
-        for (const Variable &variable : window->model()->project().variables)
+        for (const Variable &variable : window->project().variables)
             names.append(variable.name);
         return names;
     }
@@ -41,7 +41,7 @@ private:
     // Clicks the first shown row of these names, Ctrl-clicks the others.
     void selectShown(const QStringList &names)
     {
-        QTableView *table = window->table();
+        QTableView *table = variableTable(*window);
         const QStringList shown = shownNames();
         for (const QString &name : names) {
             QVERIFY2(shown.contains(name), qPrintable(name));
@@ -54,8 +54,8 @@ private:
 
     void press(const QKeySequence &keys)
     {
-        window->table()->setFocus();
-        QTest::keySequence(window->table(), keys);
+        variableTable(*window)->setFocus();
+        QTest::keySequence(variableTable(*window), keys);
     }
 
 private slots:
@@ -91,14 +91,14 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, shown);
-        window->filterBox()->setFocus();
-        QTest::keyClicks(window->filterBox(), typed);
+        filterBox(*window)->setFocus();
+        QTest::keyClicks(filterBox(*window), typed);
         QCOMPARE(shownNames(), shown);
     }
 
     void sortByClickingTheHeader()
     {
-        QHeaderView *header = window->table()->horizontalHeader();
+        QHeaderView *header = variableTable(*window)->horizontalHeader();
         const QPoint at(header->sectionViewportPosition(VariableTableModel::NameColumn) + 10,
                         header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -116,10 +116,10 @@ private slots:
     // Filtered and sorted, the selection still names the right variables.
     void deleteSelectionUndoRedo()
     {
-        const Project original = window->model()->project();
-        window->table()->sortByColumn(VariableTableModel::NameColumn, Qt::DescendingOrder);
+        const Project original = window->project();
+        variableTable(*window)->sortByColumn(VariableTableModel::NameColumn, Qt::DescendingOrder);
         // "ta" is in TankLevel's name and in DriveStatus's type, BitArray.
-        QTest::keyClicks(window->filterBox(), QStringLiteral("ta"));
+        QTest::keyClicks(filterBox(*window), QStringLiteral("ta"));
         QCOMPARE(shownNames(), (QStringList{"TankLevel", "DriveStatus"}));
         selectShown({QStringLiteral("DriveStatus"), QStringLiteral("TankLevel")});
         press(QKeySequence::Delete);
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(window->isWindowModified());
 
         press(QKeySequence::Undo);
-        QVERIFY(window->model()->project() == original);
+        QVERIFY(window->project() == original);
         QVERIFY(!window->isWindowModified());
         press(QKeySequence::Redo);
         QCOMPARE(projectNames(), (QStringList{"PumpSpeed", "PumpRunning", "BatchName"}));
@@ -144,7 +144,7 @@ private slots:
     void deleteManyUndoRedo()
     {
         QFETCH(int, step);
-        Project project = window->model()->project();
+        Project project = window->project();
         const Variable first = project.variables.first();
         project.variables.clear();
         for (int i = 0; i < 200; ++i) {
@@ -152,7 +152,7 @@ private slots:
             variable.name = QStringLiteral("V%1").arg(i);
             project.variables.append(variable);
         }
-        window->model()->setProject(project);
+        variableModel(*window)->setProject(project);
         QList<int> rows;
         QStringList kept;
         for (int i = 0; i < 200; ++i) {
@@ -161,24 +161,24 @@ private slots:
             else
                 kept.append(QStringLiteral("V%1").arg(i));
         }
-        window->selectionActions()->selectRows(rows);
+        variableActions(*window)->selectRows(rows);
         press(QKeySequence::Delete);
         QCOMPARE(projectNames(), kept);
-        window->undoStack()->undo();
-        QVERIFY(window->model()->project() == project);
-        window->undoStack()->redo();
+        undoStack(*window)->undo();
+        QVERIFY(window->project() == project);
+        undoStack(*window)->redo();
         QCOMPARE(projectNames(), kept);
     }
 
     void addAndApplyAreUndoSteps()
     {
-        const Project original = window->model()->project();
-        window->table()->setCurrentIndex(window->filterModel()->index(1, 0));
+        const Project original = window->project();
+        variableTable(*window)->setCurrentIndex(variableFilter(*window)->index(1, 0));
         VariableDialog *dialog = window->openProperties(1);
         nameEdit(dialog)->setText(QStringLiteral("FeedPumpSpeed"));
         QVERIFY(dialog->apply());
         dialog->reject();
-        QCOMPARE(window->undoStack()->undoText(),
+        QCOMPARE(undoStack(*window)->undoText(),
                  QStringLiteral("Rename PumpSpeed to FeedPumpSpeed"));
 
         for (QAction *action : window->findChildren<QAction *>())
@@ -188,10 +188,10 @@ private slots:
         QCOMPARE(projectNames().last(), QStringLiteral("Variable6"));
         QCOMPARE(projectNames().at(1), QStringLiteral("FeedPumpSpeed"));
 
-        window->undoStack()->undo();
-        window->undoStack()->undo();
-        QVERIFY(window->model()->project() == original);
-        window->undoStack()->redo();
+        undoStack(*window)->undo();
+        undoStack(*window)->undo();
+        QVERIFY(window->project() == original);
+        undoStack(*window)->redo();
         QCOMPARE(projectNames().at(1), QStringLiteral("FeedPumpSpeed"));
         QCOMPARE(projectNames().size(), 5);
     }
@@ -199,14 +199,14 @@ private slots:
     // Saving marks the clean state: undoing past it is a change again.
     void saveMarksTheCleanState()
     {
-        window->selectionActions()->selectRows({0});
+        variableActions(*window)->selectRows({0});
         press(QKeySequence::Delete);
-        QCOMPARE(window->model()->rowCount(), 4);
-        QVERIFY(window->saveFile(window->filePath()));
+        QCOMPARE(variableModel(*window)->rowCount(), 4);
+        QVERIFY(window->saveFile(window->windowFilePath()));
         QVERIFY(!window->isWindowModified());
-        window->undoStack()->undo();
+        undoStack(*window)->undo();
         QVERIFY(window->isWindowModified());
-        window->undoStack()->redo();
+        undoStack(*window)->redo();
         QVERIFY(!window->isWindowModified());
     }
 };

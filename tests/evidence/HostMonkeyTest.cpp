@@ -6,7 +6,7 @@
 // that project again; undoing steps and redoing them comes back to where it
 // was; and the undo stack takes the window back to the project as opened.
 
-#include "tests/app/AppTesting.h"
+#include "tests/app/MainWindowParts.h"
 
 #include "host/app/AlarmCsv.h"
 #include "host/app/CsvTable.h"
@@ -89,13 +89,13 @@ void HostMonkeyTest::monkey()
     MainWindow window(buildSetup());
     QVERIFY(window.openFile(path));
     window.show();
-    VariableActions &actions = *window.selectionActions();
-    QUndoStack &undo = *window.undoStack();
-    Project opened = window.model()->project();
+    VariableActions &actions = *variableActions(window);
+    QUndoStack &undo = *undoStack(window);
+    Project opened = window.project();
     Random random(seed);
     int names = 0;
-    const auto rows = [&] { return window.model()->rowCount(); };
-    const auto project = [&] { return window.model()->project(); };
+    const auto rows = [&] { return variableModel(window)->rowCount(); };
+    const auto project = [&] { return window.project(); };
 
     for (int step = 0; step < 80; ++step) {
         const int count = rows();

@@ -26,17 +26,19 @@ namespace {
 // Records what it was handed, tagged with its name.
 class RecordingListener : public EventListener {
 public:
-    RecordingListener(QStringList &log, const QString &name) : log(log), name(name) {}
+    RecordingListener(QStringList &log, const QString &name) : m_log(log), m_name(name) {}
     void handleEvent(DialogEvent *event) override
     {
         const PropertySet *set = event->propertySet();
-        log.append(
-            QStringLiteral("%1:%2:%3").arg(name).arg(event->eventKind()).arg(set ? "set" : "null"));
+        m_log.append(QStringLiteral("%1:%2:%3")
+                         .arg(m_name)
+                         .arg(event->eventKind())
+                         .arg(set ? "set" : "null"));
     }
 
 private:
-    QStringList &log;
-    QString name;
+    QStringList &m_log;
+    QString m_name;
 };
 
 Page *fakePage(int n)

@@ -34,19 +34,19 @@ inline WideText wide(const WChar *first, const WChar *last)
 // none leaves a failure armed.
 class TaskMemoryTest : public ::testing::Test {
 protected:
-    void SetUp() override { liveBefore = osdep::platform::liveAllocations(); }
+    void SetUp() override { m_liveBefore = osdep::platform::liveAllocations(); }
 
     void TearDown() override
     {
         osdep::platform::failNextAllocations(0);
-        EXPECT_EQ(osdep::platform::liveAllocations(), liveBefore) << "task memory leaked";
+        EXPECT_EQ(osdep::platform::liveAllocations(), m_liveBefore) << "task memory leaked";
     }
 
     // Makes the allocation after the next skip ones fail.
     static void failAllocation(int skip = 0) { osdep::platform::failNextAllocations(1, skip); }
 
 private:
-    long liveBefore = 0;
+    long m_liveBefore = 0;
 };
 #endif
 

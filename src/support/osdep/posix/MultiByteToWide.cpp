@@ -32,43 +32,44 @@ const char *iconvName(std::uint32_t codePage)
 // Counts the units produced and, when there is an output buffer, stores them.
 class Output {
 public:
-    Output(WChar *out, int room) : out(out), room(room) {}
+    Output(WChar *out, int room) : m_out(out), m_room(room) {}
 
     bool put(const WChar *units, std::size_t count)
     {
         for (std::size_t i = 0; i < count; ++i) {
-            if (out) {
-                if (written == room)
+            if (m_out) {
+                if (m_count == m_room)
                     return false;
-                out[written] = units[i];
+                m_out[m_count] = units[i];
             }
-            ++written;
+            ++m_count;
         }
         return true;
     }
-    int count() const { return written; }
+    int count() const { return m_count; }
 
 private:
-    WChar *out;
-    int room;
-    int written = 0;
+    WChar *m_out;
+    int m_room;
+    int m_count = 0;
 };
 
 class Converter {
 public:
     explicit Converter(const char *from)
-        : cd(iconv_open(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? "UTF-16LE" : "UTF-16BE", from))
+        : m_cd(
+              iconv_open(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? "UTF-16LE" : "UTF-16BE", from))
     {
     }
     ~Converter()
     {
         if (ok())
-            iconv_close(cd);
+            iconv_close(m_cd);
     }
     Converter(const Converter &) = delete;
     Converter &operator=(const Converter &) = delete;
 
-    bool ok() const { return cd != reinterpret_cast<iconv_t>(-1); }
+    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
     // Converts all of the input; a byte that starts no character of the code
     // page becomes the replacement character and the conversion goes on.
@@ -81,7 +82,7 @@ public:
         while (inLeft > 0) {
             char *outBytes = reinterpret_cast<char *>(chunk);
             std::size_t outLeft = sizeof chunk;
-            const std::size_t result = iconv(cd, &in, &inLeft, &outBytes, &outLeft);
+            const std::size_t result = iconv(m_cd, &in, &inLeft, &outBytes, &outLeft);
             const int error = result == static_cast<std::size_t>(-1) ? errno : 0;
             if (!output.put(chunk, unitsBefore(chunk, outBytes)))
                 return errorInsufficientBuffer;
@@ -90,7 +91,7 @@ public:
                     return errorInsufficientBuffer;
                 ++in;
                 --inLeft;
-                iconv(cd, nullptr, nullptr, nullptr, nullptr);
+                iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
             } else if (error != 0 && error != E2BIG) {
                 return errorInvalidParameter;
             }
@@ -98,7 +99,7 @@ public:
         // A stateful code page may still owe its final units.
         char *outBytes = reinterpret_cast<char *>(chunk);
         std::size_t outLeft = sizeof chunk;
-        iconv(cd, nullptr, nullptr, &outBytes, &outLeft);
+        iconv(m_cd, nullptr, nullptr, &outBytes, &outLeft);
         return output.put(chunk, unitsBefore(chunk, outBytes)) ? 0 : errorInsufficientBuffer;
     }
 
@@ -109,7 +110,7 @@ private:
                sizeof(WChar);
     }
 
-    iconv_t cd;
+    iconv_t m_cd;
 };
 } // namespace
 

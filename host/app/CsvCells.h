@@ -1,0 +1,67 @@
+#pragma once
+
+#include "host/app/CsvTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv {
+namespace host {
+namespace app {
+
+// A table in CsvTable's format, read without a string per field: each cell
+// is a view of the file's bytes (of the table's own copy for a quoted field
+// with doubled quotes), checked as CsvTable::read checks it, with the same
+// faults at the same places.
+class CsvCells {
+public:
+    struct Cell {
+        std::string_view text; // UTF-8, without quotes
+        int column = 0;        // of the field's first character, from 1
+        bool ascii = true;
+        QString toString() const;
+    };
+    struct Row {
+        int line = 0;  // where the record starts, from 1
+        int first = 0; // its first cell's index
+        int count = 0;
+        int endColumn = 0; // just after its last field
+    };
+
+    CsvCells() = default;
+    CsvCells(const CsvCells &) = delete;
+    CsvCells &operator=(const CsvCells &) = delete;
+
+    // False with the first fault when bytes are not such a table.
+    bool read(const QByteArray &bytes, CsvTable::Error &error);
+
+    const std::vector<Row> &rows() const { return m_rows; }
+    const Cell &cell(const Row &row, int index) const { return m_cells[row.first + index]; }
+
+private:
+    void reserve(int firstRowCells);
+    bool plainField(Cell &cell);
+    bool field(Cell &cell, CsvTable::Error &error);
+    bool quotedField(Cell &cell, CsvTable::Error &error);
+    bool lineEnd(CsvTable::Error &error);
+    bool fail(CsvTable::Error &error, int line, int column, const QString &what) const;
+
+    QByteArray m_bytes; // what the views see
+    std::deque<std::string> m_unquoted;
+    std::vector<Cell> m_cells;
+    std::vector<Row> m_rows;
+    // Where the reading is.
+    const char *m_at = nullptr;
+    const char *m_end = nullptr;
+    int m_line = 1;
+    int m_column = 1;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv

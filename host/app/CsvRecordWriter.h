@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QString>
+
+namespace orv {
+namespace host {
+namespace app {
+
+// Writes the records of a table (CsvTable's format) straight into the file's
+// bytes, field by field: no string is made per field, and the bytes grow in
+// large steps rather than by every character.
+class CsvRecordWriter {
+public:
+    // Continues after the bytes given (a byte-order mark, records before).
+    explicit CsvRecordWriter(QByteArray start = QByteArray());
+    CsvRecordWriter(const CsvRecordWriter &) = delete;
+    CsvRecordWriter &operator=(const CsvRecordWriter &) = delete;
+
+    // Any text; quoted when it holds a comma, a quote or a line break.
+    void text(const QString &field);
+    // ASCII without a comma, a quote or a line break, as numbers and flags are.
+    void plain(QLatin1String field);
+    void empty() { separate(); }
+    void endRecord();
+
+    // Everything written.
+    QByteArray take();
+
+private:
+    void separate()
+    {
+        if (!m_atRecordStart) {
+            *room(1) = ',';
+            ++m_size;
+        }
+        m_atRecordStart = false;
+    }
+    // Where the next count bytes go, with at least that much room.
+    char *room(int count)
+    {
+        if (m_size + count > m_bytes.size())
+            grow(count);
+        return m_data + m_size;
+    }
+    void grow(int count);
+    void append(const char *bytes, int count);
+    void quoted(const QString &field);
+
+    QByteArray m_bytes; // m_size of them written, the rest room
+    char *m_data = nullptr;
+    int m_size = 0;
+    bool m_atRecordStart = true;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv
