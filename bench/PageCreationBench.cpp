@@ -31,9 +31,13 @@ struct TableTexts {
     std::vector<QStringList> rows;
 };
 
+// The texts of every table of a page that has loaded the measured variable:
+// the shown table with its loaded rows, the others with their defaults.
 std::vector<TableTexts> pageTables(RefHostContext &context)
 {
+    orv::host::RefPropertySet set = bench::configuredAnalogVariable(context);
     bench::HostedPage hosted(context);
+    hosted.page->load(&set);
     std::vector<TableTexts> tables;
     auto *stack = hosted.widget->findChild<QStackedWidget *>();
     for (int i = 0; i < stack->count(); ++i) {

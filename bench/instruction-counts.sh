@@ -23,7 +23,7 @@ done | awk '
       p = count[g "/Page"]; b = count[g "/Baseline"]
       if (b == 0) continue
       r = p / b
-      printf "%-13s page %.2f M, baseline %.2f M instructions a run: %.2f (goal at most %.2f): %s\n",
+      printf "%-13s page %.3f M, baseline %.3f M instructions a run: %.2f (goal at most %.2f): %s\n",
         g, p / 1e6, b / 1e6, r, goal[g], (r <= goal[g] ? "met" : "MISSED")
     }
   }'

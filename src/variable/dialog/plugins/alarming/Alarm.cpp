@@ -139,10 +139,10 @@ void Alarm::read(const PropertySet &propertySet)
 
         m_enabled = enabled;
         m_priority = std::clamp(priority, minimumPriority, maximumPriority);
-        m_name = name.c_str();
-        m_ackType = ackType.c_str();
-        m_area = area.c_str();
-        m_description = description.c_str();
+        assignDLLString(m_name, name);
+        assignDLLString(m_ackType, ackType);
+        assignDLLString(m_area, area);
+        assignDLLString(m_description, description);
         m_allowLog = allowLog;
     } catch (const tesk::exception::NotFound &) {
         // An incomplete alarm in the host stays off and keeps what it had.

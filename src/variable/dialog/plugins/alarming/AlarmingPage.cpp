@@ -169,14 +169,19 @@ void AlarmingPage::store(PropertySet *propertySet, bool include)
     }
     // Every key is built before the first write reaches the host, so that a
     // store that runs out of memory leaves the variable as it was.
-    StagedPropertySet staged(*propertySet);
-    // Switch off the alarms of every view; the shown one's then write their own.
-    for (const tesk::DLLString &prefix : m_keyPrefixes)
-        staged.setBool(prefix + enabledSuffix, false);
-    if (TableModelBase *model = modelOf(m_stack->currentWidget()))
-        model->store(staged);
     const tesk::DLLString eventOnDataChange(eventOnDataChangeKey);
-    staged.commit();
+    m_stage.begin(*propertySet);
+    try {
+        // Switch off the alarms of every view; the shown one's then write their own.
+        for (const tesk::DLLString &prefix : m_keyPrefixes)
+            m_stage.setBool(prefix + enabledSuffix, false);
+        if (TableModelBase *model = modelOf(m_stack->currentWidget()))
+            model->store(m_stage);
+    } catch (...) {
+        m_stage.abandon();
+        throw;
+    }
+    m_stage.commit();
     // Asked only now: a catalog that fails finds the alarms written.
     if (const PropertyCategory *category = alarmingCategory())
         propertySet->addCategory(*category);

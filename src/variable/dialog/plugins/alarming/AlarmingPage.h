@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StagedPropertySet.h"
 #include "support/DLLString.h"
 #include "support/RefCounted.h"
 #include "variable/dialog/DataTypeHandle.h"
@@ -48,6 +49,8 @@ private:
     QStackedWidget *m_stack = nullptr;
     QCheckBox *m_eventOnChangeBox = nullptr;
     std::set<tesk::DLLString, tesk::DLLStringLess> m_keyPrefixes;
+    // Where store collects its writes; kept, so that its strings serve again.
+    StagedPropertySet m_stage;
 };
 
 } // namespace plugins

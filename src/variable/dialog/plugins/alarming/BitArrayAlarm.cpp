@@ -62,7 +62,7 @@ void BitArrayAlarm::read(const PropertySet &propertySet)
     } catch (const tesk::exception::NotFound &) {
         // The values not read yet keep their defaults.
     }
-    m_alarmOn = alarmOn.c_str();
+    assignDLLString(m_alarmOn, alarmOn);
     m_invertMask = invertMask;
     m_selectMask = selectMask;
 }

@@ -41,7 +41,7 @@ void BooleanAlarm::read(const PropertySet &propertySet)
     } catch (const tesk::exception::NotFound &) {
         // Missing: the default state.
     }
-    m_alarmOn = alarmOn.c_str();
+    assignDLLString(m_alarmOn, alarmOn);
 }
 
 void BooleanAlarm::write(PropertySet &propertySet)

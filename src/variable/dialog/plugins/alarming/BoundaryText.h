@@ -13,15 +13,20 @@ namespace plugins {
 // 8-bit texts crossing the host boundary are UTF-8 (QString's toStdString and
 // assignment from a C string); the wide ones are in variable/dialog/WideText.h.
 
-inline tesk::DLLString toDLLString(const QString &text)
-{
-    return tesk::DLLString(text.toStdString().c_str());
-}
+// The bytes of QString::toStdString (UTF-8, a surrogate without its partner
+// as '?'), up to the first NUL.
+tesk::DLLString toDLLString(const QString &text);
 
 inline QString fromDLLString(const tesk::DLLString &text)
 {
     return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
 }
+
+// Gives target what assigning text.c_str() to it gives (a DLLString holds no
+// NUL before its end). An ASCII text is written over target's own storage
+// when that has room and target shares it with no other string, as a load
+// finds the texts of the alarms it read before.
+void assignDLLString(QString &target, const tesk::DLLString &text);
 
 } // namespace plugins
 } // namespace dialog

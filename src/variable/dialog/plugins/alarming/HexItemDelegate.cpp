@@ -1,7 +1,7 @@
 #include "HexItemDelegate.h"
 
-#include "EditorChange.h"
 #include "HexSpinBox.h"
+#include "SpinBoxEditing.h"
 
 namespace orv {
 namespace variable {
@@ -20,18 +20,13 @@ QWidget *HexItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
 
 void HexItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (auto *spinBox = qobject_cast<HexSpinBox *>(editor)) {
-        spinBox->setValue(index.data(Qt::EditRole).toUInt());
-        markOpened(spinBox);
-    }
+    setSpinBoxEditorData<HexSpinBox>(editor, index, Qt::EditRole, &QVariant::toUInt);
 }
 
 void HexItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                    const QModelIndex &index) const
 {
-    auto *spinBox = qobject_cast<HexSpinBox *>(editor);
-    if (spinBox && changedByUser(spinBox))
-        model->setData(index, QVariant(spinBox->value()), Qt::EditRole);
+    setSpinBoxModelData<HexSpinBox>(editor, model, index);
 }
 
 } // namespace plugins

@@ -1,8 +1,8 @@
 #include "LevelItemDelegate.h"
 
 #include "AnalogAlarm.h"
-#include "EditorChange.h"
 #include "RowAlarm.h"
+#include "SpinBoxEditing.h"
 
 #include <QDoubleSpinBox>
 
@@ -51,18 +51,13 @@ QWidget *LevelItemDelegate::createEditor(QWidget *parent, const QStyleOptionView
 
 void LevelItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor)) {
-        spinBox->setValue(index.data(Qt::DisplayRole).toDouble());
-        markOpened(spinBox);
-    }
+    setSpinBoxEditorData<QDoubleSpinBox>(editor, index, Qt::DisplayRole, &QVariant::toDouble);
 }
 
 void LevelItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                      const QModelIndex &index) const
 {
-    auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor);
-    if (spinBox && changedByUser(spinBox))
-        model->setData(index, QVariant(spinBox->value()), Qt::EditRole);
+    setSpinBoxModelData<QDoubleSpinBox>(editor, model, index);
 }
 
 } // namespace plugins

@@ -1,7 +1,7 @@
 #include "PriorityItemDelegate.h"
 
 #include "Alarm.h"
-#include "EditorChange.h"
+#include "SpinBoxEditing.h"
 
 #include <QSpinBox>
 
@@ -24,18 +24,13 @@ QWidget *PriorityItemDelegate::createEditor(QWidget *parent, const QStyleOptionV
 
 void PriorityItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (auto *spinBox = qobject_cast<QSpinBox *>(editor)) {
-        spinBox->setValue(index.data(Qt::DisplayRole).toInt());
-        markOpened(spinBox);
-    }
+    setSpinBoxEditorData<QSpinBox>(editor, index, Qt::DisplayRole, &QVariant::toInt);
 }
 
 void PriorityItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                         const QModelIndex &index) const
 {
-    auto *spinBox = qobject_cast<QSpinBox *>(editor);
-    if (spinBox && changedByUser(spinBox))
-        model->setData(index, QVariant(spinBox->value()), Qt::EditRole);
+    setSpinBoxModelData<QSpinBox>(editor, model, index);
 }
 
 } // namespace plugins

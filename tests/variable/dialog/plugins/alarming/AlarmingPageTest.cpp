@@ -7,6 +7,7 @@
 #include "host/reference/RefHostContext.h"
 #include "host/reference/RefHostPageWidget.h"
 #include "host/reference/RefPropertySet.h"
+#include "support/osdep/posix/TaskAllocatorHooks.h"
 #include "tests/host/JournalQTest.h"
 #include "variable/dialog/plugins/alarming/AlarmView.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 using orv::host::JournalEntry;
@@ -126,6 +128,7 @@ private slots:
     void storeWithoutIncludeOnlyDropsTheCategory();
     void storeWithoutCategoryInCatalog();
     void storeWritesBeforeAskingTheCatalog();
+    void firstStoreOutOfMemoryHoldsNothing();
     void parentWithoutHostKeepsTheHost_data();
     void parentWithoutHostKeepsTheHost();
     void help_data();
@@ -277,6 +280,36 @@ void AlarmingPageTest::loadReadsEventOnDataChange()
     hosted.eventOnChangeBox()->setChecked(checkedBefore);
     hosted.page->load(&set);
     QCOMPARE(hosted.eventOnChangeBox()->isChecked(), checkedAfter);
+}
+
+// The page keeps the strings of its stores for the next one; a store that
+// runs out of memory before any has succeeded keeps none of them.
+void AlarmingPageTest::firstStoreOutOfMemoryHoldsNothing()
+{
+    namespace platform = orv::tesk::osdep::platform;
+    HostedPage hosted;
+    RefPropertySet set;
+    set.setDataType(hosted.type(10));
+    putBooleanAlarm(set);
+    hosted.page->load(&set);
+    const QString before = set.describeAll();
+    int failures = 0;
+    for (;; ++failures) {
+        const long live = platform::liveAllocations();
+        platform::failNextAllocations(1, failures);
+        try {
+            hosted.page->store(&set, true);
+        } catch (const std::bad_alloc &) {
+            platform::failNextAllocations(0);
+            QCOMPARE(platform::liveAllocations(), live);
+            QCOMPARE(set.describeAll(), before);
+            continue;
+        }
+        platform::failNextAllocations(0);
+        break;
+    }
+    QVERIFY(failures > 0);
+    QVERIFY(set.describeAll() != before);
 }
 
 void AlarmingPageTest::storeOfTheBooleanView()
