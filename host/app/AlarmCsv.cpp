@@ -16,7 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
+
+#include <xxhash.h>
 
 namespace orv {
 namespace host {
@@ -209,10 +212,37 @@ QStringList columnNames()
 }
 
 namespace {
+// For each variable, whether another variable has the same name: its names'
+// hashes sorted, and only the names of equal hashes compared (a hash table
+// of 10 000 names cost more than the rest of the check).
+std::vector<bool> sharedNames(const Project &project)
+{
+    const int count = project.variables.size();
+    std::vector<std::pair<XXH64_hash_t, int>> hashes;
+    hashes.reserve(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row) {
+        const QString &name = project.variables.at(row).name;
+        hashes.emplace_back(XXH3_64bits(name.constData(), sizeof(QChar) * name.size()), row);
+    }
+    std::sort(hashes.begin(), hashes.end());
+    std::vector<bool> shared(static_cast<std::size_t>(count), false);
+    for (auto first = hashes.cbegin(); first != hashes.cend();) {
+        auto end = first + 1;
+        while (end != hashes.cend() && end->first == first->first)
+            ++end;
+        for (auto a = first; a != end; ++a)
+            for (auto b = a + 1; b != end; ++b)
+                if (project.variables.at(a->second).name == project.variables.at(b->second).name)
+                    shared[a->second] = shared[b->second] = true;
+        first = end;
+    }
+    return shared;
+}
+
 // Why the variable's name cannot stand in the table, or nothing. Import finds
 // a variable by its name, which must be the one variable of that name, and
 // refuses a field with a NUL character.
-QString nameFault(const Project &project, int row, QHash<QString, int> &names)
+QString nameFault(const Project &project, int row, std::vector<bool> &shared)
 {
     const QString &name = project.variables.at(row).name;
     if (name.contains(QChar(0)))
@@ -225,10 +255,9 @@ QString nameFault(const Project &project, int row, QHash<QString, int> &names)
     };
     if (!ascii(name) && QString::fromUtf8(name.toUtf8()) != name)
         return Text::tr("variable \"%1\": the name is not valid Unicode text").arg(name);
-    if (names.isEmpty())
-        for (const Variable &variable : project.variables)
-            ++names[variable.name];
-    if (names.value(name) > 1)
+    if (shared.empty())
+        shared = sharedNames(project);
+    if (shared[static_cast<std::size_t>(row)])
         return Text::tr("variable \"%1\": another variable has the same name").arg(name);
     return QString();
 }
@@ -251,7 +280,7 @@ void numberFaults(const Variable &variable, const AlarmSetting &alarm, QStringLi
 
 QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringList *unwritable)
 {
-    QHash<QString, int> names; // counted on first need
+    std::vector<bool> sharedNames; // found on first need
     CsvRecordWriter out(CsvTable::byteOrderMark());
     for (int column = 0; column < ColumnCount; ++column)
         out.text(QLatin1String(AlarmCsvColumns::name(column)));
@@ -272,7 +301,7 @@ QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringL
         // Const: the alarms are shared with the reader's, and stay so.
         const VariableAlarms alarms = reader.read(variable);
         if (unwritable) {
-            const QString fault = nameFault(project, row, names);
+            const QString fault = nameFault(project, row, sharedNames);
             if (!fault.isEmpty())
                 unwritable->append(fault);
             for (const AlarmSetting &alarm : alarms.alarms)
