@@ -18,6 +18,9 @@ ImportDialog::ImportDialog(const QString &fileName, const AlarmCsv::Import &impo
       m_detailsText(new QPlainTextEdit), m_buttonBox(new QDialogButtonBox)
 {
     setWindowTitle(tr("Import alarm settings from %1").arg(QDir::toNativeSeparators(fileName)));
+    m_headlineLabel->setObjectName(QStringLiteral("importHeadline"));
+    m_detailsText->setObjectName(QStringLiteral("importDetails"));
+    m_buttonBox->setObjectName(QStringLiteral("importButtons"));
     m_detailsText->setReadOnly(true);
     m_detailsText->setLineWrapMode(QPlainTextEdit::NoWrap);
     const bool faulty = !import.problems.isEmpty();

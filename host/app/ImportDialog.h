@@ -23,9 +23,6 @@ public:
                  QWidget *parent = nullptr);
 
     const AlarmCsv::Import &result() const { return m_import; }
-    QLabel *headline() const { return m_headlineLabel; }
-    QPlainTextEdit *details() const { return m_detailsText; }
-    QDialogButtonBox *buttons() const { return m_buttonBox; }
 
 private:
     AlarmCsv::Import m_import;

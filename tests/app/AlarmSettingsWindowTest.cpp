@@ -34,8 +34,9 @@ private:
 
     QPushButton *button(ImportDialog *dialog, QDialogButtonBox::ButtonRole role) const
     {
-        for (QAbstractButton *candidate : dialog->buttons()->buttons())
-            if (dialog->buttons()->buttonRole(candidate) == role)
+        const auto *buttons = namedChild<QDialogButtonBox>(dialog, "importButtons");
+        for (QAbstractButton *candidate : buttons->buttons())
+            if (buttons->buttonRole(candidate) == role)
                 return qobject_cast<QPushButton *>(candidate);
         return nullptr;
     }
@@ -89,9 +90,9 @@ private slots:
         writeAll(path, readAll(path).replace(",Tank high,85,", ",Tank high,80,"));
         ImportDialog *dialog = variableActions(*window)->importFrom(path);
         QVERIFY(dialog);
-        QCOMPARE(dialog->headline()->text(),
+        QCOMPARE(namedChild<QLabel>(dialog, "importHeadline")->text(),
                  QStringLiteral("1 setting(s) change in 1 variable(s)."));
-        QCOMPARE(dialog->details()->toPlainText(),
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "importDetails")->toPlainText(),
                  QStringLiteral("TankLevel\n  HI: limit 85 -> 80"));
         QVERIFY(button(dialog, QDialogButtonBox::RejectRole)->isDefault());
         QVERIFY(window->project() == original);
@@ -136,10 +137,11 @@ private slots:
                            .replace(",Tank high,85,", ",Tank high,high,"));
         const Project original = window->project();
         ImportDialog *dialog = variableActions(*window)->importFrom(path);
-        QCOMPARE(dialog->headline()->text(),
+        QCOMPARE(namedChild<QLabel>(dialog, "importHeadline")->text(),
                  QStringLiteral("Nothing imported: the table has 1 fault(s)."));
-        QVERIFY(dialog->details()->toPlainText().startsWith(QDir::toNativeSeparators(path) +
-                                                            QStringLiteral(":3:")));
+        QVERIFY(namedChild<QPlainTextEdit>(dialog, "importDetails")
+                    ->toPlainText()
+                    .startsWith(QDir::toNativeSeparators(path) + QStringLiteral(":3:")));
         QVERIFY(!button(dialog, QDialogButtonBox::AcceptRole));
         dialog->reject();
         QVERIFY(window->project() == original);
