@@ -749,6 +749,10 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
     for (int index = 0;; ++index) {
         if (at >= m_size)
             throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(m_size)};
+        // No variable where one must stand ("[,", ",,", ",]"): the text is
+        // no JSON, and nothing may be read for it.
+        if (m_data[at] == ',' || m_data[at] == ']')
+            throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
         if (m_progress && index % 512 == 0 && !m_progress(double(at) / double(m_size)))
             throw Cancelled();
         std::size_t end = 0;

@@ -197,6 +197,16 @@ private slots:
             << document("{\"name\": \"A\", \"dataType\": \"Double\"}\n"
                         "{\"name\": \"B\", \"dataType\": \"Double\"}")
             << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
+        QTest::newRow("comma after the last variable")
+            << document("{\"name\": \"A\", \"dataType\": \"Double\"},\n")
+            << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
+        QTest::newRow("comma before the first variable")
+            << document("\n, {\"name\": \"A\", \"dataType\": \"Double\"}")
+            << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
+        QTest::newRow("two commas between variables")
+            << document("{\"name\": \"A\", \"dataType\": \"Double\"},\n,"
+                        "{\"name\": \"B\", \"dataType\": \"Double\"}")
+            << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
         QTest::newRow("no closing brace")
             << QByteArray("{\"format\": \"alarming-project\", \"version\": 1, \"variables\": []\n")
             << QStringList{QStringLiteral(":2:1:"), "not valid JSON"};
