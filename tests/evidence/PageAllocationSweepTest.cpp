@@ -7,6 +7,7 @@
 // page that never failed gives. (The sanitizer build also finds any other
 // memory a failure strands.)
 
+#include "ViewTypeCodes.h"
 #include "host/reference/RefHostContext.h"
 #include "host/reference/RefHostPageWidget.h"
 #include "host/reference/RefPropertySet.h"
@@ -230,9 +231,6 @@ void PageAllocationSweepTest::createWidget()
     QCOMPARE(contents(stored), expected);
     letGo();
     QCOMPARE(platform::liveAllocations(), live);
-    if (!stranded.isEmpty())
-        qInfo("task memory stranded with these allocations failing: %s",
-              qPrintable(stranded.join(QLatin1Char(' '))));
     QVERIFY2(stranded.isEmpty(),
              qPrintable("task memory stranded with these allocations failing: " +
                         stranded.join(QLatin1Char(' '))));
@@ -241,8 +239,7 @@ void PageAllocationSweepTest::createWidget()
 void PageAllocationSweepTest::load_data()
 {
     QTest::addColumn<int>("typeCode");
-    // Each view: analog, Boolean, bit array, default.
-    for (const int code : {1, 10, 13, 11})
+    for (const int code : viewTypeCodes)
         QTest::addRow("type %d", code) << code;
 }
 
@@ -276,7 +273,7 @@ void PageAllocationSweepTest::store_data()
 {
     QTest::addColumn<int>("typeCode");
     QTest::addColumn<bool>("include");
-    for (const int code : {1, 10, 13, 11})
+    for (const int code : viewTypeCodes)
         for (const bool include : {true, false})
             QTest::addRow("type %d include %s", code, include ? "true" : "false")
                 << code << include;

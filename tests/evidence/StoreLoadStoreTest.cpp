@@ -3,6 +3,7 @@
 // to the last bit; and a store after a load writes every setting of every
 // alarm shown, as it was read.
 
+#include "ViewTypeCodes.h"
 #include "host/reference/RefHostContext.h"
 #include "host/reference/RefHostPageWidget.h"
 #include "host/reference/RefPropertySet.h"
@@ -81,8 +82,7 @@ void StoreLoadStoreTest::levelAlarm()
 void StoreLoadStoreTest::everySettingKept_data()
 {
     QTest::addColumn<int>("typeCode");
-    // Each view: analog, Boolean, bit array, default.
-    for (const int code : {1, 10, 13, 11})
+    for (const int code : viewTypeCodes)
         QTest::addRow("type %d", code) << code;
 }
 
