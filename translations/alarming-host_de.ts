@@ -193,6 +193,10 @@
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
+    <message>
+        <source>%1: not saved: the project was changed or removed on disk while the table was read. Nothing was imported; run the import again.</source>
+        <translation>%1: nicht gespeichert: das Projekt wurde auf dem Datenträger geändert oder entfernt, während die Tabelle gelesen wurde. Nichts wurde importiert; bitte den Import erneut ausführen.</translation>
+    </message>
 </context>
 <context>
     <name>CsvTable</name>

@@ -39,7 +39,10 @@ int exportAlarms(const AppOptions &options, const Project &project, QTextStream 
     return clean;
 }
 
-int importAlarms(const AppOptions &options, Project &project, QTextStream &out, QTextStream &err)
+// read is the stamp of the project as it was loaded: another program's save
+// since then is not overwritten with a project that lacks it.
+int importAlarms(const AppOptions &options, Project &project, const FileStamp &read,
+                 QTextStream &out, QTextStream &err)
 {
     QByteArray bytes;
     QString error;
@@ -60,6 +63,16 @@ int importAlarms(const AppOptions &options, Project &project, QTextStream &out, 
     out << ImportSummary::text(import);
     if (options.dryRun || import.changes.isEmpty())
         return clean;
+    QString unreadableNow;
+    if (!FileStamp::ofFile(options.projectPath, &unreadableNow).sameContent(read)) {
+        err << (unreadableNow.isEmpty()
+                    ? Text::tr("%1: not saved: the project was changed or removed on disk while "
+                               "the table was read. Nothing was imported; run the import again.")
+                          .arg(QDir::toNativeSeparators(options.projectPath))
+                    : unreadableNow)
+            << "\n";
+        return unreadable;
+    }
     AlarmCsv::apply(project, import);
     if (!ProjectFile::save(options.projectPath, project, error)) {
         err << error << "\n";
@@ -74,7 +87,8 @@ int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
 {
     Project project;
     QString error;
-    if (!ProjectFile::load(options.projectPath, project, error)) {
+    FileStamp stamp;
+    if (!ProjectFile::load(options.projectPath, project, error, &stamp)) {
         err << error << "\n";
         return unreadable;
     }
@@ -84,7 +98,7 @@ int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
     case AppOptions::Tool::ExportAlarms:
         return exportAlarms(options, project, err);
     case AppOptions::Tool::ImportAlarms:
-        return importAlarms(options, project, out, err);
+        return importAlarms(options, project, stamp, out, err);
     case AppOptions::Tool::None:
         break;
     }

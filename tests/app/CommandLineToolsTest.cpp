@@ -5,6 +5,10 @@
 
 #include <QProcess>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace apptest;
 
 class CommandLineToolsTest : public QObject {
@@ -122,6 +126,46 @@ private slots:
         QCOMPARE(run({QStringLiteral("--export-alarms"), project, csv}).status, 0);
         QVERIFY(readAll(csv).contains(",Tank high,87,"));
         QCOMPARE(run({QStringLiteral("--check"), project}).status, 0);
+    }
+
+    // Another program saves the project while the import reads its table:
+    // the import must not write its older copy over that save. The table comes
+    // through a pipe, so the change lands after the project was read and
+    // before the table is complete.
+    void importKeepsAProjectChangedMeanwhile()
+    {
+        QCOMPARE(run({QStringLiteral("--export-alarms"), project, csv}).status, 0);
+        const QByteArray table = readAll(csv).replace(",Tank high,85,", ",Tank high,87,");
+        const QString pipe = dir.filePath(QStringLiteral("table.pipe"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+
+        QProcess process;
+        process.start(QStringLiteral(ALARMING_HOST_EXECUTABLE),
+                      {QStringLiteral("--import-alarms"), project, pipe});
+        // The import opens the pipe only after it has read the project.
+        int descriptor = -1;
+        QElapsedTimer waited;
+        waited.start();
+        while (descriptor < 0 && process.state() != QProcess::NotRunning &&
+               !waited.hasExpired(60000)) {
+            descriptor = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (descriptor < 0)
+                QTest::qWait(10);
+        }
+        QVERIFY(descriptor >= 0);
+        const QByteArray theirs = readAll(project) + '\n';
+        writeAll(project, theirs);
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        QCOMPARE(::write(descriptor, table.constData(), std::size_t(table.size())),
+                 ssize_t(table.size()));
+        ::close(descriptor);
+        QVERIFY(process.waitForFinished(60000));
+
+        QCOMPARE(process.exitCode(), 2);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.startsWith(project + QStringLiteral(": not saved: the project was changed")),
+                 qPrintable(err));
+        QCOMPARE(readAll(project), theirs);
     }
 
     void unwritableOrUnreadable_data()
