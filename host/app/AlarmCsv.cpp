@@ -276,12 +276,11 @@ void numberFaults(const Variable &variable, const AlarmSetting &alarm, QStringLi
     check(DeadbandColumn, alarm.deadband);
     check(ChangeColumn, alarm.change);
 }
-} // namespace
 
-QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringList *unwritable)
+void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &rows,
+                QStringList *unwritable)
 {
     std::vector<bool> sharedNames; // found on first need
-    CsvRecordWriter out(CsvTable::byteOrderMark());
     for (int column = 0; column < ColumnCount; ++column)
         out.text(QLatin1String(AlarmCsvColumns::name(column)));
     out.endRecord();
@@ -310,7 +309,22 @@ QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringL
         for (const AlarmSetting &alarm : alarms.alarms)
             writeRow(out, variable, typeName.value(), alarm);
     }
+}
+} // namespace
+
+QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringList *unwritable)
+{
+    CsvRecordWriter out(CsvTable::byteOrderMark());
+    writeTable(out, project, rows, unwritable);
     return out.take();
+}
+
+bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &rows,
+                  QStringList *unwritable)
+{
+    CsvRecordWriter out(device, CsvTable::byteOrderMark());
+    writeTable(out, project, rows, unwritable);
+    return out.finish();
 }
 
 int Import::settingCount() const

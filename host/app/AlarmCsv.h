@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 namespace orv {
 namespace host {
 namespace app {
@@ -16,7 +18,7 @@ namespace app {
 // with the values the alarms page shows. Importing compares every row with
 // what the page shows now and changes only the alarms that differ, so that
 // importing an unchanged export changes nothing. Pure: bytes in, bytes or a
-// result out, no files.
+// result out, no files of its own.
 namespace AlarmCsv {
 
 // The header row's column names, in the order export writes them.
@@ -28,6 +30,10 @@ QStringList columnNames();
 // number that is not finite) is added to unwritable, one text each.
 QByteArray exportAlarms(const Project &project, const QList<int> &rows = QList<int>(),
                         QStringList *unwritable = nullptr);
+// The same bytes written into device as they are made; false when a write
+// failed (the device's errorString() says why).
+bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &rows,
+                  QStringList *unwritable);
 
 struct VariableChange {
     int row = -1;         // the project's

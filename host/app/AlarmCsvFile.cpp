@@ -33,14 +33,23 @@ bool read(const QString &path, QByteArray &bytes, QString &error)
 bool exportAlarms(const QString &path, const Project &project, const QList<int> &rows,
                   QString &error)
 {
+    // Written as it is made; a table that would not import again is not
+    // committed, so the file stays as it was.
     QStringList unwritable;
-    const QByteArray bytes = AlarmCsv::exportAlarms(project, rows, &unwritable);
-    if (!unwritable.isEmpty()) {
+    const bool saved = SafeSave::save(
+        path,
+        [&](QIODevice &out, QString &problem) {
+            if (!AlarmCsv::exportAlarms(out, project, rows, &unwritable)) {
+                problem = out.errorString();
+                return false;
+            }
+            return unwritable.isEmpty();
+        },
+        error);
+    if (!unwritable.isEmpty())
         error = Text::tr("%1: not exported: the table would not import again as it is:\n%2")
                     .arg(QDir::toNativeSeparators(path), unwritable.join(QLatin1Char('\n')));
-        return false;
-    }
-    return write(path, bytes, error);
+    return saved;
 }
 
 bool write(const QString &path, const QByteArray &bytes, QString &error)

@@ -1,5 +1,6 @@
 #include "host/app/CsvRecordWriter.h"
 
+#include <QIODevice>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -14,6 +15,10 @@ namespace host {
 namespace app {
 
 namespace {
+// Large enough that a write costs little beside the formatting, small enough
+// to stay in the second-level cache.
+constexpr int blockSize = 128 * 1024;
+
 // Nonzero when one of the four UTF-16 units in units is unit: the classic
 // test for a zero lane, on units XOR unit.
 std::uint64_t anyUnit(std::uint64_t units, char16_t unit)
@@ -29,6 +34,15 @@ CsvRecordWriter::CsvRecordWriter(QByteArray start)
     : m_bytes(std::move(start)), m_size(m_bytes.size())
 {
     m_data = m_bytes.data();
+}
+
+CsvRecordWriter::CsvRecordWriter(QIODevice &device, QByteArray start)
+    : CsvRecordWriter(std::move(start))
+{
+    m_device = &device;
+    const int size = m_size;
+    grow(blockSize);
+    m_size = size;
 }
 
 void CsvRecordWriter::grow(int count)
@@ -120,6 +134,21 @@ void CsvRecordWriter::endRecord()
 {
     append("\r\n", 2);
     m_atRecordStart = true;
+    if (m_device && m_size >= blockSize)
+        handOn();
+}
+
+void CsvRecordWriter::handOn()
+{
+    if (!m_failed && m_size > 0)
+        m_failed = m_device->write(m_data, m_size) != m_size;
+    m_size = 0;
+}
+
+bool CsvRecordWriter::finish()
+{
+    handOn();
+    return !m_failed;
 }
 
 QByteArray CsvRecordWriter::take()

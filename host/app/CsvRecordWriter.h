@@ -4,17 +4,23 @@
 #include <QLatin1String>
 #include <QString>
 
+class QIODevice;
+
 namespace orv {
 namespace host {
 namespace app {
 
 // Writes the records of a table (CsvTable's format) straight into the file's
 // bytes, field by field: no string is made per field, and the bytes grow in
-// large steps rather than by every character.
+// large steps rather than by every character. Given a device, it hands the
+// bytes on in blocks of whole records, so a table of any size needs only one
+// block of memory, and that one stays in the processor's cache.
 class CsvRecordWriter {
 public:
     // Continues after the bytes given (a byte-order mark, records before).
     explicit CsvRecordWriter(QByteArray start = QByteArray());
+    // Writes into device, starting with start; see finish().
+    CsvRecordWriter(QIODevice &device, QByteArray start);
     CsvRecordWriter(const CsvRecordWriter &) = delete;
     CsvRecordWriter &operator=(const CsvRecordWriter &) = delete;
 
@@ -25,8 +31,11 @@ public:
     void empty() { separate(); }
     void endRecord();
 
-    // Everything written.
+    // Everything written (without a device).
     QByteArray take();
+    // Hands the rest to the device; false when a write to it failed (its
+    // errorString() says why), in which case later records were dropped.
+    bool finish();
 
 private:
     void separate()
@@ -47,7 +56,10 @@ private:
     void grow(int count);
     void append(const char *bytes, int count);
     void quoted(const QString &field);
+    void handOn();
 
+    QIODevice *m_device = nullptr;
+    bool m_failed = false;
     QByteArray m_bytes; // m_size of them written, the rest room
     char *m_data = nullptr;
     int m_size = 0;

@@ -3,6 +3,7 @@
 // spreadsheet table, where a file with any fault changes nothing.
 
 #include "AppTesting.h"
+#include "DiskFaults.h"
 #include "host/app/AlarmCsv.h"
 #include "host/app/AlarmCsvFile.h"
 #include "host/app/AlarmReader.h"
@@ -288,12 +289,45 @@ private slots:
         QCOMPARE(error, QDir::toNativeSeparators(path) +
                             ": not exported: the table would not import again as it is:\n" +
                             reason);
-        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         // The same variable exported alone, under a name of its own, is written.
         project.variables.last().name = QStringLiteral("Own");
         project.variables.last().properties.putDouble("Alarming:Hi:Deadband", 0.01);
         QVERIFY2(AlarmCsvFile::exportAlarms(path, project, rows, error), qPrintable(error));
     }
+
+#ifdef Q_OS_UNIX
+    // The table is written as it is made: a write that fails after the first
+    // blocks are out is reported, and the table there before stays whole.
+    void exportThatCannotBeWrittenKeepsThePreviousTable()
+    {
+        Project project = sample();
+        while (project.variables.size() < 4000) {
+            Variable copy = project.variables.at(project.variables.size() % 5);
+            copy.name += QString::number(project.variables.size());
+            project.variables.append(copy);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("alarms.csv");
+        writeAll(path, "previous");
+        QString error;
+        bool saved = true;
+        {
+            FileSizeLimit limit(300 * 1024);
+            QVERIFY(limit.isActive());
+            saved = AlarmCsvFile::exportAlarms(path, project, {}, error);
+        }
+        QVERIFY2(!saved, "reported as exported");
+        QVERIFY2(error.startsWith(QDir::toNativeSeparators(path) + ": not saved: "),
+                 qPrintable(error));
+        QCOMPARE(readAll(path), QByteArray("previous"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alarms.csv"});
+        QVERIFY2(AlarmCsvFile::exportAlarms(path, project, {}, error), qPrintable(error));
+        QCOMPARE(readAll(path), AlarmCsv::exportAlarms(project));
+        QVERIFY(readAll(path).size() > 600 * 1024);
+    }
+#endif
 
     // Export then import of the unchanged file: nothing to apply, the project
     // file stays byte for byte what it was.
