@@ -140,6 +140,15 @@ void importBaseline(benchmark::State &state)
     }
 }
 
+// The export's table alone, made in memory: reading, checking and formatting.
+void exportTable(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QStringList unwritable;
+        benchmark::DoNotOptimize(AlarmCsv::exportAlarms(largeProject(), {}, &unwritable));
+    }
+}
+
 // The share of both that is the page's own reading of every variable.
 void pageReading(benchmark::State &state)
 {
@@ -158,6 +167,10 @@ BENCHMARK(pageReading)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(exportPage)
     ->Name("CsvExport/Page")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(exportTable)
+    ->Name("CsvExportTable")
     ->Repetitions(bench::minimumRepetitions)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(exportSafeSave)
