@@ -16,6 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <future>
+#include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -242,7 +246,7 @@ std::vector<bool> sharedNames(const Project &project)
 // Why the variable's name cannot stand in the table, or nothing. Import finds
 // a variable by its name, which must be the one variable of that name, and
 // refuses a field with a NUL character.
-QString nameFault(const Project &project, int row, std::vector<bool> &shared)
+QString nameFault(const Project &project, int row, const std::vector<bool> &shared)
 {
     const QString &name = project.variables.at(row).name;
     if (name.contains(QChar(0)))
@@ -255,8 +259,6 @@ QString nameFault(const Project &project, int row, std::vector<bool> &shared)
     };
     if (!ascii(name) && QString::fromUtf8(name.toUtf8()) != name)
         return Text::tr("variable \"%1\": the name is not valid Unicode text").arg(name);
-    if (shared.empty())
-        shared = sharedNames(project);
     if (shared[static_cast<std::size_t>(row)])
         return Text::tr("variable \"%1\": another variable has the same name").arg(name);
     return QString();
@@ -277,10 +279,52 @@ void numberFaults(const Variable &variable, const AlarmSetting &alarm, QStringLi
     check(ChangeColumn, alarm.change);
 }
 
+// Variables whose alarms were read, to be made into rows on another thread.
+// The alarms are the reader's own where it keeps them: a copy of each would
+// have every thread at the same reference counts.
+struct Block {
+    std::vector<int> rows;
+    std::vector<const VariableAlarms *> alarms;
+    std::deque<VariableAlarms> unkept; // reads the reader does not keep
+};
+
+struct BlockRows {
+    QByteArray bytes;
+    QStringList unwritable;
+};
+
+BlockRows writeBlock(const Project &project, const Block &block, const std::vector<bool> *shared)
+{
+    BlockRows result;
+    CsvRecordWriter out;
+    QHash<std::int32_t, QString> typeNames;
+    for (std::size_t i = 0; i < block.rows.size(); ++i) {
+        const int row = block.rows[i];
+        const Variable &variable = project.variables.at(row);
+        const QList<AlarmSetting> &alarms = block.alarms[i]->alarms;
+        if (shared) {
+            const QString fault = nameFault(project, row, *shared);
+            if (!fault.isEmpty())
+                result.unwritable.append(fault);
+            for (const AlarmSetting &alarm : alarms)
+                numberFaults(variable, alarm, result.unwritable);
+        }
+        auto typeName = typeNames.constFind(variable.dataType);
+        if (typeName == typeNames.cend())
+            typeName = typeNames.insert(variable.dataType, dataTypeName(variable.dataType));
+        for (const AlarmSetting &alarm : alarms)
+            writeRow(out, variable, typeName.value(), alarm);
+    }
+    result.bytes = out.take();
+    return result;
+}
+
+// The page's model reads each variable on this thread (it reaches the host
+// through one global context); the rows of each block of variables read are
+// made on other threads meanwhile, and written in the project's order.
 void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &rows,
                 QStringList *unwritable)
 {
-    std::vector<bool> sharedNames; // found on first need
     for (int column = 0; column < ColumnCount; ++column)
         out.text(QLatin1String(AlarmCsvColumns::name(column)));
     out.endRecord();
@@ -288,27 +332,51 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
     for (int row : rows)
         if (row >= 0 && row < wanted.size())
             wanted[row] = true;
+    const std::vector<bool> shared = unwritable ? sharedNames(project) : std::vector<bool>();
+    const std::vector<bool> *checkNames = unwritable ? &shared : nullptr;
+
+    // Declared before the blocks in flight, so that it outlives them.
     AlarmReader reader;
-    QHash<std::int32_t, QString> typeNames;
+    constexpr std::size_t blockSize = 1024;
+    const std::size_t inFlight = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::deque<std::future<BlockRows>> pending;
+    const auto writeOldest = [&] {
+        const BlockRows done = pending.front().get();
+        pending.pop_front();
+        out.records(done.bytes);
+        if (unwritable)
+            unwritable->append(done.unwritable);
+    };
+    auto block = std::make_unique<Block>();
+    const auto handOn = [&] {
+        pending.push_back(
+            std::async(std::launch::async,
+                       [&project, checkNames, taken = std::shared_ptr<Block>(std::move(block))] {
+                           return writeBlock(project, *taken, checkNames);
+                       }));
+        block = std::make_unique<Block>();
+        while (pending.size() >= inFlight)
+            writeOldest();
+    };
     for (int row = 0; row < project.variables.size(); ++row) {
         const Variable &variable = project.variables.at(row);
         if (!wanted.at(row) || !variable.properties.hasCategoryName(category))
             continue;
-        auto typeName = typeNames.constFind(variable.dataType);
-        if (typeName == typeNames.cend())
-            typeName = typeNames.insert(variable.dataType, dataTypeName(variable.dataType));
-        // Const: the alarms are shared with the reader's, and stay so.
-        const VariableAlarms alarms = reader.read(variable);
-        if (unwritable) {
-            const QString fault = nameFault(project, row, sharedNames);
-            if (!fault.isEmpty())
-                unwritable->append(fault);
-            for (const AlarmSetting &alarm : alarms.alarms)
-                numberFaults(variable, alarm, *unwritable);
+        const VariableAlarms &alarms = reader.read(variable);
+        block->rows.push_back(row);
+        if (reader.isKept(alarms)) {
+            block->alarms.push_back(&alarms);
+        } else {
+            block->unkept.push_back(alarms);
+            block->alarms.push_back(&block->unkept.back());
         }
-        for (const AlarmSetting &alarm : alarms.alarms)
-            writeRow(out, variable, typeName.value(), alarm);
+        if (block->rows.size() == blockSize)
+            handOn();
     }
+    if (!block->rows.empty())
+        handOn();
+    while (!pending.empty())
+        writeOldest();
 }
 } // namespace
 

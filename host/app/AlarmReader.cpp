@@ -193,7 +193,7 @@ AlarmReader::AlarmReader() : m_context(RefHostContext::Catalog::Empty)
 {
 }
 
-VariableAlarms AlarmReader::read(const Variable &variable)
+const VariableAlarms &AlarmReader::read(const Variable &variable)
 {
     ReadKey::make(variable, alarmTableOf(variable.dataType), m_keyBytes, m_key);
     const auto known = m_reads.find(m_key);
@@ -202,8 +202,9 @@ VariableAlarms AlarmReader::read(const Variable &variable)
     bool onlyAlarmKeysRead = false;
     VariableAlarms result = readWithPage(variable, onlyAlarmKeysRead);
     if (onlyAlarmKeysRead)
-        m_reads.emplace(m_key, result);
-    return result;
+        return m_reads.emplace(m_key, std::move(result)).first->second;
+    m_unkept = std::move(result);
+    return m_unkept;
 }
 
 VariableAlarms AlarmReader::readWithPage(const Variable &variable, bool &onlyAlarmKeysRead)

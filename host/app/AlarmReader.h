@@ -27,7 +27,10 @@ public:
 
     // The alarms of the variable's table. The variable's category is not
     // looked at: the page reads the same whether it is included or not.
-    VariableAlarms read(const Variable &variable);
+    // A read that is kept stays valid as long as the reader (isKept()); any
+    // other only until the next read.
+    const VariableAlarms &read(const Variable &variable);
+    bool isKept(const VariableAlarms &alarms) const { return &alarms != &m_unkept; }
 
 private:
     VariableAlarms readWithPage(const Variable &variable, bool &onlyAlarmKeysRead);
@@ -40,6 +43,7 @@ private:
     RefHostContext m_context;
     // Reads by the table, the data type and every alarm key with its value.
     std::unordered_map<std::string, VariableAlarms, KeyHash> m_reads;
+    VariableAlarms m_unkept;      // the last read that depended on other keys
     std::string m_key;            // the one being looked up, kept for its storage
     std::vector<char> m_keyBytes; // where it is made
 };

@@ -138,6 +138,19 @@ void CsvRecordWriter::endRecord()
         handOn();
 }
 
+void CsvRecordWriter::records(const QByteArray &bytes)
+{
+    if (m_device && m_size + bytes.size() > blockSize) {
+        handOn();
+        if (bytes.size() >= blockSize) {
+            if (!m_failed)
+                m_failed = m_device->write(bytes) != bytes.size();
+            return;
+        }
+    }
+    append(bytes.constData(), bytes.size());
+}
+
 void CsvRecordWriter::handOn()
 {
     if (!m_failed && m_size > 0)

@@ -30,6 +30,8 @@ public:
     void plain(QLatin1String field);
     void empty() { separate(); }
     void endRecord();
+    // Whole records another writer made.
+    void records(const QByteArray &bytes);
 
     // Everything written (without a device).
     QByteArray take();

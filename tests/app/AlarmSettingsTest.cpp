@@ -297,6 +297,55 @@ private slots:
         QVERIFY2(AlarmCsvFile::exportAlarms(path, project, rows, error), qPrintable(error));
     }
 
+    // Large tables are made in blocks of variables on several threads: the
+    // rows and the reasons not to export still come in the project's order,
+    // and the table imports back as no change.
+    void largeExportKeepsTheProjectsOrder()
+    {
+        Project project = sample();
+        while (project.variables.size() < 5000) {
+            Variable copy = project.variables.at(project.variables.size() % 5);
+            copy.name += QString::number(project.variables.size());
+            // Every third variable reads apart from the others.
+            if (project.variables.size() % 3 == 0)
+                copy.properties.putString("Alarming:Hi:Description",
+                                          QString::number(project.variables.size()).toStdString());
+            project.variables.append(copy);
+        }
+        QStringList expected;
+        for (int row : {7, 2500, 4999}) {
+            project.variables[row].name.append(QChar(0));
+            expected.append(QStringLiteral("variable \"%1\": the name holds a NUL character")
+                                .arg(project.variables[row].name));
+        }
+        QStringList unwritable;
+        AlarmCsv::exportAlarms(project, {}, &unwritable);
+        QCOMPARE(unwritable, expected);
+        for (int row : {7, 2500, 4999})
+            project.variables[row].name.chop(1);
+
+        unwritable.clear();
+        const QByteArray table = AlarmCsv::exportAlarms(project, {}, &unwritable);
+        QCOMPARE(unwritable, QStringList());
+        QVector<CsvTable::Record> records;
+        CsvTable::Error error;
+        QVERIFY(CsvTable::read(table, records, error));
+        QStringList names;
+        for (int i = 1; i < records.size(); ++i) {
+            const QString &name = records.at(i).fields.first().text;
+            if (names.isEmpty() || names.last() != name)
+                names.append(name);
+        }
+        QStringList included;
+        for (const Variable &variable : project.variables)
+            if (variable.properties.hasCategoryName("Alarming"))
+                included.append(variable.name);
+        QCOMPARE(names, included);
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(project, table, "big.csv");
+        QCOMPARE(import.problems, QStringList());
+        QCOMPARE(import.changes.size(), 0);
+    }
+
 #ifdef Q_OS_UNIX
     // The table is written as it is made: a write that fails after the first
     // blocks are out is reported, and the table there before stays whole.
