@@ -25,6 +25,10 @@
 
 #include <xxhash.h>
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
+
 namespace orv {
 namespace host {
 namespace app {
@@ -319,6 +323,17 @@ BlockRows writeBlock(const Project &project, const Block &block, const std::vect
     return result;
 }
 
+// The processors this process may run on (a container's or taskset's share).
+unsigned usableProcessors()
+{
+#ifdef Q_OS_LINUX
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 // The page's model reads each variable on this thread (it reaches the host
 // through one global context); the rows of each block of variables read are
 // made on other threads meanwhile, and written in the project's order.
@@ -338,7 +353,7 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
     // Declared before the blocks in flight, so that it outlives them.
     AlarmReader reader;
     constexpr std::size_t blockSize = 1024;
-    const std::size_t inFlight = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const std::size_t inFlight = std::clamp(usableProcessors(), 1u, 8u);
     std::deque<std::future<BlockRows>> pending;
     const auto writeOldest = [&] {
         const BlockRows done = pending.front().get();
