@@ -355,23 +355,30 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
     constexpr std::size_t blockSize = 1024;
     const std::size_t inFlight = std::clamp(usableProcessors(), 1u, 8u);
     std::deque<std::future<BlockRows>> pending;
-    const auto writeOldest = [&] {
-        const BlockRows done = pending.front().get();
-        pending.pop_front();
+    const auto writeRows = [&](const BlockRows &done) {
         out.records(done.bytes);
         if (unwritable)
             unwritable->append(done.unwritable);
     };
+    const auto writeOldest = [&] {
+        const BlockRows done = pending.front().get();
+        pending.pop_front();
+        writeRows(done);
+    };
     auto block = std::make_unique<Block>();
     const auto handOn = [&] {
-        pending.push_back(
-            std::async(std::launch::async,
-                       [&project, checkNames, taken = std::shared_ptr<Block>(std::move(block))] {
-                           return writeBlock(project, *taken, checkNames);
-                       }));
+        if (inFlight == 1) {
+            writeRows(writeBlock(project, *block, checkNames));
+        } else {
+            pending.push_back(
+                std::async(std::launch::async, [&project, checkNames,
+                                                taken = std::shared_ptr<Block>(std::move(block))] {
+                    return writeBlock(project, *taken, checkNames);
+                }));
+            while (pending.size() >= inFlight)
+                writeOldest();
+        }
         block = std::make_unique<Block>();
-        while (pending.size() >= inFlight)
-            writeOldest();
     };
     for (int row = 0; row < project.variables.size(); ++row) {
         const Variable &variable = project.variables.at(row);
@@ -388,10 +395,12 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
         if (block->rows.size() == blockSize)
             handOn();
     }
-    if (!block->rows.empty())
-        handOn();
+    // The last block is made here, beside those still in flight: a table of
+    // one block starts no thread.
+    const BlockRows last = writeBlock(project, *block, checkNames);
     while (!pending.empty())
         writeOldest();
+    writeRows(last);
 }
 } // namespace
 
