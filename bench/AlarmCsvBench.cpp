@@ -13,6 +13,7 @@
 #include "host/app/AlarmCsvFile.h"
 #include "host/app/AlarmReader.h"
 #include "host/app/ProjectJson.h"
+#include "host/app/SafeSave.h"
 #include "host/app/SampleProject.h"
 
 #include <benchmark/benchmark.h>
@@ -80,7 +81,7 @@ void exportSafeSave(benchmark::State &state)
     Files files;
     QString error;
     for (auto _ : state) {
-        if (!AlarmCsvFile::write(files.path, files.bytes, error))
+        if (!SafeSave::save(files.path, files.bytes, error))
             state.SkipWithError(error.toStdString().c_str());
     }
 }

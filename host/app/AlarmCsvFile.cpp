@@ -52,11 +52,6 @@ bool exportAlarms(const QString &path, const Project &project, const QList<int> 
     return saved;
 }
 
-bool write(const QString &path, const QByteArray &bytes, QString &error)
-{
-    return SafeSave::save(path, bytes, error);
-}
-
 } // namespace AlarmCsvFile
 } // namespace app
 } // namespace host

@@ -19,8 +19,6 @@ bool read(const QString &path, QByteArray &bytes, QString &error);
 // another variable, is not written: the error names every reason.
 bool exportAlarms(const QString &path, const Project &project, const QList<int> &rows,
                   QString &error);
-// Through the application's one safe way of writing a file.
-bool write(const QString &path, const QByteArray &bytes, QString &error);
 
 } // namespace AlarmCsvFile
 
