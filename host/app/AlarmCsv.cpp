@@ -447,20 +447,17 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
 
     // Rows grouped by variable, in the project's order and then the file's;
     // a variable is copied only when it changes.
-    std::vector<const AlarmCsvRow *> rows;
-    rows.reserve(checker.rows.size());
-    for (const AlarmCsvRow &row : checker.rows)
-        rows.push_back(&row);
-    const auto byVariable = [](const AlarmCsvRow *a, const AlarmCsvRow *b) {
-        return a->variable < b->variable;
+    std::vector<AlarmCsvRow> &rows = checker.rows;
+    const auto byVariable = [](const AlarmCsvRow &a, const AlarmCsvRow &b) {
+        return a.variable < b.variable;
     };
     // An export lists the variables in the project's order already.
     if (!std::is_sorted(rows.begin(), rows.end(), byVariable))
         std::stable_sort(rows.begin(), rows.end(), byVariable);
     for (auto first = rows.cbegin(); first != rows.cend();) {
-        const int index = (*first)->variable;
+        const int index = first->variable;
         const auto end = std::find_if(
-            first, rows.cend(), [index](const AlarmCsvRow *row) { return row->variable != index; });
+            first, rows.cend(), [index](const AlarmCsvRow &row) { return row.variable != index; });
         const auto begin = first;
         first = end;
         const Variable &variable = project.variables.at(index);
@@ -468,7 +465,7 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
         const bool included = variable.properties.hasCategoryName(category);
         bool changed = !included;
         for (auto row = begin; row != end && !changed; ++row)
-            changed = (*row)->changed;
+            changed = row->changed();
         if (!changed)
             continue;
         VariableChange change{index, variable, {}};
@@ -477,10 +474,10 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
             change.settings.append(Text::tr("includes the Alarming settings"));
         }
         for (auto row = begin; row != end; ++row) {
-            if (!(*row)->changed)
+            if (!row->changed())
                 continue;
-            const AlarmSetting &before = current.alarms.at((*row)->alarm);
-            const AlarmSetting &after = (*row)->setting;
+            const AlarmSetting &before = current.alarms.at(row->alarm);
+            const AlarmSetting &after = checker.settings[static_cast<std::size_t>(row->setting)];
             writeAlarm(change.after.properties, before, after);
             describeChanges(before, after, change.settings);
         }

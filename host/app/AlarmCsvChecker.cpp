@@ -306,12 +306,12 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     }
     if (problems.size() != before)
         return;
-    parsed.changed = values.differsFrom(current);
-    if (parsed.changed) {
-        parsed.setting = current;
-        values.applyTo(parsed.setting);
+    if (values.differsFrom(current)) {
+        parsed.setting = static_cast<int>(settings.size());
+        settings.push_back(current);
+        values.applyTo(settings.back());
     }
-    rows.push_back(std::move(parsed));
+    rows.push_back(parsed);
 }
 
 AlarmCsvChecker::Values::Values(const AlarmSetting &alarm)

@@ -18,14 +18,15 @@ namespace orv {
 namespace host {
 namespace app {
 
-// A row of an alarm table that passed every check.
+// A row of an alarm table that passed every check. Small, because most rows
+// of a table change nothing.
 struct AlarmCsvRow {
     int variable = -1; // the project's row
     int alarm = -1;    // index in the variable's table
-    // Whether the row differs from what the page shows now; only then is
-    // setting the row's, else it stays empty.
-    bool changed = false;
-    AlarmSetting setting;
+    // When the row differs from what the page shows now, its setting's
+    // index in the checker's settings.
+    int setting = -1;
+    bool changed() const { return setting >= 0; }
 };
 
 // Checks the rows of an alarm table against a project, collecting every
@@ -48,6 +49,7 @@ public:
 
     QStringList problems;
     std::vector<AlarmCsvRow> rows;
+    std::vector<AlarmSetting> settings; // of the rows that change
 
 private:
     const CsvCells::Cell &cell(int column) const
