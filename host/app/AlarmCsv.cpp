@@ -430,16 +430,29 @@ int Import::settingCount() const
 Import importAlarms(const Project &project, const QByteArray &bytes, const QString &fileName)
 {
     Import result;
+    // Record by record: the whole file's cells would be several times its size.
     CsvCells cells;
-    CsvTable::Error error;
+    cells.start(bytes);
     AlarmCsvChecker checker(project, fileName);
-    if (!cells.read(bytes, error)) {
+    CsvCells::Row record;
+    CsvTable::Error error;
+    CsvCells::Next step;
+    bool headerRead = false;
+    bool headerComplete = false;
+    while ((step = cells.next(record, error)) == CsvCells::Next::Record) {
+        if (!headerRead)
+            headerComplete = checker.header(cells, record);
+        else if (headerComplete)
+            checker.row(cells, record);
+        headerRead = true;
+        cells.forgetCells();
+    }
+    if (step == CsvCells::Next::Fault) {
+        // A table that is no table has that one fault, whatever its rows say.
+        checker.problems.clear();
         checker.problem(error.line, error.column, error.what);
-    } else if (cells.rows().empty()) {
+    } else if (!headerRead) {
         checker.problem(1, 1, Text::tr("the file is empty: expected a header row"));
-    } else if (checker.header(cells, cells.rows().front())) {
-        for (std::size_t i = 1; i < cells.rows().size(); ++i)
-            checker.row(cells, cells.rows()[i]);
     }
     result.problems = checker.problems;
     if (!result.problems.isEmpty())

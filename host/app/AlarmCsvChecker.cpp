@@ -230,7 +230,7 @@ bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
     m_fieldCount = row.count;
     const bool complete = problems.size() == before;
     if (complete)
-        rows.reserve(cells.rows().size() - 1);
+        rows.reserve(cells.lineCount() - 1);
     return complete;
 }
 

@@ -86,12 +86,8 @@ bool CsvCells::fail(CsvTable::Error &error, int line, int column, const QString 
 // far as the bytes can hold such cells.
 void CsvCells::reserve(int firstRowCells)
 {
-    std::size_t lines = 2;
-    for (const char *at = m_at;
-         (at = static_cast<const char *>(std::memchr(at, '\n', m_end - at))) != nullptr; ++at)
-        ++lines;
-    m_rows.reserve(lines);
-    m_cells.reserve(std::min(lines * static_cast<std::size_t>(firstRowCells),
+    m_rows.reserve(m_lineCount);
+    m_cells.reserve(std::min(m_lineCount * static_cast<std::size_t>(firstRowCells),
                              static_cast<std::size_t>(m_bytes.size()) / 2 + 1));
 }
 
@@ -201,9 +197,21 @@ bool CsvCells::quotedField(Cell &cell, CsvTable::Error &error)
 
 bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
 {
+    start(bytes);
+    Row row;
+    Next step;
+    while ((step = next(row, error)) == Next::Record) {
+        if (m_rows.empty())
+            reserve(row.count);
+        m_rows.push_back(row);
+    }
+    return step == Next::End;
+}
+
+void CsvCells::start(const QByteArray &bytes)
+{
     m_bytes = bytes;
-    m_unquoted.clear();
-    m_cells.clear();
+    forgetCells();
     m_rows.clear();
     m_at = m_bytes.constData();
     m_end = m_at + m_bytes.size();
@@ -211,12 +219,25 @@ bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
     m_column = 1;
     if (m_bytes.startsWith(bom))
         m_at += 3;
+    m_lineCount = 1;
+    for (const char *at = m_at;
+         (at = static_cast<const char *>(std::memchr(at, '\n', m_end - at))) != nullptr; ++at)
+        ++m_lineCount;
+}
+
+void CsvCells::forgetCells()
+{
+    m_cells.clear();
+    m_unquoted.clear();
+}
+
+CsvCells::Next CsvCells::next(Row &row, CsvTable::Error &error)
+{
     while (m_at != m_end) {
-        Row row;
         row.line = m_line;
         if (*m_at == '\n' || *m_at == '\r') {
             if (!lineEnd(error))
-                return false;
+                return Next::Fault;
             continue;
         }
         row.first = static_cast<int>(m_cells.size());
@@ -224,7 +245,7 @@ bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
             // Read in place: a copy of a cell just written stalls the processor.
             Cell &cell = m_cells.emplace_back();
             if (!plainField(cell) && !field(cell, error))
-                return false;
+                return Next::Fault;
             if (m_at == m_end || *m_at != ',')
                 break;
             ++m_at;
@@ -232,13 +253,9 @@ bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
         }
         row.count = static_cast<int>(m_cells.size()) - row.first;
         row.endColumn = m_column;
-        if (!lineEnd(error))
-            return false;
-        if (m_rows.empty())
-            reserve(row.count);
-        m_rows.push_back(row);
+        return lineEnd(error) ? Next::Record : Next::Fault;
     }
-    return true;
+    return Next::End;
 }
 
 // Over the line end after a record; false on a carriage return alone.

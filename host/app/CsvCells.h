@@ -37,10 +37,21 @@ public:
     CsvCells(const CsvCells &) = delete;
     CsvCells &operator=(const CsvCells &) = delete;
 
-    // False with the first fault when bytes are not such a table.
+    // The whole table: false with the first fault when bytes are not such a
+    // table.
     bool read(const QByteArray &bytes, CsvTable::Error &error);
-
     const std::vector<Row> &rows() const { return m_rows; }
+
+    // Or record by record, with the same faults: start(), then next() until
+    // it says End or Fault. A record's cells join those before it until
+    // forgetCells(), so a table of any size needs the cells of one record.
+    enum class Next { Record, End, Fault };
+    void start(const QByteArray &bytes);
+    Next next(Row &row, CsvTable::Error &error);
+    void forgetCells();
+    // As many records as the table can have at most; known after start().
+    std::size_t lineCount() const { return m_lineCount; }
+
     const Cell &cell(const Row &row, int index) const { return m_cells[row.first + index]; }
 
 private:
@@ -60,6 +71,7 @@ private:
     const char *m_end = nullptr;
     int m_line = 1;
     int m_column = 1;
+    std::size_t m_lineCount = 0;
 };
 
 } // namespace app
