@@ -19,6 +19,7 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -366,19 +367,29 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
         writeRows(done);
     };
     auto block = std::make_unique<Block>();
+    // A block is made on another thread when there is a processor and a
+    // thread to be had, else here.
     const auto handOn = [&] {
-        if (inFlight == 1) {
-            writeRows(writeBlock(project, *block, checkNames));
-        } else {
-            pending.push_back(
-                std::async(std::launch::async, [&project, checkNames,
-                                                taken = std::shared_ptr<Block>(std::move(block))] {
-                    return writeBlock(project, *taken, checkNames);
-                }));
-            while (pending.size() >= inFlight)
-                writeOldest();
-        }
+        const std::shared_ptr<const Block> taken(std::move(block));
         block = std::make_unique<Block>();
+        std::future<BlockRows> rows;
+        if (inFlight > 1) {
+            try {
+                rows = std::async(std::launch::async, [&project, checkNames, taken] {
+                    return writeBlock(project, *taken, checkNames);
+                });
+            } catch (const std::system_error &) {
+                // The system gives no more threads (a limit of the user's).
+            }
+        }
+        if (!rows.valid()) {
+            std::promise<BlockRows> made;
+            made.set_value(writeBlock(project, *taken, checkNames));
+            rows = made.get_future();
+        }
+        pending.push_back(std::move(rows));
+        while (pending.size() >= inFlight)
+            writeOldest();
     };
     for (int row = 0; row < project.variables.size(); ++row) {
         const Variable &variable = project.variables.at(row);

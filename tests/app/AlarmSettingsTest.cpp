@@ -14,6 +14,12 @@
 #include "variable/dialog/HostServices.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 using namespace apptest;
 using namespace orv::variable::dialog;
 
@@ -345,6 +351,45 @@ private slots:
         QCOMPARE(import.problems, QStringList());
         QCOMPARE(import.changes.size(), 0);
     }
+
+#ifdef Q_OS_LINUX
+    // Where the system gives the process no more threads, a large export is
+    // made on the calling thread alone, the same table. In a child process:
+    // root, which no such limit binds, becomes nobody there first.
+    void exportWithoutThreadsToBeHad()
+    {
+        Project project = sample();
+        while (project.variables.size() < 3000) {
+            Variable copy = project.variables.at(project.variables.size() % 5);
+            copy.name += QString::number(project.variables.size());
+            project.variables.append(copy);
+        }
+        const QByteArray expected = AlarmCsv::exportAlarms(project);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const gid_t nogroup = 65534;
+            const uid_t nobody = 65534;
+            if (::geteuid() == 0 && (::setgid(nogroup) != 0 || ::setuid(nobody) != 0))
+                ::_exit(2);
+            const rlimit noThreads{0, 0};
+            if (::setrlimit(RLIMIT_NPROC, &noThreads) != 0)
+                ::_exit(2);
+            // Nothing of the test's own machinery runs here: a fault ends
+            // the child with a status of its own.
+            try {
+                ::_exit(AlarmCsv::exportAlarms(project) == expected ? 0 : 1);
+            } catch (...) {
+                ::_exit(3);
+            }
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        // 3: the export threw for want of a thread.
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+#endif
 
 #ifdef Q_OS_UNIX
     // The table is written as it is made: a write that fails after the first
