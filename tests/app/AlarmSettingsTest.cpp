@@ -34,6 +34,19 @@ Project sample()
     return project;
 }
 
+// The sample's variables again and again, each under a name of its own,
+// for tables of several blocks.
+Project grownSample(int variables)
+{
+    Project project = sample();
+    while (project.variables.size() < variables) {
+        Variable copy = project.variables.at(project.variables.size() % 5);
+        copy.name += QString::number(project.variables.size());
+        project.variables.append(copy);
+    }
+    return project;
+}
+
 // The seven keys every alarm needs to be read at all.
 void putCommon(RefPropertySet &set, const std::string &prefix, bool enabled, int priority)
 {
@@ -308,16 +321,11 @@ private slots:
     // and the table imports back as no change.
     void largeExportKeepsTheProjectsOrder()
     {
-        Project project = sample();
-        while (project.variables.size() < 5000) {
-            Variable copy = project.variables.at(project.variables.size() % 5);
-            copy.name += QString::number(project.variables.size());
-            // Every third variable reads apart from the others.
-            if (project.variables.size() % 3 == 0)
-                copy.properties.putString("Alarming:Hi:Description",
-                                          QString::number(project.variables.size()).toStdString());
-            project.variables.append(copy);
-        }
+        Project project = grownSample(5000);
+        // Every third variable reads apart from the others.
+        for (int row = 0; row < project.variables.size(); row += 3)
+            project.variables[row].properties.putString("Alarming:Hi:Description",
+                                                        QString::number(row).toStdString());
         QStringList expected;
         for (int row : {7, 2500, 4999}) {
             project.variables[row].name.append(QChar(0));
@@ -358,12 +366,7 @@ private slots:
     // root, which no such limit binds, becomes nobody there first.
     void exportWithoutThreadsToBeHad()
     {
-        Project project = sample();
-        while (project.variables.size() < 3000) {
-            Variable copy = project.variables.at(project.variables.size() % 5);
-            copy.name += QString::number(project.variables.size());
-            project.variables.append(copy);
-        }
+        const Project project = grownSample(3000);
         const QByteArray expected = AlarmCsv::exportAlarms(project);
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
@@ -396,12 +399,7 @@ private slots:
     // blocks are out is reported, and the table there before stays whole.
     void exportThatCannotBeWrittenKeepsThePreviousTable()
     {
-        Project project = sample();
-        while (project.variables.size() < 4000) {
-            Variable copy = project.variables.at(project.variables.size() % 5);
-            copy.name += QString::number(project.variables.size());
-            project.variables.append(copy);
-        }
+        const Project project = grownSample(4000);
         QTemporaryDir dir;
         const QString path = dir.filePath("alarms.csv");
         writeAll(path, "previous");
