@@ -64,7 +64,7 @@ int importAlarms(const AppOptions &options, Project &project, const FileStamp &r
     if (options.dryRun || import.changes.isEmpty())
         return clean;
     QString unreadableNow;
-    if (!FileStamp::ofFile(options.projectPath, &unreadableNow).sameContent(read)) {
+    if (!read.matchesFile(options.projectPath, &unreadableNow)) {
         err << (unreadableNow.isEmpty()
                     ? Text::tr("%1: not saved: the project was changed or removed on disk while "
                                "the table was read. Nothing was imported; run the import again.")

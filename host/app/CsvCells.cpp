@@ -49,6 +49,20 @@ constexpr std::array<unsigned char, 256> byteKindTable()
 }
 constexpr std::array<unsigned char, 256> byteKinds = byteKindTable();
 
+// Where the field outside quotes that begins at from ends; seen gathers the
+// kinds of its bytes. Pointers, not members: the loop is over every byte of
+// the file.
+inline const char *fieldEnd(const char *from, const char *end, unsigned char &seen)
+{
+    for (; from != end; ++from) {
+        const unsigned char kind = byteKinds[static_cast<unsigned char>(*from)];
+        if (kind & kindEnd)
+            break;
+        seen |= kind;
+    }
+    return from;
+}
+
 // Columns count characters: every byte but a UTF-8 continuation byte.
 int charactersIn(const char *from, const char *to)
 {
@@ -95,16 +109,10 @@ void CsvCells::reserve(int firstRowCells)
 // fields; anything else is left to field().
 inline bool CsvCells::plainField(Cell &cell)
 {
-    const char *at = m_at;
-    if (at != m_end && *at == '"')
+    if (m_at != m_end && *m_at == '"')
         return false;
     unsigned char seen = 0;
-    for (; at != m_end; ++at) {
-        const unsigned char kind = byteKinds[static_cast<unsigned char>(*at)];
-        if (kind & kindEnd)
-            break;
-        seen |= kind;
-    }
+    const char *const at = fieldEnd(m_at, m_end, seen);
     if (seen != 0)
         return false;
     cell.text = std::string_view(m_at, static_cast<std::size_t>(at - m_at));
@@ -120,17 +128,9 @@ bool CsvCells::field(Cell &cell, CsvTable::Error &error)
     cell.column = m_column;
     if (m_at != m_end && *m_at == '"')
         return quotedField(cell, error);
-    // Locals, not members: the loop is over every byte of the file.
     const char *const start = m_at;
-    const char *const end = m_end;
-    const char *at = start;
     unsigned char seen = 0;
-    for (; at != end; ++at) {
-        const unsigned char kind = byteKinds[static_cast<unsigned char>(*at)];
-        if (kind & kindEnd)
-            break;
-        seen |= kind;
-    }
+    const char *const at = fieldEnd(start, m_end, seen);
     m_at = at;
     const bool ascii = (seen & kindNotAscii) == 0;
     if (seen & kindQuote) {

@@ -93,6 +93,14 @@ FileStamp FileStamp::ofFile(const QString &path, QString *error)
     return hasher.finish(file);
 }
 
+bool FileStamp::matchesFile(const QString &path, QString *error) const
+{
+    const QFileInfo onDisk(path);
+    if (!onDisk.exists() || onDisk.size() != m_size)
+        return false;
+    return ofFile(path, error).sameContent(*this);
+}
+
 } // namespace app
 } // namespace host
 } // namespace orv

@@ -59,6 +59,10 @@ public:
     const QDateTime &modified() const { return m_modified; }
     const QByteArray &hash() const { return m_hash; }
 
+    // Whether the file holds these bytes now; another size tells without
+    // reading it. False when it is gone or cannot be read (error says why).
+    bool matchesFile(const QString &path, QString *error = nullptr) const;
+
     // Same bytes: size and hash equal. A file only touched is not changed.
     bool sameContent(const FileStamp &other) const
     {

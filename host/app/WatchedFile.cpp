@@ -58,17 +58,12 @@ bool WatchedFile::isSameFile(const QString &other) const
 
 WatchedFile::DiskState WatchedFile::check() const
 {
-    const QFileInfo onDisk(m_path);
-    if (!onDisk.exists())
+    if (!QFileInfo::exists(m_path))
         return DiskState::Missing;
     if (m_stamp.isNull())
         return DiskState::Unchanged;
-    // Another size is another content, without reading a large file.
-    if (onDisk.size() != m_stamp.size())
-        return DiskState::Changed;
     // A file that cannot be read now is not known to hold our bytes.
-    const FileStamp now = FileStamp::ofFile(m_path);
-    return now.sameContent(m_stamp) ? DiskState::Unchanged : DiskState::Changed;
+    return m_stamp.matchesFile(m_path) ? DiskState::Unchanged : DiskState::Changed;
 }
 
 // A file replaced by renaming another over it (as every careful program,
