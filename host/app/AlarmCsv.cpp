@@ -12,7 +12,6 @@
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -302,7 +301,7 @@ BlockRows writeBlock(const Project &project, const Block &block, const std::vect
 {
     BlockRows result;
     CsvRecordWriter out;
-    QHash<std::int32_t, QString> typeNames;
+    DataTypeNames typeNames;
     for (std::size_t i = 0; i < block.rows.size(); ++i) {
         const int row = block.rows[i];
         const Variable &variable = project.variables.at(row);
@@ -314,11 +313,9 @@ BlockRows writeBlock(const Project &project, const Block &block, const std::vect
             for (const AlarmSetting &alarm : alarms)
                 numberFaults(variable, alarm, result.unwritable);
         }
-        auto typeName = typeNames.constFind(variable.dataType);
-        if (typeName == typeNames.cend())
-            typeName = typeNames.insert(variable.dataType, dataTypeName(variable.dataType));
+        const QString &typeName = typeNames.of(variable.dataType);
         for (const AlarmSetting &alarm : alarms)
-            writeRow(out, variable, typeName.value(), alarm);
+            writeRow(out, variable, typeName, alarm);
     }
     result.bytes = out.take();
     return result;

@@ -143,9 +143,7 @@ AlarmCsvChecker::AlarmCsvChecker(const Project &project, const QString &fileName
     }
     m_byName.reserve(m_known.size());
     for (int row = 0; row < project.variables.size(); ++row) {
-        const std::size_t end = m_nameEnds[static_cast<std::size_t>(row)];
-        const std::size_t start = row == 0 ? 0 : m_nameEnds[static_cast<std::size_t>(row) - 1];
-        const std::string_view name(m_nameBytes.data() + start, end - start);
+        const std::string_view name = nameBytes(row);
         // A name that is no Unicode text (a lone surrogate) matches no field,
         // which is always valid UTF-8.
         if (ascii[static_cast<std::size_t>(row)] ||
@@ -158,6 +156,13 @@ AlarmCsvChecker::AlarmCsvChecker(const Project &project, const QString &fileName
         m_named[static_cast<std::size_t>(row)] = true;
 }
 
+std::string_view AlarmCsvChecker::nameBytes(int row) const
+{
+    const std::size_t end = m_nameEnds[static_cast<std::size_t>(row)];
+    const std::size_t start = row == 0 ? 0 : m_nameEnds[static_cast<std::size_t>(row) - 1];
+    return std::string_view(m_nameBytes.data() + start, end - start);
+}
+
 // The variable of that name, -1 for none. Rows mostly follow the project's
 // order: the variable of the row before, or the one after it, is tried first.
 int AlarmCsvChecker::variableNamed(std::string_view name)
@@ -166,9 +171,7 @@ int AlarmCsvChecker::variableNamed(std::string_view name)
         if (row < 0 || row >= static_cast<int>(m_nameEnds.size()) ||
             !m_named[static_cast<std::size_t>(row)])
             return false;
-        const std::size_t end = m_nameEnds[static_cast<std::size_t>(row)];
-        const std::size_t start = row == 0 ? 0 : m_nameEnds[static_cast<std::size_t>(row) - 1];
-        return std::string_view(m_nameBytes.data() + start, end - start) == name;
+        return nameBytes(row) == name;
     };
     if (!is(m_lastVariable) && !is(++m_lastVariable)) {
         const auto found = m_byName.find(name);
@@ -186,14 +189,6 @@ const VariableAlarms &AlarmCsvChecker::alarmsOf(int variable)
         m_lines.resize(m_lines.size() + static_cast<std::size_t>(known.alarms->alarms.size()));
     }
     return *known.alarms;
-}
-
-const QString &AlarmCsvChecker::typeName(std::int32_t code)
-{
-    auto found = m_typeNames.constFind(code);
-    if (found == m_typeNames.cend())
-        found = m_typeNames.insert(code, dataTypeName(code));
-    return found.value();
 }
 
 void AlarmCsvChecker::problem(int line, int column, const QString &what)
@@ -260,7 +255,7 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     }
     parsed.variable = variable;
     const Variable &target = m_project.variables.at(parsed.variable);
-    const QString &type = typeName(target.dataType);
+    const QString &type = m_typeNames.of(target.dataType);
     const CsvCells::Cell &givenType = cell(DataTypeColumn);
     if (!givenType.text.empty() && !sameIgnoringCase(givenType, type))
         fault(DataTypeColumn, Text::tr("the variable \"%1\" is of the data type %2, not %3")

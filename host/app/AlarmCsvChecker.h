@@ -3,9 +3,9 @@
 #include "host/app/AlarmCsvColumns.h"
 #include "host/app/AlarmReader.h"
 #include "host/app/CsvCells.h"
+#include "host/app/DataTypes.h"
 #include "host/app/Project.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -85,7 +85,6 @@ private:
     bool number(int column, double &out);
     bool whole(int column, std::uint32_t &out);
     void value(int column, Values &values, const VariableAlarms &alarms);
-    const QString &typeName(std::int32_t code);
 
     const Project &m_project;
     QString m_fileName;
@@ -98,6 +97,8 @@ private:
     // The line of each alarm's row so far, 0 for none.
     std::vector<int> m_lines;
     int variableNamed(std::string_view name);
+    // The UTF-8 of the project row's name, in m_nameBytes.
+    std::string_view nameBytes(int row) const;
 
     // The variables by the UTF-8 of their names (the last of equal names),
     // viewing m_nameBytes; where each name ends there, and whether the map
@@ -107,7 +108,7 @@ private:
     std::vector<bool> m_named;
     std::unordered_map<std::string_view, int> m_byName;
     int m_lastVariable = -1;
-    QHash<std::int32_t, QString> m_typeNames;
+    DataTypeNames m_typeNames;
     int m_position[AlarmCsvColumns::ColumnCount] = {};
     int m_fieldCount = 0;
     const CsvCells *m_cells = nullptr;

@@ -39,6 +39,14 @@ QString dataTypeName(std::int32_t code)
     return QString();
 }
 
+const QString &DataTypeNames::of(std::int32_t code)
+{
+    auto found = m_names.constFind(code);
+    if (found == m_names.cend())
+        found = m_names.insert(code, dataTypeName(code));
+    return found.value();
+}
+
 QStringList dataTypeNames()
 {
     QStringList names;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,15 @@ std::optional<std::int32_t> dataTypeCode(const QString &name);
 QString dataTypeName(std::int32_t code);
 // Every name, in the order the General page offers them.
 QStringList dataTypeNames();
+
+// dataTypeName() made once per code, for loops over many variables.
+class DataTypeNames {
+public:
+    const QString &of(std::int32_t code);
+
+private:
+    QHash<std::int32_t, QString> m_names;
+};
 
 } // namespace app
 } // namespace host
