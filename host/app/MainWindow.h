@@ -42,6 +42,8 @@ public:
     // On failure reports why and keeps the edits, to be saved elsewhere.
     // When the file changed on disk since it was opened or saved, asks first
     // (overwrite, reload or cancel); false unless the project was written.
+    // This and openFile refuse (false, with a note in the status bar) while
+    // an open or save runs.
     bool saveFile(const QString &path);
 
     // The window with every alarm of the project, made on first use.
