@@ -31,6 +31,7 @@ private:
     QTemporaryDir dir;
     QString small;
     QString large;
+    Project largeProject; // what large holds
     static constexpr int largeSize = 20000;
 
     // Presses Cancel in the window's progress dialog as soon as its event loop runs.
@@ -105,15 +106,14 @@ private slots:
         Project sample;
         ProjectJson::ReadError problem;
         QVERIFY(ProjectJson::read(SampleProject::builtIn(), sample, problem));
-        Project project;
         for (int i = 0; i < largeSize; ++i) {
             Variable variable = sample.variables.at(i % sample.variables.size());
             variable.name += QString::number(i);
-            project.variables.append(variable);
+            largeProject.variables.append(variable);
         }
         large = dir.filePath(QStringLiteral("large.json"));
         QString error;
-        QVERIFY2(ProjectFile::save(large, project, error), qPrintable(error));
+        QVERIFY2(ProjectFile::save(large, largeProject, error), qPrintable(error));
     }
 
     void init() { ranDuringTask = false; }
@@ -244,10 +244,7 @@ private slots:
         for (VariableDialog *dialog : window.findChildren<VariableDialog *>())
             if (dialog->isVisible())
                 dialog->accept();
-        Project opened;
-        QString error;
-        QVERIFY2(ProjectFile::load(large, opened, error), qPrintable(error));
-        QVERIFY(window.project() == opened);
+        QVERIFY(window.project() == largeProject);
         QVERIFY(!window.isWindowModified());
     }
 
