@@ -957,6 +957,10 @@
         <source>Saving %1 cancelled: the file was not changed</source>
         <translation>Speichern von %1 abgebrochen: die Datei blieb unverändert</translation>
     </message>
+    <message>
+        <source>Busy: the project is being opened or saved</source>
+        <translation>Beschäftigt: das Projekt wird gerade geöffnet oder gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::PageTab</name>

@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -41,8 +42,10 @@ namespace app {
 MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     : QMainWindow(parent), m_setup(setup), m_variables(new VariableTableModel(this)),
       m_filter(new VariableFilterModel(this)), m_view(new QTableView), m_filterEdit(new QLineEdit),
-      m_undo(new QUndoStack(this)), m_watched(new WatchedFile(this))
+      m_undo(new QUndoStack(this)), m_projectActions(new QActionGroup(this)),
+      m_watched(new WatchedFile(this))
 {
+    m_projectActions->setExclusive(false);
     m_filter->setSourceModel(m_variables);
     // Names by which tests find the parts, as a user finds them on the screen.
     m_view->setObjectName(QStringLiteral("variableTable"));
@@ -114,7 +117,7 @@ void MainWindow::createActions()
     add(fileMenu, nullptr, tr("&Import Alarm Settings..."), QKeySequence(),
         [this] { m_actions->chooseImport(); });
     fileMenu->addSeparator();
-    add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
+    QAction *quit = add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
     QAction *undoAction = m_undo->createUndoAction(this, tr("&Undo"));
     undoAction->setShortcut(QKeySequence::Undo);
     QAction *redoAction = m_undo->createRedoAction(this, tr("&Redo"));
@@ -122,7 +125,7 @@ void MainWindow::createActions()
     editMenu->addAction(undoAction);
     editMenu->addAction(redoAction);
     editMenu->addSeparator();
-    add(editMenu, nullptr, tr("&Find"), QKeySequence::Find, [this] {
+    QAction *find = add(editMenu, nullptr, tr("&Find"), QKeySequence::Find, [this] {
         m_filterEdit->setFocus();
         m_filterEdit->selectAll();
     });
@@ -149,16 +152,30 @@ void MainWindow::createActions()
     tools->addSeparator();
     add(viewMenu, tools, tr("Alarm &Overview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
         [this] { showAlarmOverview(); });
+    // What reads, changes, replaces or writes the project waits while it is
+    // opened or saved: all of these menus but Find, and Quit (its close is
+    // refused then).
+    for (QMenu *menu : {fileMenu, editMenu, variableMenu})
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator() && action != find && action != quit)
+                m_projectActions->addAction(action);
 }
 
 bool MainWindow::openFile(const QString &filePath, bool *cancelledOut)
 {
+    if (cancelledOut)
+        *cancelledOut = false;
+    if (refusedWhileBusy())
+        return false;
     Project project;
     QString error;
     FileStamp stamp;
     bool cancelled = false;
-    const bool loaded = BackgroundTask::run(
-        this, tr("Opening %1...").arg(QDir::toNativeSeparators(filePath)),
+    // What the old file's watch notices meanwhile is moot once another
+    // project is shown; otherwise it is told after the open.
+    m_watched->setPaused(true);
+    const bool loaded = runProjectTask(
+        tr("Opening %1...").arg(QDir::toNativeSeparators(filePath)),
         [&](const ProjectJson::Progress &progress) {
             return ProjectFile::load(filePath, project, error, &stamp, progress);
         },
@@ -166,6 +183,7 @@ bool MainWindow::openFile(const QString &filePath, bool *cancelledOut)
     if (cancelledOut)
         *cancelledOut = cancelled;
     if (!loaded) {
+        m_watched->setPaused(false);
         // A cancelled open leaves the project shown as it was.
         reportNotDone(cancelled, tr("Opening %1 cancelled").arg(QDir::toNativeSeparators(filePath)),
                       error);
@@ -175,6 +193,7 @@ bool MainWindow::openFile(const QString &filePath, bool *cancelledOut)
     m_undo->clear();
     setWindowFilePath(filePath);
     m_watched->set(filePath, stamp);
+    m_watched->setPaused(false);
     // What it said was about the project now replaced.
     if (m_diskNotice)
         m_diskNotice->close();
@@ -188,7 +207,7 @@ bool MainWindow::openFile(const QString &filePath, bool *cancelledOut)
 
 bool MainWindow::saveFile(const QString &filePath)
 {
-    if (!mayOverwrite(filePath))
+    if (refusedWhileBusy() || !mayOverwrite(filePath))
         return false;
     QString error;
     FileStamp stamp;
@@ -197,8 +216,8 @@ bool MainWindow::saveFile(const QString &filePath)
     const Project project = m_variables->project();
     // The file changes under the watch while the save runs: that is no change by others.
     m_watched->setPaused(true);
-    const bool saved = BackgroundTask::run(
-        this, tr("Saving %1...").arg(QDir::toNativeSeparators(filePath)),
+    const bool saved = runProjectTask(
+        tr("Saving %1...").arg(QDir::toNativeSeparators(filePath)),
         [&](const ProjectJson::Progress &progress) {
             return ProjectFile::save(filePath, project, error, &stamp, progress);
         },
@@ -215,8 +234,14 @@ bool MainWindow::saveFile(const QString &filePath)
         return false;
     }
     setWindowFilePath(filePath);
-    m_undo->setClean();
-    setWindowModified(false);
+    // Saved is the state whose bytes were written: a project changed since
+    // stays unsaved, with no undo step counting as saved.
+    if (m_variables->project() == project) {
+        m_undo->setClean();
+        setWindowModified(false);
+    } else {
+        m_undo->resetClean();
+    }
     updateTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(filePath)), 5000);
     return true;
@@ -229,7 +254,7 @@ const Project &MainWindow::project() const
 
 VariableDialog *MainWindow::openProperties(int row, const QString &category)
 {
-    if (row < 0 || row >= m_variables->rowCount())
+    if (refusedWhileBusy() || row < 0 || row >= m_variables->rowCount())
         return nullptr;
     DialogSetup dialogSetup = m_setup;
     dialogSetup.catalog = m_variables->project().catalog;
@@ -240,7 +265,12 @@ VariableDialog *MainWindow::openProperties(int row, const QString &category)
 
     auto *dialog = new VariableDialog(m_variables->project().variables.at(row), dialogSetup, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // The row stays put while the window-modal dialog is open.
+    // Its row is the variable's only while the project stays and its rows
+    // stay put (as the window-modal dialog keeps them); else it would change
+    // another variable, or one of another project.
+    for (auto moved : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_variables, moved, dialog, &QDialog::reject);
+    connect(m_variables, &QAbstractItemModel::modelReset, dialog, &QDialog::reject);
     connect(dialog, &VariableDialog::applied, this, [this, row](const Variable &variable) {
         const Variable &before = m_variables->project().variables.at(row);
         if (variable == before)
@@ -259,7 +289,8 @@ VariableDialog *MainWindow::openProperties(int row, const QString &category)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (mayDiscardChanges(tr("Save the changes to the project before closing?")))
+    if (!refusedWhileBusy() &&
+        mayDiscardChanges(tr("Save the changes to the project before closing?")))
         event->accept();
     else
         event->ignore();
@@ -284,6 +315,24 @@ void MainWindow::chooseAndOpen()
                                                         tr("Projects (*.json)"));
     if (!chosen.isEmpty())
         openFile(chosen);
+}
+
+bool MainWindow::runProjectTask(const QString &label, const BackgroundTask::Work &work,
+                                bool *cancelled)
+{
+    m_busy = true;
+    m_projectActions->setEnabled(false);
+    const bool done = BackgroundTask::run(this, label, work, cancelled);
+    m_projectActions->setEnabled(true);
+    m_busy = false;
+    return done;
+}
+
+bool MainWindow::refusedWhileBusy()
+{
+    if (m_busy)
+        statusBar()->showMessage(tr("Busy: the project is being opened or saved"), 5000);
+    return m_busy;
 }
 
 bool MainWindow::save()

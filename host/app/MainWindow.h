@@ -1,11 +1,13 @@
 #pragma once
 
+#include "host/app/BackgroundTask.h"
 #include "host/app/DialogSetup.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
+class QActionGroup;
 class QLineEdit;
 class QMessageBox;
 class QTableView;
@@ -40,6 +42,8 @@ public:
     // On failure reports why and keeps the edits, to be saved elsewhere.
     // When the file changed on disk since it was opened or saved, asks first
     // (overwrite, reload or cancel); false unless the project was written.
+    // This and openFile refuse (false, with a note in the status bar) while
+    // an open or save runs.
     bool saveFile(const QString &path);
 
     // The window with every alarm of the project, made on first use.
@@ -50,7 +54,8 @@ public:
 
     // The properties dialog of the variable in the project's row, shown
     // window-modal, on the tab of the page with that category if given; it
-    // deletes itself when closed.
+    // deletes itself when closed, and closes when the project is replaced or
+    // its rows move. Null while a project is opened or saved.
     VariableDialog *openProperties(int row, const QString &category = QString());
 
     // The project shown, with its edits. Its file is windowFilePath().
@@ -64,6 +69,13 @@ protected:
 
 private:
     void createActions();
+    // Opens or saves in the background. Meanwhile the window takes nothing
+    // that would act on the project (which is being replaced, or whose bytes
+    // are being written): those actions are disabled, and the other ways to
+    // them refused.
+    bool runProjectTask(const QString &label, const BackgroundTask::Work &work, bool *cancelled);
+    // True, with a note in the status bar, while such a task runs.
+    bool refusedWhileBusy();
     void chooseAndOpen();
     // The user's copy of the sample project (made on first use).
     void openSample();
@@ -90,6 +102,8 @@ private:
     QLineEdit *m_filterEdit;
     QUndoStack *m_undo;
     VariableActions *m_actions;
+    QActionGroup *m_projectActions;
+    bool m_busy = false;
     AlarmOverviewWindow *m_overview = nullptr;
     WatchedFile *m_watched;
     QPointer<QMessageBox> m_diskNotice;

@@ -1,10 +1,14 @@
 // Opening and saving a large project through the window: the work runs off
 // the user-interface thread (the window's event loop keeps running, with the
 // busy cursor), and Cancel in the progress dialog leaves the shown project
-// and the file on disk as they were; at start, it is told as no error.
+// and the file on disk as they were; at start, it is told as no error. What
+// the user does meanwhile neither counts as saved when the file does not hold
+// it nor acts on a project that replaced its own.
 
 #include "MainWindowParts.h"
+#include "host/app/AlarmOverviewWindow.h"
 #include "host/app/MainWindow.h"
+#include "host/app/ProjectCommands.h"
 #include "host/app/ProjectFile.h"
 #include "host/app/ProjectJson.h"
 #include "host/app/SampleProject.h"
@@ -16,6 +20,8 @@
 #include <QStatusBar>
 #include <QTextStream>
 
+#include <functional>
+
 using namespace apptest;
 
 class BackgroundOpenSaveTest : public QObject {
@@ -25,6 +31,7 @@ private:
     QTemporaryDir dir;
     QString small;
     QString large;
+    Project largeProject; // what large holds
     static constexpr int largeSize = 20000;
 
     // Presses Cancel in the window's progress dialog as soon as its event loop runs.
@@ -58,6 +65,39 @@ private:
         }
     };
 
+    // The keys of a user, sent to the window's table, or Enter in the alarm
+    // overview (which the progress dialog does not block).
+    static inline const QString overviewEnter = QStringLiteral("Enter in the overview");
+    static void act(MainWindow &window, const QString &keys)
+    {
+        if (keys == overviewEnter) {
+            QTableView *table = window.showAlarmOverview()->table();
+            table->setCurrentIndex(table->model()->index(0, 0));
+            QTest::keyClick(table, Qt::Key_Return);
+        } else {
+            QTest::keySequence(variableTable(window), QKeySequence(keys));
+        }
+    }
+
+    static void showActive(MainWindow &window)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        variableTable(window)->setFocus();
+    }
+
+    // Does what a user does as soon as the window's event loop runs: while it
+    // opens or saves in the background, before the progress dialog shows.
+    bool ranDuringTask = false;
+    void duringTask(MainWindow &window, const std::function<void()> &what)
+    {
+        QTimer::singleShot(0, &window, [this, what] {
+            ranDuringTask = QApplication::overrideCursor() &&
+                            QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            what();
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -66,16 +106,17 @@ private slots:
         Project sample;
         ProjectJson::ReadError problem;
         QVERIFY(ProjectJson::read(SampleProject::builtIn(), sample, problem));
-        Project project;
         for (int i = 0; i < largeSize; ++i) {
             Variable variable = sample.variables.at(i % sample.variables.size());
             variable.name += QString::number(i);
-            project.variables.append(variable);
+            largeProject.variables.append(variable);
         }
         large = dir.filePath(QStringLiteral("large.json"));
         QString error;
-        QVERIFY2(ProjectFile::save(large, project, error), qPrintable(error));
+        QVERIFY2(ProjectFile::save(large, largeProject, error), qPrintable(error));
     }
+
+    void init() { ranDuringTask = false; }
 
     void openAndSaveRunInTheBackground()
     {
@@ -113,6 +154,98 @@ private slots:
         for (const QMessageBox *box : window.findChildren<QMessageBox *>())
             QVERIFY2(!box->isVisible(), qPrintable(box->text()));
         QVERIFY(shownError(window).isEmpty());
+    }
+
+    // Whatever the window takes from the user while it saves (a key, a
+    // properties dialog finished at once, a step on the undo stack by any
+    // other way), the project counts as saved only when the file holds it.
+    void editDuringSaveIsNoSavedEdit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("add") << QStringLiteral("Ctrl+N");
+        QTest::newRow("delete") << QStringLiteral("Del");
+        QTest::newRow("undo") << QStringLiteral("Ctrl+Z");
+        QTest::newRow("properties") << QStringLiteral("Alt+Return");
+        QTest::newRow("overview") << overviewEnter;
+        QTest::newRow("undo stack") << QString();
+    }
+
+    void editDuringSaveIsNoSavedEdit()
+    {
+        QFETCH(QString, edit);
+        const QString path = dir.filePath(QStringLiteral("edited.json"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(large, path));
+        MainWindow window(buildSetup());
+        QVERIFY(window.openFile(path));
+        showActive(window);
+        // One edit before the save, for an undo to take back.
+        variableActions(window)->selectRows({1});
+        variableActions(window)->deleteSelected();
+        variableActions(window)->selectRows({0});
+        duringTask(window, [&] {
+            VariableTableModel *model = variableModel(window);
+            if (edit.isEmpty()) {
+                undoStack(window)->push(new InsertVariableCommand(model, 0, model->newVariable()));
+                return;
+            }
+            act(window, edit);
+            for (VariableDialog *dialog : window.findChildren<VariableDialog *>()) {
+                nameEdit(dialog)->setText(QStringLiteral("Renamed"));
+                dialog->accept();
+            }
+        });
+        QVERIFY(window.saveFile(path));
+        QVERIFY(ranDuringTask);
+        Project written;
+        QString error;
+        QVERIFY2(ProjectFile::load(path, written, error), qPrintable(error));
+        QCOMPARE(window.isWindowModified(), written != window.project());
+    }
+
+    // While another project opens, the project shown takes no edit that the
+    // open would then drop, and a properties dialog asked for then (or open
+    // when the project is replaced) must not change the new project: OK in
+    // whatever dialog is left leaves it as the file holds it.
+    void dialogActsOnlyOnItsOwnProject_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("duringOpen");
+        QTest::newRow("add") << QStringLiteral("Ctrl+N") << true;
+        QTest::newRow("undo") << QStringLiteral("Ctrl+Z") << true;
+        QTest::newRow("properties") << QStringLiteral("Alt+Return") << true;
+        QTest::newRow("Enter") << QStringLiteral("Return") << true;
+        QTest::newRow("overview") << overviewEnter << true;
+        QTest::newRow("open before") << QStringLiteral("Alt+Return") << false;
+    }
+
+    void dialogActsOnlyOnItsOwnProject()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, duringOpen);
+        MainWindow window(buildSetup());
+        QVERIFY(window.openFile(small));
+        showActive(window);
+        variableActions(window)->selectRows({1});
+        variableActions(window)->deleteSelected();
+        variableActions(window)->selectRows({0});
+        const Project shown = window.project();
+        bool changedWhileOpening = false;
+        if (duringOpen)
+            duringTask(window, [&] {
+                act(window, keys);
+                changedWhileOpening = window.project() != shown;
+            });
+        else
+            act(window, keys);
+        QVERIFY(window.openFile(large));
+        QCOMPARE(ranDuringTask, duringOpen);
+        QVERIFY(!changedWhileOpening);
+        for (VariableDialog *dialog : window.findChildren<VariableDialog *>())
+            if (dialog->isVisible())
+                dialog->accept();
+        QVERIFY(window.project() == largeProject);
+        QVERIFY(!window.isWindowModified());
     }
 
     void cancelledOpenKeepsTheProjectShown()
