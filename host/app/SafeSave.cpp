@@ -310,7 +310,8 @@ bool save(const QString &path, const Writer &writer, QString &error, FileStamp *
     if (::close(file.release()) != 0)
         return fail(systemError(errno));
 
-    if (const auto &hook = beforeReplace())
+    // A copy: the hook may remove itself.
+    if (const auto hook = beforeReplace())
         hook(target);
     if (guard) {
         QString unreadable;
