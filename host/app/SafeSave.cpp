@@ -79,20 +79,7 @@ public:
     // Writes what is still buffered; false when a write failed.
     bool drain()
     {
-        const char *data = m_buffer.constData();
-        qint64 left = m_buffer.size();
-        while (left > 0 && failure == 0) {
-            const ssize_t done = ::write(m_fd, data, std::size_t(left));
-            if (done < 0 && errno == EINTR)
-                continue;
-            if (done <= 0) {
-                failure = done < 0 ? errno : ENOSPC;
-                setErrorString(systemError(failure));
-                break;
-            }
-            data += done;
-            left -= done;
-        }
+        writeOut(m_buffer.constData(), m_buffer.size());
         m_buffer.clear();
         return failure == 0;
     }
@@ -101,16 +88,37 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
+        constexpr qint64 chunk = 1 << 16;
         if (failure != 0)
             return -1;
         hasher.addData(data, size);
-        m_buffer.append(data, int(size));
-        if (m_buffer.size() >= (1 << 16) && !drain())
+        if (m_buffer.size() + size < chunk) {
+            m_buffer.append(data, int(size));
+            return size;
+        }
+        if (!drain())
             return -1;
-        return size;
+        writeOut(data, size);
+        return failure == 0 ? size : -1;
     }
 
 private:
+    void writeOut(const char *data, qint64 size)
+    {
+        while (size > 0 && failure == 0) {
+            const ssize_t done = ::write(m_fd, data, std::size_t(size));
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done <= 0) {
+                failure = done < 0 ? errno : ENOSPC;
+                setErrorString(systemError(failure));
+                return;
+            }
+            data += done;
+            size -= done;
+        }
+    }
+
     const int m_fd;
     QByteArray m_buffer;
 };
@@ -122,7 +130,9 @@ std::function<void(const QString &)> &beforeReplace()
 }
 
 // What a save to target names its new file: the target's name, a mark and
-// six letters or digits.
+// as many letters or digits.
+constexpr int randomLetters = 6;
+
 QString leftoverPrefix(const QString &target)
 {
     return target + QStringLiteral(".saving-");
@@ -130,8 +140,7 @@ QString leftoverPrefix(const QString &target)
 
 bool isLeftoverOf(const QString &fileName, const QString &prefix)
 {
-    constexpr int letters = 6;
-    if (fileName.size() != prefix.size() + letters || !fileName.startsWith(prefix))
+    if (fileName.size() != prefix.size() + randomLetters || !fileName.startsWith(prefix))
         return false;
     for (int at = prefix.size(); at < fileName.size(); ++at) {
         const QChar c = fileName.at(at);
@@ -148,8 +157,8 @@ void removeLeftovers(const QString &target)
     const QFileInfo info(target);
     const QString prefix = leftoverPrefix(info.fileName());
     const QDir folder = info.absoluteDir();
-    const QStringList names =
-        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names = folder.entryList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &name : names) {
         if (!isLeftoverOf(name, prefix))
             continue;
@@ -164,34 +173,30 @@ void removeLeftovers(const QString &target)
 }
 
 // Creates the new file beside target and locks it, so that no other save
-// takes it for a leftover. False with errno set when it cannot.
-bool createBeside(const QString &target, QString &name, Descriptor &file, Descriptor &lock)
+// takes it for a leftover. 0, or the errno of the failure.
+int createBeside(const QString &target, QString &name, Descriptor &file, Descriptor &lock)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = leftoverPrefix(target);
-        for (int i = 0; i < 6; ++i)
-            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        for (int i = 0; i < randomLetters; ++i)
+            name +=
+                QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
         const QByteArray path = encoded(name);
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST)
+        file.reset(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file.get() < 0 && errno == EEXIST)
             continue;
-        if (fd < 0)
-            return false;
-        Descriptor created(fd);
-        Descriptor held(::open(path.constData(), O_RDONLY | O_CLOEXEC));
-        if (held.get() < 0 || ::flock(held.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (file.get() < 0)
+            return errno;
+        lock.reset(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+        if (lock.get() < 0 || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
             const int code = errno;
             ::unlink(path.constData());
-            errno = code;
-            return false;
+            return code;
         }
-        file.reset(created.release());
-        lock.reset(held.release());
-        return true;
+        return 0;
     }
-    errno = EEXIST;
-    return false;
+    return EEXIST;
 }
 
 // Some file systems cannot sync a file or a folder at all; there is nothing
@@ -281,8 +286,8 @@ bool save(const QString &path, const Writer &writer, QString &error, FileStamp *
     QString newFile;
     Descriptor file;
     Descriptor lock;
-    if (!createBeside(target, newFile, file, lock)) {
-        error = openFailure(path, info, systemError(errno));
+    if (const int code = createBeside(target, newFile, file, lock)) {
+        error = openFailure(path, info, systemError(code));
         return false;
     }
     const QByteArray newName = encoded(newFile);
