@@ -29,12 +29,14 @@ private:
         QString err;
     };
 
-    // Run in the test's folder; with faults, under strace, which injects them
-    // into the system calls of the program's main thread.
-    Result run(const QStringList &arguments, const QStringList &faults = {},
+    // Run in the test's folder; with strace options, under strace, which
+    // then writes the main thread's calls that the tests look at or make fail
+    // to trace.txt (and injects the faults the options name).
+    Result run(const QStringList &arguments, const QStringList &strace = {},
                const QString &standardOutput = QString())
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment =
+            strace.isEmpty() ? QProcessEnvironment::systemEnvironment() : tracedEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
         QProcess process;
@@ -42,14 +44,16 @@ private:
         process.setWorkingDirectory(dir.path());
         if (!standardOutput.isEmpty())
             process.setStandardOutputFile(standardOutput);
-        if (faults.isEmpty())
+        if (strace.isEmpty())
             process.start(QStringLiteral(ALARMING_HOST_EXECUTABLE), arguments);
         else
-            process.start(QStringLiteral("strace"),
-                          QStringList{QStringLiteral("-qq"), QStringLiteral("-o"),
-                                      QStringLiteral("/dev/null")} +
-                              faults + QStringList{QStringLiteral(ALARMING_HOST_EXECUTABLE)} +
-                              arguments);
+            process.start(
+                QStringLiteral("strace"),
+                QStringList{QStringLiteral("-qq"), QStringLiteral("-o"),
+                            dir.filePath(QStringLiteral("trace.txt")), QStringLiteral("-e"),
+                            QStringLiteral("trace=close,fdatasync,fsync,rename,renameat,"
+                                           "renameat2")} +
+                    strace + QStringList{QStringLiteral(ALARMING_HOST_EXECUTABLE)} + arguments);
         Result result;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
             return result;
@@ -57,6 +61,16 @@ private:
         result.out = QString::fromUtf8(process.readAllStandardOutput());
         result.err = QString::fromUtf8(process.readAllStandardError());
         return result;
+    }
+
+    // The leak checker of a sanitizer build cannot work under strace.
+    static QProcessEnvironment tracedEnvironment()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+        return environment;
     }
 
     static bool canTrace()
@@ -67,37 +81,34 @@ private:
                                   QStringLiteral("/dev/null"), QStringLiteral("true")}) == 0;
     }
 
-    // Which close() of the main thread, counted from 1, closes the file that
-    // was last synced with fdatasync(): the new file of the save that this
-    // command makes. Found by a run without faults, of the same files.
-    int closeOfTheSyncedFile(const QStringList &arguments)
+    // In the last run under strace: which close() of the main thread,
+    // counted from 1, closed the file last synced with fdatasync() (the new
+    // file of a save), and whether it failed by injection.
+    struct SyncedClose {
+        int number = -1;
+        bool injected = false;
+    };
+    SyncedClose syncedClose() const
     {
-        const QString trace = dir.filePath(QStringLiteral("trace.txt"));
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral("strace"),
-                      QStringList{QStringLiteral("-qq"), QStringLiteral("-o"), trace,
-                                  QStringLiteral("-e"), QStringLiteral("trace=close,fdatasync"),
-                                  QStringLiteral(ALARMING_HOST_EXECUTABLE)} +
-                          arguments);
-        if (!process.waitForFinished(120000) || process.exitCode() != 0)
-            return -1;
+        SyncedClose found;
         int closes = 0;
         QString synced;
-        int found = -1;
         const QRegularExpression call(QStringLiteral("^(close|fdatasync)\\((\\d+)\\)"));
-        for (const QString &line : QString::fromUtf8(readAll(trace)).split(QLatin1Char('\n'))) {
+        const QString trace = QString::fromUtf8(readAll(dir.filePath(QStringLiteral("trace.txt"))));
+        for (const QString &line : trace.split(QLatin1Char('\n'))) {
             const QRegularExpressionMatch match = call.match(line);
             if (!match.hasMatch())
                 continue;
             if (match.captured(1) == QLatin1String("fdatasync")) {
                 synced = match.captured(2);
-                found = -1;
+                found = SyncedClose();
                 continue;
             }
             ++closes;
-            if (match.captured(2) == synced && found < 0)
-                found = closes;
+            if (match.captured(2) == synced && found.number < 0) {
+                found.number = closes;
+                found.injected = line.endsWith(QLatin1String("(INJECTED)"));
+            }
         }
         return found;
     }
@@ -281,16 +292,28 @@ private slots:
         const QString written = importing ? project : csv;
         const QByteArray before = readAll(written);
         const QStringList arguments{tool, project, csv};
-        QString injection = fault + QStringLiteral(":error=EIO");
+        const auto inject = [&](const QString &injection) {
+            return run(arguments, {QStringLiteral("-e"), QStringLiteral("inject=") + injection});
+        };
+        Result result;
         if (fault == QLatin1String("close")) {
-            const int call = closeOfTheSyncedFile(arguments);
-            QVERIFY(call > 0);
-            injection += QStringLiteral(":when=%1").arg(call);
-            writeAll(written, before);
+            // Which close() that is, a run without faults tells. A sanitizer
+            // build's start-up makes more or fewer calls from run to run:
+            // then the count is taken again until the fault hits that close.
+            bool hit = false;
+            for (int attempt = 0; attempt < 20 && !hit; ++attempt) {
+                writeAll(written, before);
+                QCOMPARE(run(arguments, {QStringLiteral("-qq")}).status, 0);
+                const int number = syncedClose().number;
+                QVERIFY(number > 0);
+                writeAll(written, before);
+                result = inject(QStringLiteral("close:error=EIO:when=%1").arg(number));
+                hit = syncedClose().injected;
+            }
+            QVERIFY(hit);
+        } else {
+            result = inject(fault + QStringLiteral(":error=EIO"));
         }
-
-        const Result result =
-            run(arguments, {QStringLiteral("-e"), QStringLiteral("inject=") + injection});
         QCOMPARE(result.status, 2);
         QVERIFY2(result.err.startsWith(written + QLatin1Char(':')) &&
                      result.err.contains(QStringLiteral("Input/output error")),
