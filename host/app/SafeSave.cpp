@@ -188,12 +188,11 @@ int createBeside(const QString &target, QString &name, Descriptor &file, Descrip
             continue;
         if (file.get() < 0)
             return errno;
+        // Where the file system has no locks, the save goes on without: no
+        // leftover is removed there either, since that takes the lock too.
         lock.reset(::open(path.constData(), O_RDONLY | O_CLOEXEC));
-        if (lock.get() < 0 || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
-            const int code = errno;
-            ::unlink(path.constData());
-            return code;
-        }
+        if (lock.get() >= 0)
+            ::flock(lock.get(), LOCK_EX | LOCK_NB);
         return 0;
     }
     return EEXIST;

@@ -28,7 +28,7 @@ namespace app {
 // - A save that was killed leaves its new file behind, complete or not. The
 //   next save to the same target removes such files, but none that a save
 //   still running holds: each save holds a lock on its new file until the
-//   rename.
+//   rename (where the file system has no locks, none is removed).
 // - With a guard, the target is replaced only while it still holds the bytes
 //   the guard expects, compared after the new file is complete and just before
 //   the rename; otherwise nothing is replaced and the guard says so. (Another
