@@ -194,8 +194,16 @@
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <source>%1: not saved: the project was changed or removed on disk while the table was read. Nothing was imported; run the import again.</source>
-        <translation>%1: nicht gespeichert: das Projekt wurde auf dem Datenträger geändert oder entfernt, während die Tabelle gelesen wurde. Nichts wurde importiert; bitte den Import erneut ausführen.</translation>
+        <source>alarming-host: the report could not be written to standard output (%1).</source>
+        <translation>alarming-host: der Bericht konnte nicht in die Standardausgabe geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>%1: not exported: it is the project file itself. Choose another name for the table.</source>
+        <translation>%1: nicht exportiert: das ist die Projektdatei selbst. Wählen Sie einen anderen Namen für die Tabelle.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the project was changed or removed on disk while the import ran. Nothing was imported; run the import again.</source>
+        <translation>%1: nicht gespeichert: das Projekt wurde auf dem Datenträger geändert oder entfernt, während der Import lief. Nichts wurde importiert; bitte den Import erneut ausführen.</translation>
     </message>
 </context>
 <context>
@@ -598,6 +606,14 @@
     <message>
         <source>%1: not saved: %2 is a file, not a folder. Save As can choose another folder.</source>
         <translation>%1: nicht gespeichert: %2 ist eine Datei, kein Ordner. Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: another program changed or removed the file while it was being saved here.</source>
+        <translation>%1: nicht gespeichert: ein anderes Programm hat die Datei geändert oder entfernt, während sie hier gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>%1: written, but the folder %2 could not be synced to the disk (%3), so the new content may be lost in a power cut. Save again.</source>
+        <translation>%1: geschrieben, aber der Ordner %2 konnte nicht auf den Datenträger übertragen werden (%3), sodass der neue Inhalt bei einem Stromausfall verloren gehen kann. Speichern Sie erneut.</translation>
     </message>
 </context>
 <context>

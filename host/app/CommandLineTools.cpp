@@ -8,7 +8,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
+
+#include <sys/stat.h>
 
 namespace orv {
 namespace host {
@@ -29,8 +32,40 @@ int check(const AppOptions &options, const Project &project, QTextStream &err)
     return problems.isEmpty() ? clean : problemsFound;
 }
 
+// Whether both names lead to one file: through links, other spellings of the
+// path, or hard links.
+bool isSameFile(const QString &one, const QString &other)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(one).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(other).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// A report that did not reach standard output is a failure, not a success
+// that nobody saw.
+bool reported(QTextStream &out, QTextStream &err)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return true;
+    const QIODevice *device = out.device();
+    err << Text::tr("alarming-host: the report could not be written to standard output (%1).")
+               .arg(device ? device->errorString() : QString())
+        << "\n";
+    return false;
+}
+
 int exportAlarms(const AppOptions &options, const Project &project, QTextStream &err)
 {
+    if (isSameFile(options.csvPath, options.projectPath)) {
+        err << Text::tr("%1: not exported: it is the project file itself. Choose another name "
+                        "for the table.")
+                   .arg(QDir::toNativeSeparators(options.csvPath))
+            << "\n";
+        return unreadable;
+    }
     QString error;
     if (!AlarmCsvFile::exportAlarms(options.csvPath, project, {}, error)) {
         err << error << "\n";
@@ -40,7 +75,8 @@ int exportAlarms(const AppOptions &options, const Project &project, QTextStream 
 }
 
 // read is the stamp of the project as it was loaded: another program's save
-// since then is not overwritten with a project that lacks it.
+// since then, until the moment the file is replaced, is not overwritten with
+// a project that lacks it.
 int importAlarms(const AppOptions &options, Project &project, const FileStamp &read,
                  QTextStream &out, QTextStream &err)
 {
@@ -61,25 +97,24 @@ int importAlarms(const AppOptions &options, Project &project, const FileStamp &r
         return problemsFound;
     }
     out << ImportSummary::text(import);
+    // Saved only when the summary of what changes was delivered.
+    if (!reported(out, err))
+        return unreadable;
     if (options.dryRun || import.changes.isEmpty())
         return clean;
-    QString unreadableNow;
-    if (!read.matchesFile(options.projectPath, &unreadableNow)) {
-        err << (unreadableNow.isEmpty()
+    AlarmCsv::apply(project, import);
+    SafeSave::Guard guard{read};
+    if (!ProjectFile::save(options.projectPath, project, error, nullptr, {}, &guard)) {
+        err << (guard.changed
                     ? Text::tr("%1: not saved: the project was changed or removed on disk while "
-                               "the table was read. Nothing was imported; run the import again.")
+                               "the import ran. Nothing was imported; run the import again.")
                           .arg(QDir::toNativeSeparators(options.projectPath))
-                    : unreadableNow)
+                    : error)
             << "\n";
         return unreadable;
     }
-    AlarmCsv::apply(project, import);
-    if (!ProjectFile::save(options.projectPath, project, error)) {
-        err << error << "\n";
-        return unreadable;
-    }
     out << Text::tr("Saved %1").arg(QDir::toNativeSeparators(options.projectPath)) << "\n";
-    return clean;
+    return reported(out, err) ? clean : unreadable;
 }
 } // namespace
 

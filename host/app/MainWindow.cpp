@@ -207,8 +207,10 @@ bool MainWindow::openFile(const QString &filePath, bool *cancelledOut)
 
 bool MainWindow::saveFile(const QString &filePath)
 {
-    if (refusedWhileBusy() || !mayOverwrite(filePath))
+    FileStamp expected;
+    if (refusedWhileBusy() || !mayOverwrite(filePath, expected))
         return false;
+    SafeSave::Guard guard{expected};
     QString error;
     FileStamp stamp;
     bool cancelled = false;
@@ -219,12 +221,16 @@ bool MainWindow::saveFile(const QString &filePath)
     const bool saved = runProjectTask(
         tr("Saving %1...").arg(QDir::toNativeSeparators(filePath)),
         [&](const ProjectJson::Progress &progress) {
-            return ProjectFile::save(filePath, project, error, &stamp, progress);
+            return ProjectFile::save(filePath, project, error, &stamp, progress,
+                                     expected.isNull() ? nullptr : &guard);
         },
         &cancelled);
     if (saved)
         m_watched->set(filePath, stamp);
     m_watched->setPaused(false);
+    // Another program saved while this save ran: asked as for a change before it.
+    if (!saved && guard.changed)
+        return saveFile(filePath);
     if (!saved) {
         // A cancelled save leaves the previous file whole and the project unsaved.
         reportNotDone(cancelled,
@@ -420,12 +426,20 @@ void MainWindow::showPluginProblems()
     statusBar()->addPermanentWidget(problems);
 }
 
-bool MainWindow::mayOverwrite(const QString &filePath)
+bool MainWindow::mayOverwrite(const QString &filePath, FileStamp &expected)
 {
-    if (!m_watched->isSameFile(filePath) || m_watched->check() != WatchedFile::DiskState::Changed)
+    if (!m_watched->isSameFile(filePath))
         return true;
+    const WatchedFile::DiskState state = m_watched->check();
+    if (state == WatchedFile::DiskState::Unchanged)
+        expected = m_watched->stamp();
+    if (state != WatchedFile::DiskState::Changed)
+        return true;
+    // What the user is asked about, and agrees to overwrite, is the file now.
+    const FileStamp theirs = FileStamp::ofFile(filePath);
     switch (DiskChangeQuestions::askBeforeSaving(this, filePath)) {
     case DiskChangeQuestions::BeforeSave::Overwrite:
+        expected = theirs;
         return true;
     case DiskChangeQuestions::BeforeSave::Reload:
         openFile(m_watched->path());

@@ -18,6 +18,7 @@ namespace host {
 namespace app {
 
 class AlarmOverviewWindow;
+class FileStamp;
 struct Project;
 class VariableActions;
 class VariableDialog;
@@ -89,7 +90,9 @@ private:
     // Before the project shown is closed or replaced: asks to save unsaved
     // changes; false when they stay (the user cancelled, or saving failed).
     bool mayDiscardChanges(const QString &question);
-    bool mayOverwrite(const QString &filePath);
+    // expected: what the file must still hold when the save replaces it;
+    // null when nothing is to be compared.
+    bool mayOverwrite(const QString &filePath, FileStamp &expected);
     void tellChangedOnDisk();
     void tellRemovedFromDisk();
     void showDiskNotice(QMessageBox *notice);

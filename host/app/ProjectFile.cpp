@@ -85,7 +85,7 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
 }
 
 bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp,
-          const ProjectJson::Progress &progress)
+          const ProjectJson::Progress &progress, SafeSave::Guard *guard)
 {
     // The project's own faults are found before anything is written.
     QString problem;
@@ -98,7 +98,7 @@ bool save(const QString &path, const Project &project, QString &error, FileStamp
         [&](QIODevice &out, QString &reason) {
             return ProjectJson::write(project, out, reason, progress);
         },
-        error, stamp);
+        error, stamp, guard);
 }
 
 } // namespace ProjectFile

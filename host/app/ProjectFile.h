@@ -3,6 +3,7 @@
 #include "host/app/FileStamp.h"
 #include "host/app/Project.h"
 #include "host/app/ProjectJson.h"
+#include "host/app/SafeSave.h"
 
 #include <QString>
 
@@ -24,9 +25,11 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
 // Writes through SafeSave: a failed save leaves the previous file whole, and
 // success means the project is on disk. On success, stamp (when given) is the
 // stamp of the bytes written.
-// progress is told how far the writing is and may cancel it.
+// progress is told how far the writing is and may cancel it. With a guard,
+// the file is replaced only while it still holds what the guard expects.
 bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp = nullptr,
-          const ProjectJson::Progress &progress = ProjectJson::Progress());
+          const ProjectJson::Progress &progress = ProjectJson::Progress(),
+          SafeSave::Guard *guard = nullptr);
 
 } // namespace ProjectFile
 

@@ -1,9 +1,13 @@
 // The modes for scripts as a script runs them: a process without a display,
 // its exit status, what it prints, and what it leaves in the files.
 
+#include "host/app/CommandLineTools.h"
 #include "AppTesting.h"
+#include "host/app/SafeSave.h"
 
 #include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,14 +29,31 @@ private:
         QString err;
     };
 
-    Result run(const QStringList &arguments)
+    // Run in the test's folder; with strace options, under strace, which
+    // then writes the main thread's calls that the tests look at or make fail
+    // to trace.txt (and injects the faults the options name).
+    Result run(const QStringList &arguments, const QStringList &strace = {},
+               const QString &standardOutput = QString())
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment =
+            strace.isEmpty() ? QProcessEnvironment::systemEnvironment() : tracedEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(ALARMING_HOST_EXECUTABLE), arguments);
+        process.setWorkingDirectory(dir.path());
+        if (!standardOutput.isEmpty())
+            process.setStandardOutputFile(standardOutput);
+        if (strace.isEmpty())
+            process.start(QStringLiteral(ALARMING_HOST_EXECUTABLE), arguments);
+        else
+            process.start(
+                QStringLiteral("strace"),
+                QStringList{QStringLiteral("-qq"), QStringLiteral("-o"),
+                            dir.filePath(QStringLiteral("trace.txt")), QStringLiteral("-e"),
+                            QStringLiteral("trace=close,fdatasync,fsync,rename,renameat,"
+                                           "renameat2")} +
+                    strace + QStringList{QStringLiteral(ALARMING_HOST_EXECUTABLE)} + arguments);
         Result result;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
             return result;
@@ -40,6 +61,75 @@ private:
         result.out = QString::fromUtf8(process.readAllStandardOutput());
         result.err = QString::fromUtf8(process.readAllStandardError());
         return result;
+    }
+
+    // The leak checker of a sanitizer build cannot work under strace.
+    static QProcessEnvironment tracedEnvironment()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+        return environment;
+    }
+
+    static bool canTrace()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty() &&
+               QProcess::execute(QStringLiteral("strace"),
+                                 {QStringLiteral("-qq"), QStringLiteral("-o"),
+                                  QStringLiteral("/dev/null"), QStringLiteral("true")}) == 0;
+    }
+
+    // In the last run under strace: which close() of the main thread,
+    // counted from 1, closed the file last synced with fdatasync() (the new
+    // file of a save), and whether it failed by injection.
+    struct SyncedClose {
+        int number = -1;
+        bool injected = false;
+    };
+    SyncedClose syncedClose() const
+    {
+        SyncedClose found;
+        int closes = 0;
+        QString synced;
+        const QRegularExpression call(QStringLiteral("^(close|fdatasync)\\((\\d+)\\)"));
+        const QString trace = QString::fromUtf8(readAll(dir.filePath(QStringLiteral("trace.txt"))));
+        for (const QString &line : trace.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = call.match(line);
+            if (!match.hasMatch())
+                continue;
+            if (match.captured(1) == QLatin1String("fdatasync")) {
+                synced = match.captured(2);
+                found = SyncedClose();
+                continue;
+            }
+            ++closes;
+            if (match.captured(2) == synced && found.number < 0) {
+                found.number = closes;
+                found.injected = line.endsWith(QLatin1String("(INJECTED)"));
+            }
+        }
+        return found;
+    }
+
+    // What the folder holds besides the files the tests make.
+    QStringList leftovers() const
+    {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QStringLiteral("sample.json"));
+        names.removeAll(QStringLiteral("alarms.csv"));
+        names.removeAll(QStringLiteral("trace.txt"));
+        names.removeAll(QStringLiteral("table.pipe"));
+        return names;
+    }
+
+    // The exported table with one limit changed, so that an import saves.
+    QByteArray changedTable()
+    {
+        if (run({QStringLiteral("--export-alarms"), project, csv}).status != 0)
+            return QByteArray();
+        return readAll(csv).replace(",Tank high,85,", ",Tank high,87,");
     }
 
 private slots:
@@ -166,6 +256,191 @@ private slots:
         QVERIFY2(err.startsWith(project + QStringLiteral(": not saved: the project was changed")),
                  qPrintable(err));
         QCOMPARE(readAll(project), theirs);
+    }
+
+    // Each step between the last byte and "Saved" can fail; every failure is
+    // exit 2, with the reason, and leaves the previous file and nothing beside it.
+    void faultsOnTheWayToTheDiskAreNotSaved_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("fault"); // a system call; "close": the new file's
+        QTest::addColumn<bool>("replaced"); // the fault comes after the rename
+        QTest::newRow("import: fdatasync") << "--import-alarms"
+                                           << "fdatasync" << false;
+        QTest::newRow("export: fdatasync") << "--export-alarms"
+                                           << "fdatasync" << false;
+        QTest::newRow("import: close") << "--import-alarms"
+                                       << "close" << false;
+        QTest::newRow("export: close") << "--export-alarms"
+                                       << "close" << false;
+        QTest::newRow("import: fsync of the folder") << "--import-alarms"
+                                                     << "fsync" << true;
+    }
+
+    void faultsOnTheWayToTheDiskAreNotSaved()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, fault);
+        QFETCH(bool, replaced);
+        if (!canTrace())
+            QSKIP("strace cannot run here");
+        const QByteArray table = changedTable();
+        QVERIFY(!table.isEmpty());
+        const bool importing = tool == QLatin1String("--import-alarms");
+        if (importing)
+            writeAll(csv, table);
+        const QString written = importing ? project : csv;
+        const QByteArray before = readAll(written);
+        const QStringList arguments{tool, project, csv};
+        const auto inject = [&](const QString &injection) {
+            return run(arguments, {QStringLiteral("-e"), QStringLiteral("inject=") + injection});
+        };
+        Result result;
+        if (fault == QLatin1String("close")) {
+            // Which close() that is, a run without faults tells. A sanitizer
+            // build's start-up makes more or fewer calls from run to run:
+            // then the count is taken again until the fault hits that close.
+            bool hit = false;
+            for (int attempt = 0; attempt < 20 && !hit; ++attempt) {
+                writeAll(written, before);
+                QCOMPARE(run(arguments, {QStringLiteral("-qq")}).status, 0);
+                const int number = syncedClose().number;
+                QVERIFY(number > 0);
+                writeAll(written, before);
+                result = inject(QStringLiteral("close:error=EIO:when=%1").arg(number));
+                hit = syncedClose().injected;
+            }
+            QVERIFY(hit);
+        } else {
+            result = inject(fault + QStringLiteral(":error=EIO"));
+        }
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.startsWith(written + QLatin1Char(':')) &&
+                     result.err.contains(QStringLiteral("Input/output error")),
+                 qPrintable(result.err));
+        QVERIFY(!result.out.contains(QStringLiteral("Saved")));
+        QCOMPARE(readAll(written) != before, replaced);
+        QCOMPARE(leftovers(), QStringList());
+    }
+
+    // A save killed between its last byte and the rename leaves its new file
+    // beside the old one; the next save of that file removes it.
+    void nextSaveRemovesWhatAKilledSaveLeft()
+    {
+        if (!canTrace())
+            QSKIP("strace cannot run here");
+        QVERIFY(!changedTable().isEmpty());
+        const QByteArray exported = readAll(csv);
+        const Result killed =
+            run({QStringLiteral("--export-alarms"), project, csv},
+                {QStringLiteral("-e"), QStringLiteral("inject=rename,renameat,renameat2:"
+                                                      "signal=SIGKILL")});
+        QCOMPARE(killed.status, -1);
+        QCOMPARE(readAll(csv), exported);
+        const QStringList left = leftovers();
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.first().startsWith(QStringLiteral("alarms.csv.saving-")),
+                 qPrintable(left.first()));
+        QCOMPARE(readAll(dir.filePath(left.first())), exported);
+
+        QCOMPARE(run({QStringLiteral("--export-alarms"), project, csv}).status, 0);
+        QCOMPARE(leftovers(), QStringList());
+    }
+
+    // Another program renames its save over the project while the import
+    // writes: that save stays, and the import writes nothing.
+    void importKeepsAProjectSavedDuringItsWrite()
+    {
+        writeAll(csv, changedTable());
+        const QByteArray theirs = readAll(project) + '\n';
+        SafeSave::setBeforeReplace([&](const QString &target) {
+            QSaveFile other(target);
+            if (other.open(QIODevice::WriteOnly) && other.write(theirs) == theirs.size())
+                other.commit();
+        });
+        AppOptions options;
+        QString error;
+        QVERIFY(AppOptions::parse(
+            {QStringLiteral("alarming-host"), QStringLiteral("--import-alarms"), project, csv},
+            options, error));
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const int status = runTool(options, outStream, errStream);
+        SafeSave::setBeforeReplace({});
+        QCOMPARE(status, 2);
+        errStream.flush();
+        QVERIFY2(err.startsWith(project + QStringLiteral(": not saved: the project was changed")),
+                 qPrintable(err));
+        outStream.flush();
+        QVERIFY(!out.contains(QStringLiteral("Saved")));
+        QCOMPARE(readAll(project), theirs);
+        QCOMPARE(leftovers(), QStringList());
+    }
+
+    // The project as the output of its own export, by any name.
+    void exportOverTheProjectIsRefused_data()
+    {
+        QTest::addColumn<QString>("projectName");
+        QTest::addColumn<QString>("tableName");
+        QTest::newRow("the same name") << "sample.json"
+                                       << "sample.json";
+        QTest::newRow("another spelling") << "sample.json"
+                                          << "./sample.json";
+        QTest::newRow("a symbolic link") << "sample.json"
+                                         << "link.json";
+        QTest::newRow("a hard link") << "sample.json"
+                                     << "hard.json";
+        QTest::newRow("standard names") << "-"
+                                        << "-";
+    }
+
+    void exportOverTheProjectIsRefused()
+    {
+        QFETCH(QString, projectName);
+        QFETCH(QString, tableName);
+        const QString dash = dir.filePath(QStringLiteral("-"));
+        const QString link = dir.filePath(QStringLiteral("link.json"));
+        const QString hard = dir.filePath(QStringLiteral("hard.json"));
+        for (const QString &made : {dash, link, hard})
+            QFile::remove(made);
+        writeAll(dash, readAll(project));
+        QVERIFY(QFile::link(project, link));
+        QCOMPARE(
+            ::link(QFile::encodeName(project).constData(), QFile::encodeName(hard).constData()), 0);
+        const QByteArray before = readAll(project);
+
+        const Result result = run({QStringLiteral("--export-alarms"), projectName, tableName});
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.contains(QStringLiteral("the project file itself")),
+                 qPrintable(result.err));
+        QCOMPARE(readAll(dir.filePath(projectName)), before);
+        for (const QString &made : {dash, link, hard})
+            QFile::remove(made);
+    }
+
+    // The summary of an import is its result: when it cannot be written, the
+    // import fails and saves nothing.
+    void lostReportIsAFailure_data()
+    {
+        QTest::addColumn<bool>("dryRun");
+        QTest::newRow("dry run") << true;
+        QTest::newRow("import") << false;
+    }
+
+    void lostReportIsAFailure()
+    {
+        QFETCH(bool, dryRun);
+        writeAll(csv, changedTable());
+        const QByteArray before = readAll(project);
+        QStringList arguments{QStringLiteral("--import-alarms"), project, csv};
+        if (dryRun)
+            arguments << QStringLiteral("--dry-run");
+        const Result result = run(arguments, {}, QStringLiteral("/dev/full"));
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.contains(QStringLiteral("standard output")), qPrintable(result.err));
+        QCOMPARE(readAll(project), before);
     }
 
     void unwritableOrUnreadable_data()

@@ -5,6 +5,7 @@
 
 #include "DiskFaults.h"
 #include "MainWindowParts.h"
+#include "host/app/SafeSave.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -161,9 +162,17 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("shownName");
         QTest::addColumn<bool>("fileIsTheirs");
-        QTest::newRow("Enter cancels") << QString() << false << "TankLevel" << true;
-        QTest::newRow("Overwrite") << "&Overwrite" << true << "TankLevel" << false;
-        QTest::newRow("Reload") << "&Reload" << false << "TankOther" << true;
+        // The other program saves during this save's write, just before the
+        // rename, instead of before the save.
+        QTest::addColumn<bool>("duringTheWrite");
+        for (const bool during : {false, true}) {
+            const char *when = during ? " during the write" : "";
+            QTest::addRow("Enter cancels%s", when)
+                << QString() << false << "TankLevel" << true << during;
+            QTest::addRow("Overwrite%s", when)
+                << "&Overwrite" << true << "TankLevel" << false << during;
+            QTest::addRow("Reload%s", when) << "&Reload" << false << "TankOther" << true << during;
+        }
     }
 
     void saveAsksAfterAnOutsideChange()
@@ -172,11 +181,18 @@ private slots:
         QFETCH(bool, saved);
         QFETCH(QString, shownName);
         QFETCH(bool, fileIsTheirs);
+        QFETCH(bool, duringTheWrite);
         addVariable();
         const Project ours = window->project();
         // As long as ours: the size alone does not tell the change.
         const QByteArray theirs = changedSample("TankOther");
-        writeAll(samplePath, theirs);
+        if (duringTheWrite)
+            SafeSave::setBeforeReplace([&](const QString &target) {
+                SafeSave::setBeforeReplace({});
+                replaceAtomically(target, theirs);
+            });
+        else
+            writeAll(samplePath, theirs);
 
         bool asked = false;
         answerWhenShown(
@@ -188,7 +204,9 @@ private slots:
                     click(box, answer);
             },
             &asked);
-        QCOMPARE(window->saveFile(samplePath), saved);
+        const bool done = window->saveFile(samplePath);
+        SafeSave::setBeforeReplace({});
+        QCOMPARE(done, saved);
         QVERIFY(asked);
         QCOMPARE(readAll(samplePath) == theirs, fileIsTheirs);
         QVERIFY(rowOf(*window, shownName) >= 0);

@@ -8,7 +8,10 @@
 #include "DiskFaults.h"
 #include "host/app/ProjectFile.h"
 
+#include <QSaveFile>
+
 #ifdef Q_OS_UNIX
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -216,6 +219,95 @@ private slots:
             qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("Save As")), qPrintable(error));
         QFile::setPermissions(plain.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Another program's save in the time the new file is written: the guard
+    // finds it just before the rename, and nothing is replaced.
+    void changeDuringTheWriteIsNotReplaced_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("renamed over") << "rename" << false;
+        QTest::newRow("removed") << "remove" << false;
+        QTest::newRow("rewritten with the same bytes") << "same" << true;
+    }
+
+    void changeDuringTheWriteIsNotReplaced()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, saved);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("project.json"));
+        writeAll(path, "ours, as read");
+        const FileStamp read = FileStamp::ofFile(path);
+        SafeSave::setBeforeReplace([&](const QString &target) {
+            if (change == QLatin1String("remove")) {
+                QFile::remove(target);
+                return;
+            }
+            QSaveFile other(target);
+            if (other.open(QIODevice::WriteOnly))
+                other.write(change == QLatin1String("same") ? "ours, as read" : "theirs");
+            other.commit();
+        });
+        SafeSave::Guard guard{read};
+        QString error;
+        const bool done = SafeSave::save(path, QByteArray("new"), error, nullptr, &guard);
+        SafeSave::setBeforeReplace({});
+        QCOMPARE(done, saved);
+        QCOMPARE(guard.changed, !saved);
+        if (saved) {
+            QCOMPARE(readAll(path), QByteArray("new"));
+        } else {
+            QVERIFY2(error.startsWith(path), qPrintable(error));
+            QCOMPARE(QFileInfo::exists(path), change != QLatin1String("remove"));
+            if (change == QLatin1String("rename"))
+                QCOMPARE(readAll(path), QByteArray("theirs"));
+        }
+        verifyFolderHolds(folder.path(), QFileInfo::exists(path)
+                                             ? QStringList{QStringLiteral("project.json")}
+                                             : QStringList());
+    }
+
+    // What a killed save left beside its file goes with the next save of that
+    // file; what a save still running holds, or what belongs to another
+    // file or program, stays.
+    void leftoversOfKilledSavesAreRemoved()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("project.json"));
+        writeAll(path, "previous");
+        const QStringList kept{QStringLiteral("other.json.saving-Ab12Cd"),
+                               QStringLiteral("project.json.Ab12Cd"),
+                               QStringLiteral("project.json.saving-Ab12Cd.json"),
+                               QStringLiteral("project.json.saving-Held00")};
+        for (const QString &name : kept + QStringList{QStringLiteral("project.json.saving-Ab12Cd")})
+            writeAll(folder.filePath(name), "left");
+        // A save in another process holds its new file locked until its rename.
+        QFile running(folder.filePath(QStringLiteral("project.json.saving-Held00")));
+        QVERIFY(running.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(running.handle(), LOCK_EX | LOCK_NB), 0);
+
+        QString error;
+        QVERIFY2(SafeSave::save(path, QByteArray("new"), error), qPrintable(error));
+        QCOMPARE(readAll(path), QByteArray("new"));
+        QStringList expected = kept;
+        expected << QStringLiteral("project.json");
+        expected.sort();
+        verifyFolderHolds(folder.path(), expected);
+    }
+
+    // The new file takes the place of the old one with its permissions.
+    void permissionsAreKept()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("project.json"));
+        writeAll(path, "previous");
+        const QFile::Permissions chosen = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, chosen));
+        QString error;
+        QVERIFY2(SafeSave::save(path, QByteArray("new"), error), qPrintable(error));
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), chosen);
     }
 
     void stampIsOfTheBytesOnDisk_data()
