@@ -136,6 +136,8 @@ private slots:
     void eventsThatChangeNothing_data();
     void eventsThatChangeNothing();
     void eventThatChangesTheTypeSwitchesAndStores();
+    void eventsForAPageWithoutWidgets_data();
+    void eventsForAPageWithoutWidgets();
 };
 
 void AlarmingPageTest::widgetTree()
@@ -513,6 +515,34 @@ void AlarmingPageTest::eventThatChangesTheTypeSwitchesAndStores()
              std::optional<std::uint32_t>(0xFFFFFFFFu));
     QCOMPARE(set.journal().last(),
              (JournalEntry{"setBool", "Alarming:EventOnDataChange", "false"}));
+}
+
+void AlarmingPageTest::eventsForAPageWithoutWidgets_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ignored kind") << 2;
+    QTest::newRow("type changed") << 1;
+}
+
+// createWidget registers the listener before it builds anything: when the
+// building then fails, the host's events still reach the page, which has
+// nothing to show and returns quietly, in a debug build too.
+void AlarmingPageTest::eventsForAPageWithoutWidgets()
+{
+    QFETCH(int, kind);
+    RefHostContext context;
+    auto *page = new AlarmingPage;
+    page->addRef();
+    context.events().addListener(page);
+    RefPropertySet set;
+    set.addCategoryName("Alarming");
+    set.setDataType(context.services().typeHandle(10));
+    const RefPropertySet before = set;
+    RefDialogEvent event(kind, &set);
+    context.events().deliver(event);
+    QVERIFY(set == before);
+    context.events().removeListener(page);
+    page->release();
 }
 
 QTEST_MAIN(AlarmingPageTest)
