@@ -13,21 +13,6 @@ namespace variable {
 namespace dialog {
 namespace plugins {
 
-namespace {
-
-// The data-type codes of the floating-point variables; the others are integers.
-constexpr std::int32_t singleTypeCode = 0;
-constexpr std::int32_t doubleTypeCode = 1;
-
-bool isIntegerLevel(const Alarm &alarm)
-{
-    const auto *level = dynamic_cast<const AnalogAlarm *>(&alarm);
-    return level && level->dataTypeCode() != singleTypeCode &&
-           level->dataTypeCode() != doubleTypeCode;
-}
-
-} // namespace
-
 LevelItemDelegate::LevelItemDelegate(QObject *parent) : QItemDelegate(parent)
 {
 }
@@ -42,7 +27,8 @@ QWidget *LevelItemDelegate::createEditor(QWidget *parent, const QStyleOptionView
     auto *spinBox = new QDoubleSpinBox(parent);
     spinBox->setRange(-std::numeric_limits<double>::infinity(),
                       std::numeric_limits<double>::infinity());
-    if (alarm->kind() == kindLevel && isIntegerLevel(*alarm)) {
+    const auto *level = dynamic_cast<const AnalogAlarm *>(alarm);
+    if (level && level->wholeLimit()) {
         spinBox->setDecimals(0);
         spinBox->setSingleStep(1.0);
     }
