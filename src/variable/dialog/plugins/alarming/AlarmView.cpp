@@ -8,6 +8,7 @@
 #include "HostAccess.h"
 #include "PriorityItemDelegate.h"
 #include "RowAlarm.h"
+#include "ShownTextItemDelegate.h"
 #include "TableClipboard.h"
 #include "TableModelBase.h"
 #include "_EnabledColumnItemDelegate.h"
@@ -59,10 +60,14 @@ bool AlarmView::viewportEvent(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         const QModelIndex index = indexAt(help->pos());
-        const QString text = index.data(Qt::DisplayRole).toString();
         QAbstractItemDelegate *delegate = itemDelegateForColumn(index.column());
         if (!delegate)
             delegate = itemDelegate();
+        // The text as the cell shows it, a number with its unit included.
+        const auto *shown = qobject_cast<const ShownTextItemDelegate *>(delegate);
+        QString text = shown ? shown->shownText(index, locale()) : QString();
+        if (text.isEmpty())
+            text = index.data(Qt::DisplayRole).toString();
         if (!text.isEmpty()) {
             QStyleOptionViewItem option;
             option.initFrom(viewport());

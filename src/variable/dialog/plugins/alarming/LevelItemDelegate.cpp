@@ -2,6 +2,7 @@
 
 #include "AnalogAlarm.h"
 #include "RowAlarm.h"
+#include "ShownNumber.h"
 #include "SpinBoxEditing.h"
 
 #include <QDoubleSpinBox>
@@ -13,7 +14,7 @@ namespace variable {
 namespace dialog {
 namespace plugins {
 
-LevelItemDelegate::LevelItemDelegate(QObject *parent) : QItemDelegate(parent)
+LevelItemDelegate::LevelItemDelegate(QObject *parent) : ShownTextItemDelegate(parent)
 {
 }
 
@@ -44,6 +45,13 @@ void LevelItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                      const QModelIndex &index) const
 {
     setSpinBoxModelData<QDoubleSpinBox>(editor, model, index);
+}
+
+QString LevelItemDelegate::shownText(const QModelIndex &index, const QLocale &locale) const
+{
+    const QVariant value = index.data(Qt::DisplayRole);
+    return value.userType() == QMetaType::Double ? shownNumber(value.toDouble(), locale)
+                                                 : QString();
 }
 
 } // namespace plugins

@@ -10,6 +10,7 @@
 #include "host/reference/RefPropertySet.h"
 #include "variable/dialog/plugins/alarming/AlarmView.h"
 #include "variable/dialog/plugins/alarming/AlarmingPage.h"
+#include "variable/dialog/plugins/alarming/DeadbandItemDelegate.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 
 #include <QAbstractItemModel>
@@ -69,6 +70,8 @@ private slots:
     void pasteTakesWhatAnEditorCould();
     void pastedValuesAreRepainted_data();
     void pastedValuesAreRepainted();
+    void deadbandReadsBackAsTyped_data();
+    void deadbandReadsBackAsTyped();
 
 private:
     // Shows the view the page picks for a variable of type code.
@@ -605,6 +608,37 @@ void AlarmingPageEditingTest::pastedValuesAreRepainted()
     QCOMPARE(context->messages().messages().values(), QStringList());
     const QRect shown = view->visualRect(cell(row, column));
     QTRY_VERIFY_WITH_TIMEOUT(spy.painted.contains(shown), 1000);
+}
+
+void AlarmingPageEditingTest::deadbandReadsBackAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    // Each of these comes back from its fraction with noise in the last digit.
+    for (const char *percent : {"7", "14", "28", "29", "55", "56", "57", "58", "0.3"})
+        QTest::newRow(percent) << QString::fromLatin1(percent);
+}
+
+// A deadband typed in percent is stored as a fraction and read back times
+// 100; the page shows it as typed, and a store of the unchanged page writes
+// the very fraction it read.
+void AlarmingPageEditingTest::deadbandReadsBackAsTyped()
+{
+    QFETCH(QString, typed);
+    putAlarm(set, "Alarming:HiHi");
+    loadVariable(1);
+    type(0, 4, typed);
+    page->store(&set, true);
+    const std::optional<double> fraction = set.doubleValue("Alarming:HiHi:Deadband");
+    QCOMPARE(fraction, std::optional<double>(typed.toDouble() * 0.01));
+
+    page->load(&set);
+    const auto *delegate =
+        qobject_cast<const orv::variable::dialog::plugins::DeadbandItemDelegate *>(
+            view->itemDelegateForColumn(4));
+    QVERIFY(delegate);
+    QCOMPARE(delegate->shownText(cell(0, 4), QLocale::c()), typed + " %");
+    page->store(&set, true);
+    QCOMPARE(set.doubleValue("Alarming:HiHi:Deadband"), fraction);
 }
 
 QTEST_MAIN(AlarmingPageEditingTest)
