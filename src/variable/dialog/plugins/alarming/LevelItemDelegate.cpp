@@ -14,6 +14,16 @@ namespace variable {
 namespace dialog {
 namespace plugins {
 
+namespace {
+
+// Only a limit and a change have a "Level/Change" value.
+bool hasLevel(const Alarm *alarm)
+{
+    return alarm && (alarm->kind() == kindLevel || alarm->kind() == kindRateOfChange);
+}
+
+} // namespace
+
 LevelItemDelegate::LevelItemDelegate(QObject *parent) : ShownTextItemDelegate(parent)
 {
 }
@@ -22,7 +32,7 @@ QWidget *LevelItemDelegate::createEditor(QWidget *parent, const QStyleOptionView
                                          const QModelIndex &index) const
 {
     const Alarm *alarm = rowAlarm(index);
-    if (!alarm || (alarm->kind() != kindLevel && alarm->kind() != kindRateOfChange))
+    if (!hasLevel(alarm))
         return nullptr;
 
     auto *spinBox = new QDoubleSpinBox(parent);
@@ -44,7 +54,8 @@ void LevelItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
 void LevelItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                      const QModelIndex &index) const
 {
-    setSpinBoxModelData<QDoubleSpinBox>(editor, model, index);
+    if (hasLevel(rowAlarm(index)))
+        setSpinBoxModelData<QDoubleSpinBox>(editor, model, index);
 }
 
 QString LevelItemDelegate::shownText(const QModelIndex &index, const QLocale &locale) const

@@ -14,7 +14,9 @@
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QStackedWidget>
@@ -66,6 +68,7 @@ private slots:
     void maskTypedAsTheEditorOpens();
     void copyAndPasteCells();
     void copyWithAGapIsRefused();
+    void clipboardKeysBeforeTheHostsShortcuts();
     void pasteTakesWhatAnEditorCould_data();
     void pasteTakesWhatAnEditorCould();
     void pastedValuesAreRepainted_data();
@@ -497,6 +500,37 @@ void AlarmingPageEditingTest::copyWithAGapIsRefused()
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("Tank\nTank\n"));
     QCOMPARE(context->messages().messages().values(), QStringList());
+}
+
+// A host whose own Copy and Paste actions have Ctrl+C and Ctrl+V: while the
+// table has the focus the keys are the table's; elsewhere the host's.
+void AlarmingPageEditingTest::clipboardKeysBeforeTheHostsShortcuts()
+{
+    QAction hostCopy(widget);
+    hostCopy.setShortcut(QKeySequence::Copy);
+    QAction hostPaste(widget);
+    hostPaste.setShortcut(QKeySequence::Paste);
+    widget->addAction(&hostCopy);
+    widget->addAction(&hostPaste);
+    QSignalSpy hostCopied(&hostCopy, &QAction::triggered);
+    QSignalSpy hostPasted(&hostPaste, &QAction::triggered);
+    loadVariable(1);
+    clickBox(0, 0);
+    clickBox(1, 0);
+
+    view->setFocus();
+    view->selectionModel()->select(cell(0, 2), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("HiHi\n"));
+    view->setCurrentIndex(cell(1, 2));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cell(1, 2).data().toString(), QString("HiHi"));
+    QCOMPARE(hostCopied.count() + hostPasted.count(), 0);
+
+    auto *box = widget->findChild<QCheckBox *>();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(hostPasted.count(), 1);
 }
 
 void AlarmingPageEditingTest::pasteTakesWhatAnEditorCould_data()

@@ -125,6 +125,7 @@ private slots:
     void loadReadsEventOnDataChange_data();
     void loadReadsEventOnDataChange();
     void storeOfTheBooleanView();
+    void storesKeepTaskMemoryFlat();
     void storeWithoutIncludeOnlyDropsTheCategory();
     void storeWithoutCategoryInCatalog();
     void storeWritesBeforeAskingTheCatalog();
@@ -312,6 +313,24 @@ void AlarmingPageTest::firstStoreOutOfMemoryHoldsNothing()
     }
     QVERIFY(failures > 0);
     QVERIFY(set.describeAll() != before);
+}
+
+// The page's staged store keeps the strings it copied into and copies the
+// next store's texts into them: a thousand stores of one page hold no more
+// task memory than the first.
+void AlarmingPageTest::storesKeepTaskMemoryFlat()
+{
+    namespace platform = orv::tesk::osdep::platform;
+    HostedPage hosted;
+    RefPropertySet set;
+    set.setDataType(hosted.type(10));
+    putBooleanAlarm(set);
+    hosted.page->load(&set);
+    hosted.page->store(&set, true);
+    const long live = platform::liveAllocations();
+    for (int store = 0; store < 1000; ++store)
+        hosted.page->store(&set, true);
+    QCOMPARE(platform::liveAllocations(), live);
 }
 
 void AlarmingPageTest::storeOfTheBooleanView()
