@@ -86,5 +86,9 @@
             <numerusform>%n eingefügte Werte abgelehnt: ihre Zellen bleiben unverändert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Only cells that form one rectangle can be copied: nothing was copied.</source>
+        <translation>Nur Zellen, die ein Rechteck bilden, können kopiert werden: nichts wurde kopiert.</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "host/app/NumberText.h"
 #include "host/app/SpreadsheetText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QCoreApplication>
 
@@ -58,6 +59,11 @@ void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typ
     const auto flag = [](bool value) {
         return value ? QLatin1String("true") : QLatin1String("false");
     };
+    // As the page shows it: an unchanged field reads back as the stored value.
+    const auto shownDouble = [&out](double value) {
+        char digits[32];
+        out.plain(QLatin1String(digits, shownDigits(value, digits)));
+    };
     for (int column = 0; column < ColumnCount; ++column) {
         if (!hasColumn(alarm.kind, column)) {
             out.empty();
@@ -80,13 +86,13 @@ void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typ
             safeText(alarm.name);
             break;
         case LimitColumn:
-            out.plain(NumberText::doubleDigits(alarm.limit).view());
+            shownDouble(alarm.limit);
             break;
         case DeadbandColumn:
-            out.plain(NumberText::doubleDigits(alarm.deadband).view());
+            shownDouble(alarm.deadband);
             break;
         case ChangeColumn:
-            out.plain(NumberText::doubleDigits(alarm.change).view());
+            shownDouble(alarm.change);
             break;
         case TimeColumn:
             out.plain(NumberText::wholeDigits(alarm.time).view());
@@ -184,7 +190,7 @@ void describeChanges(const AlarmSetting &before, const AlarmSetting &after, QStr
     const auto quoted = [](const QString &text) {
         return QLatin1Char('"') + text + QLatin1Char('"');
     };
-    const auto number = [](double value) { return NumberText::fromDouble(value); };
+    const auto number = [](double value) { return shownNumber(value); };
     add(Text::tr("enabled"), boolText(before.enabled), boolText(after.enabled));
     add(Text::tr("name"), quoted(before.name), quoted(after.name));
     if (after.kind == kindLevel) {

@@ -5,6 +5,7 @@
 #include "host/app/NumberText.h"
 #include "host/app/SpreadsheetText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -367,8 +368,14 @@ bool AlarmCsvChecker::boolean(int column, bool &out)
 
 bool AlarmCsvChecker::number(int column, double &out)
 {
-    if (NumberText::toDouble(cell(column).text, out))
+    double read = 0;
+    if (NumberText::toDouble(cell(column).text, read)) {
+        // The export writes numbers as the page shows them: one that shows as
+        // the stored value stands for it, which then stays exactly as it is.
+        if (!sameShownNumber(read, out))
+            out = read;
         return true;
+    }
     fault(column, Text::tr("\"%1\": expected a number with a decimal point, found \"%2\"")
                       .arg(QLatin1String(AlarmCsvColumns::name(column)), text(column)));
     return false;

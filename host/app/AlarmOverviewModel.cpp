@@ -5,6 +5,7 @@
 #include "host/app/ProjectCheck.h"
 #include "host/app/VariableTableModel.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <algorithm>
 
@@ -174,9 +175,9 @@ QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAla
     case ValueColumn:
         switch (alarm.kind) {
         case kindLevel:
-            return NumberText::fromDouble(alarm.limit);
+            return shownNumber(alarm.limit);
         case kindRateOfChange:
-            return NumberText::fromDouble(alarm.change);
+            return shownNumber(alarm.change);
         case kindBoolean:
         case kindBitArray:
             return alarm.alarmOn;
@@ -186,7 +187,7 @@ QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAla
     case DetailColumn:
         switch (alarm.kind) {
         case kindLevel:
-            return tr("%1 %").arg(NumberText::fromDouble(alarm.deadband));
+            return tr("%1 %").arg(shownNumber(alarm.deadband));
         case kindRateOfChange:
             return QString::number(alarm.time);
         case kindBitArray:

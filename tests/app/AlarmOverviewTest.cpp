@@ -41,7 +41,7 @@ private:
             set.putString(p + key, "odd");
         set.putBool(p + ":AllowLog", true);
         set.putDouble(p + ":Limit", 300.0);
-        set.putDouble(p + ":Deadband", 0.5);
+        set.putDouble(p + ":Deadband", 0.07);     // read back as 7.000000000000001 %
         set.putBool("Alarming:Hi:Enabled", true); // incomplete: shown off, with defaults
         set.putDouble("Alarming:Hi:Limit", 400.0);
         set.addCategoryName("Alarming");
@@ -131,6 +131,8 @@ private slots:
         QCOMPARE(shown(AlarmOverviewModel::PriorityColumn).mid(17, 2),
                  (QStringList{"Odd/1000", "Odd/1"}));
         QCOMPARE(shown(AlarmOverviewModel::ValueColumn).at(17), QStringLiteral("Odd/255"));
+        // Shown as typed, as the page shows it.
+        QCOMPARE(shown(AlarmOverviewModel::DetailColumn).at(17), QStringLiteral("Odd/7 %"));
     }
 
     void filters_data()

@@ -442,6 +442,45 @@ private slots:
         QCOMPARE(projectBytes(project), before);
     }
 
+    // Numbers that arithmetic left with noise in their last digits (a deadband
+    // read back times 100, a limit of 0.1 + 0.2) export and summarise as
+    // typed; the unchanged field keeps the stored value exactly, an edited
+    // one takes the new value.
+    void noisyNumbersExportAsTyped()
+    {
+        RefPropertySet noisy;
+        putCommon(noisy, "Alarming:HiHi", true, 1);
+        noisy.putDouble("Alarming:HiHi:Limit", 0.1 + 0.2);
+        noisy.putDouble("Alarming:HiHi:Deadband", 0.07);
+        putCommon(noisy, "Alarming:Hi", true, 1);
+        noisy.putDouble("Alarming:Hi:Limit", 0.2);
+        noisy.putDouble("Alarming:Hi:Deadband", 0.58);
+        Project project;
+        project.variables = {variableOf("Noisy", typeDouble, noisy)};
+        const QByteArray before = projectBytes(project);
+
+        QByteArray text = AlarmCsv::exportAlarms(project);
+        const QByteArray hiHi = "Noisy,Double,HiHi,true,n,0.3,7,";
+        const QByteArray hi = "Noisy,Double,Hi,true,n,0.2,58,";
+        QVERIFY2(text.contains(hiHi) && text.contains(hi), text.constData());
+        const AlarmCsv::Import unchanged = AlarmCsv::importAlarms(project, text, "n.csv");
+        QCOMPARE(unchanged.problems, QStringList());
+        QCOMPARE(unchanged.changes.size(), 0);
+        AlarmCsv::apply(project, unchanged);
+        QCOMPARE(projectBytes(project), before);
+
+        text.replace(hi, "Noisy,Double,Hi,true,n,0.2,57,");
+        const AlarmCsv::Import edited = AlarmCsv::importAlarms(project, text, "n.csv");
+        QCOMPARE(edited.problems, QStringList());
+        QCOMPARE(edited.changes.size(), 1);
+        QCOMPARE(edited.changes.at(0).settings, QStringList{"HI: deadband % 58 -> 57"});
+        AlarmCsv::apply(project, edited);
+        const RefPropertySet &after = project.variables.at(0).properties;
+        QCOMPARE(after.doubleValue("Alarming:HiHi:Limit"), std::optional<double>(0.1 + 0.2));
+        QCOMPARE(after.doubleValue("Alarming:HiHi:Deadband"), std::optional<double>(0.07));
+        QCOMPARE(after.doubleValue("Alarming:Hi:Deadband").value_or(0) * 100.0, 57.0);
+    }
+
     void importFaultsChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("text");
