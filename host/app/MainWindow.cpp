@@ -8,6 +8,7 @@
 #include "host/app/ProjectCommands.h"
 #include "host/app/ProjectFile.h"
 #include "host/app/SampleProject.h"
+#include "host/app/UndoActions.h"
 #include "host/app/VariableActions.h"
 #include "host/app/VariableDialog.h"
 #include "host/app/VariableFilterModel.h"
@@ -115,12 +116,8 @@ void MainWindow::createActions()
         [this] { m_actions->chooseImport(); });
     fileMenu->addSeparator();
     add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
-    QAction *undoAction = m_undo->createUndoAction(this, tr("&Undo"));
-    undoAction->setShortcut(QKeySequence::Undo);
-    QAction *redoAction = m_undo->createRedoAction(this, tr("&Redo"));
-    redoAction->setShortcut(QKeySequence::Redo);
-    editMenu->addAction(undoAction);
-    editMenu->addAction(redoAction);
+    editMenu->addAction(createUndoAction(m_undo, this));
+    editMenu->addAction(createRedoAction(m_undo, this));
     editMenu->addSeparator();
     add(editMenu, nullptr, tr("&Find"), QKeySequence::Find, [this] {
         m_filterEdit->setFocus();

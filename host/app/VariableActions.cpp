@@ -94,7 +94,7 @@ void VariableActions::pasteAlarmSettings()
     if (!paste.changes.isEmpty())
         m_undoStack->push(new ChangeVariablesCommand(
             m_model,
-            tr("Paste the alarm settings of %1 onto %n variable(s)", nullptr, paste.changes.size())
+            tr("Paste alarm settings of %1 onto %n variable(s)", nullptr, paste.changes.size())
                 .arg(m_copied->name),
             paste.changes));
     if (!paste.skipped.isEmpty())
