@@ -319,12 +319,13 @@ void MainWindow::reportNotDone(bool cancelled, const QString &cancelNote, const 
         showError(error);
 }
 
-void MainWindow::showError(const QString &text)
+void MainWindow::showError(const QString &text, const QString &details)
 {
     m_lastError = text;
     auto *box =
         new QMessageBox(QMessageBox::Warning, tr("Alarming host"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("errorBox"));
+    box->setDetailedText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // At start the window is not shown yet: a box opened now would sit in a
     // corner of the screen, so it waits for the event loop, after the window.
