@@ -2,6 +2,7 @@
 
 #include "host/app/AlarmOverviewFilter.h"
 #include "host/app/AlarmOverviewModel.h"
+#include "host/app/WindowFit.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -42,6 +44,10 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    // A problem is what the user looks for: beside the alarm it is about, not
+    // past a dozen columns at the right.
+    m_table->horizontalHeader()->moveSection(AlarmOverviewModel::ProblemColumn,
+                                             AlarmOverviewModel::AlarmColumn + 1);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setWordWrap(false);
     fitColumns();
@@ -89,7 +95,18 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     layout->addWidget(m_table, 1);
     layout->addWidget(m_countLabel);
     updateCount();
-    resize(1480, 520);
+}
+
+void AlarmOverviewWindow::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_Moved)) {
+        int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column < m_model->columnCount(); ++column)
+            width += m_table->columnWidth(column);
+        const QMargins margins = layout()->contentsMargins();
+        placeOnScreen(this, QSize(width + margins.left() + margins.right(), 520));
+    }
+    QWidget::setVisible(visible);
 }
 
 void AlarmOverviewWindow::fitColumns()
@@ -113,6 +130,8 @@ void AlarmOverviewWindow::fitColumns()
         {AlarmOverviewModel::AckTypeColumn, 0, 0},
         {AlarmOverviewModel::AreaColumn, 100, 200},
         {AlarmOverviewModel::DescriptionColumn, 220, 220},
+        {AlarmOverviewModel::LogColumn, 0, 0},
+        {AlarmOverviewModel::ProblemColumn, 0, 0},
     };
     for (const Width &width : widths) {
         m_table->resizeColumnToContents(width.column);

@@ -5,6 +5,7 @@
 #include "host/app/MessageAreaView.h"
 #include "host/app/PageTab.h"
 #include "host/app/PluginLibraries.h"
+#include "host/app/WindowFit.h"
 #include "variable/dialog/DialogEvent.h"
 #include "variable/dialog/Page.h"
 #include "variable/dialog/QtPage.h"
@@ -73,7 +74,8 @@ VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setu
             &VariableDialog::apply);
     connect(m_buttonBox, &QDialogButtonBox::helpRequested, this, &VariableDialog::showPageHelp);
     updateHelpButton();
-    resize(980, 620);
+    // Qt keeps a dialog inside the screen; its size is ours to fit.
+    resize(sizeOnScreen(this, QSize(980, 620)));
 }
 
 VariableDialog::~VariableDialog()

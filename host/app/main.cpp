@@ -6,6 +6,7 @@
 #include "host/app/Screenshots.h"
 #include "host/app/StartProject.h"
 #include "host/app/Translations.h"
+#include "host/app/WindowFit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,9 +65,10 @@ int main(int argc, char *argv[])
         QTextStream out(stdout);
         return runTool(options, out, err);
     }
-    if (!options.screenshotFolder.isEmpty())
+    if (!options.screenshotFolder.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    else if (!hasDisplay()) {
+        setPictureDesktop(QSize(1600, 900));
+    } else if (!hasDisplay()) {
         err << "alarming-host: " << noDisplayText() << "\n";
         return 2;
     }
