@@ -1,5 +1,6 @@
 #include "host/app/AlarmOverviewWindow.h"
 
+#include "host/app/AlarmNames.h"
 #include "host/app/AlarmOverviewFilter.h"
 #include "host/app/AlarmOverviewModel.h"
 #include "host/app/WindowFit.h"
@@ -56,12 +57,18 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     m_textBox->setClearButtonEnabled(true);
     m_areaBox->setPlaceholderText(tr("Area"));
     m_areaBox->setClearButtonEnabled(true);
+    // The kinds in the words of the Alarm column, which are the page's.
+    const auto kindName = [](const QStringList &keys) {
+        return pageAlarmNames(keys).join(QStringLiteral(", "));
+    };
     m_kindBox->addItem(tr("All alarms"), 0);
-    m_kindBox->addItem(tr("HI_HI, HI, LO, LO_LO"), int(kindLevel));
-    m_kindBox->addItem(tr("Rate of change"), int(kindRateOfChange));
-    m_kindBox->addItem(tr("Bad status"), int(kindBadStatus));
-    m_kindBox->addItem(tr("Boolean"), int(kindBoolean));
-    m_kindBox->addItem(tr("Bit array"), int(kindBitArray));
+    m_kindBox->addItem(kindName({QStringLiteral("HiHi"), QStringLiteral("Hi"), QStringLiteral("Lo"),
+                                 QStringLiteral("LoLo")}),
+                       int(kindLevel));
+    m_kindBox->addItem(kindName({QStringLiteral("ROC")}), int(kindRateOfChange));
+    m_kindBox->addItem(kindName({QStringLiteral("Status")}), int(kindBadStatus));
+    m_kindBox->addItem(kindName({QStringLiteral("Boolean")}), int(kindBoolean));
+    m_kindBox->addItem(kindName({QStringLiteral("BitArray")}), int(kindBitArray));
     m_enabledOnlyBox->setText(tr("&Enabled only"));
     m_problemsBox->setText(tr("&Problems only"));
 

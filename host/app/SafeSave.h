@@ -23,7 +23,8 @@ namespace app {
 //   only when every byte was written, flushed and committed; any failure
 //   leaves the previous file as it was.
 // - Success means the bytes are on disk. Errors name the file and say what
-//   the user can do (for example that Save As can choose another folder).
+//   the user can do (for example to choose another folder), in words that
+//   fit the window and the command line alike.
 namespace SafeSave {
 
 // Writes the whole content into out; false with a reason (without the file

@@ -173,6 +173,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::newRow("export into a folder") << QStringList{"--export-alarms", "P", "."} << 2;
+        QTest::newRow("export into a missing folder")
+            << QStringList{"--export-alarms", "P", "./missing/x.csv"} << 2;
         QTest::newRow("import of a missing table")
             << QStringList{"--import-alarms", "P", "none.csv"} << 2;
         QTest::newRow("missing table argument") << QStringList{"--export-alarms", "P"} << 2;
@@ -184,10 +186,12 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         arguments.replaceInStrings(QRegularExpression(QStringLiteral("^P$")), project);
-        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^\\.$")), dir.path());
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^\\.")), dir.path());
         const Result result = run(arguments);
         QTEST(result.status, "status");
         QVERIFY(!result.err.isEmpty());
+        // A command line has no Save As to point to.
+        QVERIFY2(!result.err.contains(QLatin1String("Save As")), qPrintable(result.err));
     }
 
     void helpNamesTheModes()
