@@ -6,6 +6,8 @@
 #include "host/app/VariableTableModel.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace orv {
@@ -27,6 +29,13 @@ int alarmCountOf(AlarmTable table)
         break;
     }
     return 1;
+}
+
+// A number as the page's cells show one: in the user's locale, to 15
+// significant digits.
+QString shownNumber(double value)
+{
+    return QLocale().toString(value, 'g', 15);
 }
 } // namespace
 
@@ -174,9 +183,9 @@ QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAla
     case ValueColumn:
         switch (alarm.kind) {
         case kindLevel:
-            return NumberText::fromDouble(alarm.limit);
+            return shownNumber(alarm.limit);
         case kindRateOfChange:
-            return NumberText::fromDouble(alarm.change);
+            return shownNumber(alarm.change);
         case kindBoolean:
         case kindBitArray:
             return alarm.alarmOn;
@@ -186,9 +195,9 @@ QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAla
     case DetailColumn:
         switch (alarm.kind) {
         case kindLevel:
-            return tr("%1 %").arg(NumberText::fromDouble(alarm.deadband));
+            return tr("%1 %").arg(shownNumber(alarm.deadband));
         case kindRateOfChange:
-            return QString::number(alarm.time);
+            return QLocale().toString(alarm.time);
         case kindBitArray:
             return tr("invert %1, mask %2")
                 .arg(NumberText::hexMask(alarm.invertMask), NumberText::hexMask(alarm.selectMask));

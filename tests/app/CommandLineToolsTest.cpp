@@ -201,6 +201,33 @@ private slots:
         for (const char *option : {"--check", "--export-alarms", "--import-alarms", "--dry-run"})
             QVERIFY2(result.out.contains(QLatin1String(option)), option);
     }
+
+    // --lang holds for the usage and for what is wrong with the arguments.
+    void germanUsageAndErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("help") << QStringList{"--lang", "de", "--help"} << 0
+                              << "Konfiguriert die Alarme der Variablen eines Projekts.";
+        QTest::newRow("language after the fault")
+            << QStringList{"--dry-run", "P", "--lang=de"} << 2
+            << "alarming-host: --dry-run geht nur mit --import-alarms.\n"
+               "Siehe \u201ealarming-host --help\u201c.\n";
+        QTest::newRow("unknown option") << QStringList{"--lang", "de", "--colour"} << 2
+                                        << "Siehe \u201ealarming-host --help\u201c.\n";
+    }
+
+    void germanUsageAndErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^P$")), project);
+        const Result result = run(arguments);
+        QTEST(result.status, "status");
+        const QString &shown = result.status == 0 ? result.out : result.err;
+        QVERIFY2(shown.contains(says), qPrintable(shown));
+    }
 };
 
 QTEST_GUILESS_MAIN(CommandLineToolsTest)
