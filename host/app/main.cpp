@@ -17,6 +17,21 @@
 using namespace orv::host::app;
 
 namespace {
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform notes each window feature it lacks (size hints,
+// raising a window), a dozen times a run: for pictures that is no news.
+void withoutOffscreenNotes(QtMsgType type, const QMessageLogContext &context,
+                           const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
+}
+
 // The translations of the language asked for, or of the system's.
 void installLanguage(const QString &language, const AppPaths &paths, QTextStream &err)
 {
@@ -92,6 +107,7 @@ int main(int argc, char *argv[])
     if (!options.screenshotFolder.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         setPictureDesktop(QSize(1600, 900));
+        previousHandler = qInstallMessageHandler(withoutOffscreenNotes);
     }
 
     QApplication application(argc, argv);
