@@ -153,10 +153,6 @@
         <translation>„%1“</translation>
     </message>
     <message>
-        <source>the header row has %1 fields, but an alarm table has only %2 columns</source>
-        <translation>die Kopfzeile hat %1 Felder, eine Alarmtabelle hat aber nur %2 Spalten</translation>
-    </message>
-    <message>
         <source>the variable &quot;%1&quot; is of the data type %2, not &quot;%3&quot;</source>
         <translation>die Variable „%1“ hat den Datentyp %2, nicht „%3“</translation>
     </message>
@@ -176,10 +172,6 @@
 %2</source>
         <translation>%1: nicht exportiert: die Tabelle ließe sich so nicht wieder importieren:
 %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot read the table: it is not a regular file but a folder, device, pipe or socket</source>
-        <translation>%1: die Tabelle kann nicht gelesen werden: sie ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät, eine Pipe oder ein Socket</translation>
     </message>
 </context>
 <context>

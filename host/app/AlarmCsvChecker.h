@@ -38,8 +38,7 @@ class AlarmCsvChecker {
 public:
     AlarmCsvChecker(const Project &project, const QString &fileName);
 
-    // Reads the header row: false, with the faults, when it lacks a column
-    // or has more fields than there are columns.
+    // Reads the header row: false, with the faults, when it lacks a column.
     bool header(const CsvCells &cells, const CsvCells::Row &row);
     // Checks one row; a row without faults joins rows.
     void row(const CsvCells &cells, const CsvCells::Row &row);
