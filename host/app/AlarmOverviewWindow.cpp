@@ -130,6 +130,7 @@ void AlarmOverviewWindow::fitColumns()
         {AlarmOverviewModel::VariableColumn, 130, 260},
         {AlarmOverviewModel::DataTypeColumn, 80, 0},
         {AlarmOverviewModel::AlarmColumn, 0, 0},
+        {AlarmOverviewModel::EnabledColumn, 0, 0},
         {AlarmOverviewModel::NameColumn, 150, 260},
         {AlarmOverviewModel::ValueColumn, 0, 0},
         {AlarmOverviewModel::DetailColumn, 0, 0},
