@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Bad Status</source>
-        <translation>Schlechter Status</translation>
+        <translation>Statusfehler</translation>
     </message>
     <message>
         <source>Level/Change</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Enabled</source>
-        <translation>Aktiv</translation>
+        <translation>Freigegeben</translation>
     </message>
     <message>
         <source>Type</source>

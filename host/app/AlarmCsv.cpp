@@ -188,7 +188,8 @@ void describeChanges(const AlarmSetting &before, const AlarmSetting &after, QStr
             out.append(Text::tr("%1: %2 %3 -> %4").arg(before.typeName, what, from, to));
     };
     const auto quoted = [](const QString &text) {
-        return QLatin1Char('"') + text + QLatin1Char('"');
+        //: A text of the table in quotation marks, as the other messages quote.
+        return Text::tr("\"%1\"").arg(text);
     };
     const auto number = [](double value) { return shownNumber(value); };
     add(Text::tr("enabled"), boolText(before.enabled), boolText(after.enabled));

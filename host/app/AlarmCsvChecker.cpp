@@ -259,7 +259,7 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     const QString &type = m_typeNames.of(target.dataType);
     const CsvCells::Cell &givenType = cell(DataTypeColumn);
     if (!givenType.text.empty() && !sameIgnoringCase(givenType, type))
-        fault(DataTypeColumn, Text::tr("the variable \"%1\" is of the data type %2, not %3")
+        fault(DataTypeColumn, Text::tr("the variable \"%1\" is of the data type %2, not \"%3\"")
                                   .arg(name(), type, givenType.toString()));
 
     const CsvCells::Cell &key = cell(AlarmColumn);
@@ -270,7 +270,7 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     if (parsed.alarm < 0) {
         const QString given = key.toString();
         if (allAlarmKeys().contains(given, Qt::CaseInsensitive))
-            fault(AlarmColumn, Text::tr("the variable \"%1\" (%2) cannot have the alarm %3")
+            fault(AlarmColumn, Text::tr("the variable \"%1\" (%2) cannot have the alarm \"%3\"")
                                    .arg(name(), type, given));
         else
             fault(AlarmColumn, Text::tr("unknown alarm kind \"%1\" (known: %2)")

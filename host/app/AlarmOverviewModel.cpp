@@ -7,6 +7,8 @@
 #include "variable/dialog/plugins/alarming/Alarm.h"
 #include "variable/dialog/plugins/alarming/ShownNumber.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace orv {
@@ -28,6 +30,12 @@ int alarmCountOf(AlarmTable table)
         break;
     }
     return 1;
+}
+
+// A number as the page's cells show one, in the user's locale.
+QString shownInLocale(double value)
+{
+    return shownNumber(value, QLocale());
 }
 } // namespace
 
@@ -175,9 +183,9 @@ QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAla
     case ValueColumn:
         switch (alarm.kind) {
         case kindLevel:
-            return shownNumber(alarm.limit);
+            return shownInLocale(alarm.limit);
         case kindRateOfChange:
-            return shownNumber(alarm.change);
+            return shownInLocale(alarm.change);
         case kindBoolean:
         case kindBitArray:
             return alarm.alarmOn;
@@ -187,9 +195,9 @@ QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAla
     case DetailColumn:
         switch (alarm.kind) {
         case kindLevel:
-            return tr("%1 %").arg(shownNumber(alarm.deadband));
+            return tr("%1 %").arg(shownInLocale(alarm.deadband));
         case kindRateOfChange:
-            return QString::number(alarm.time);
+            return QLocale().toString(alarm.time);
         case kindBitArray:
             return tr("invert %1, mask %2")
                 .arg(NumberText::hexMask(alarm.invertMask), NumberText::hexMask(alarm.selectMask));

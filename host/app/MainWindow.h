@@ -50,8 +50,9 @@ public:
     // The window with every alarm of the project, made on first use.
     AlarmOverviewWindow *showAlarmOverview();
 
-    // A window-modal note that leaves the window usable behind it.
-    void showError(const QString &text);
+    // A window-modal note that leaves the window usable behind it; details,
+    // if any, behind the box's button for them.
+    void showError(const QString &text, const QString &details = QString());
 
     // The properties dialog of the variable in the project's row, shown
     // window-modal, on the tab of the page with that category if given; it

@@ -168,6 +168,24 @@ private slots:
         QTEST(shown(), "alarms");
     }
 
+    // Each kind of the filter is spelt as the Alarm column spells the alarms
+    // it shows.
+    void kindsAreSpeltAsTheAlarms()
+    {
+        QComboBox *kinds = kindFilter(*overview);
+        for (int item = 1; item < kinds->count(); ++item) {
+            kinds->setCurrentIndex(item);
+            const QStringList names = kinds->itemText(item).split(QStringLiteral(", "));
+            const QAbstractItemModel *model = overviewTable(*overview)->model();
+            QVERIFY(model->rowCount() > 0);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString alarm =
+                    model->index(row, AlarmOverviewModel::AlarmColumn).data().toString();
+                QVERIFY2(names.contains(alarm), qPrintable(kinds->itemText(item) + " / " + alarm));
+            }
+        }
+    }
+
     void problemsShowThePagesWarning()
     {
         Project project = window->project();

@@ -496,11 +496,16 @@ private slots:
             << QStringList{"f.csv:2:18: unknown alarm kind \"HiHiHi\" (known: HiHi, Hi, Lo, "
                            "LoLo, Status, ROC, Boolean, BitArray)",
                            "f.csv:3:13: the variable \"PumpRunning\" is of the data type "
-                           "Boolean, not Int16"};
+                           "Boolean, not \"Int16\""};
+        // Quoted, a blank in what the table holds shows.
+        QTest::newRow("a type with a leading blank")
+            << withHeader("TankLevel, Double,HiHi,true,n,96,1,,,,,,900,Manual,,,true\r\n")
+            << QStringList{"f.csv:2:11: the variable \"TankLevel\" is of the data type Double, "
+                           "not \" Double\""};
         QTest::newRow("an alarm the data type cannot have")
             << withHeader("PumpRunning,Boolean,HiHi,true,n,96,1,,,,,,900,Manual,,,true\r\n")
             << QStringList{"f.csv:2:21: the variable \"PumpRunning\" (Boolean) cannot have "
-                           "the alarm HiHi"};
+                           "the alarm \"HiHi\""};
         QTest::newRow("wrong types")
             << withHeader("TankLevel,Double,HiHi,yes,n,\"96,5\",1,,,,,,high,Manual,,,true\r\n")
             << QStringList{"f.csv:2:23: \"enabled\": expected true or false, found \"yes\"",

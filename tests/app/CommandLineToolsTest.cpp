@@ -448,6 +448,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::newRow("export into a folder") << QStringList{"--export-alarms", "P", "."} << 2;
+        QTest::newRow("export into a missing folder")
+            << QStringList{"--export-alarms", "P", "./missing/x.csv"} << 2;
         QTest::newRow("import of a missing table")
             << QStringList{"--import-alarms", "P", "none.csv"} << 2;
         QTest::newRow("missing table argument") << QStringList{"--export-alarms", "P"} << 2;
@@ -459,10 +461,12 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         arguments.replaceInStrings(QRegularExpression(QStringLiteral("^P$")), project);
-        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^\\.$")), dir.path());
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^\\.")), dir.path());
         const Result result = run(arguments);
         QTEST(result.status, "status");
         QVERIFY(!result.err.isEmpty());
+        // A command line has no Save As to point to.
+        QVERIFY2(!result.err.contains(QLatin1String("Save As")), qPrintable(result.err));
     }
 
     void helpNamesTheModes()
@@ -471,6 +475,33 @@ private slots:
         QCOMPARE(result.status, 0);
         for (const char *option : {"--check", "--export-alarms", "--import-alarms", "--dry-run"})
             QVERIFY2(result.out.contains(QLatin1String(option)), option);
+    }
+
+    // --lang holds for the usage and for what is wrong with the arguments.
+    void germanUsageAndErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("help") << QStringList{"--lang", "de", "--help"} << 0
+                              << "Konfiguriert die Alarme der Variablen eines Projekts.";
+        QTest::newRow("language after the fault")
+            << QStringList{"--dry-run", "P", "--lang=de"} << 2
+            << "alarming-host: --dry-run geht nur mit --import-alarms.\n"
+               "Siehe \u201ealarming-host --help\u201c.\n";
+        QTest::newRow("unknown option") << QStringList{"--lang", "de", "--colour"} << 2
+                                        << "Siehe \u201ealarming-host --help\u201c.\n";
+    }
+
+    void germanUsageAndErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^P$")), project);
+        const Result result = run(arguments);
+        QTEST(result.status, "status");
+        const QString &shown = result.status == 0 ? result.out : result.err;
+        QVERIFY2(shown.contains(says), qPrintable(shown));
     }
 };
 
