@@ -38,7 +38,8 @@ class AlarmCsvChecker {
 public:
     AlarmCsvChecker(const Project &project, const QString &fileName);
 
-    // Reads the header row: false, with the faults, when it lacks a column.
+    // Reads the header row: false, with the faults, when it lacks a column
+    // or has more fields than there are columns.
     bool header(const CsvCells &cells, const CsvCells::Row &row);
     // Checks one row; a row without faults joins rows.
     void row(const CsvCells &cells, const CsvCells::Row &row);

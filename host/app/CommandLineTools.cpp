@@ -55,6 +55,9 @@ int importAlarms(const AppOptions &options, Project &project, const FileStamp &r
     if (!import.problems.isEmpty()) {
         for (const QString &problem : import.problems)
             err << problem << "\n";
+        // Bytes that are no table are a file that could not be read.
+        if (import.notATable)
+            return unreadable;
         err << Text::tr("Nothing imported: the table has %n fault(s).", nullptr,
                         import.problems.size())
             << "\n";
