@@ -155,6 +155,10 @@
         <source>variable &quot;%1&quot;, alarm %2: the %3 is %4, not a finite number</source>
         <translation>Variable „%1“, Alarm %2: „%3“ ist %4, keine endliche Zahl</translation>
     </message>
+    <message>
+        <source>the header row has %1 fields, but an alarm table has only %2 columns</source>
+        <translation>die Kopfzeile hat %1 Felder, eine Alarmtabelle hat aber nur %2 Spalten</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCsvFile</name>
@@ -167,6 +171,10 @@
 %2</source>
         <translation>%1: nicht exportiert: die Tabelle ließe sich so nicht wieder importieren:
 %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the table: it is not a regular file but a folder, device, pipe or socket</source>
+        <translation>%1: die Tabelle lässt sich nicht lesen: es ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät, eine Pipe oder ein Socket</translation>
     </message>
 </context>
 <context>
