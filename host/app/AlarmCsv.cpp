@@ -464,12 +464,14 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
     if (step == CsvCells::Next::Fault) {
         // A table that is no table has that one fault, whatever its rows say.
         checker.problems.clear();
+        checker.faultCount = 0;
         checker.problem(error.line, error.column, error.what);
         result.notATable = true;
     } else if (!headerRead) {
         checker.problem(1, 1, Text::tr("the file is empty: expected a header row"));
     }
     result.problems = checker.problems;
+    result.faultCount = checker.faultCount;
     if (!result.problems.isEmpty())
         return result;
 

@@ -192,7 +192,9 @@ const VariableAlarms &AlarmCsvChecker::alarmsOf(int variable)
 
 void AlarmCsvChecker::problem(int line, int column, const QString &what)
 {
-    problems.append(QStringLiteral("%1:%2:%3: %4").arg(m_fileName).arg(line).arg(column).arg(what));
+    if (++faultCount <= listedFaults)
+        problems.append(
+            QStringLiteral("%1:%2:%3: %4").arg(m_fileName).arg(line).arg(column).arg(what));
 }
 
 bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
@@ -223,14 +225,14 @@ bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
                 Text::tr("the header row has %1 fields, but an alarm table has only %2 columns")
                     .arg(row.count)
                     .arg(ColumnCount));
-    const int before = problems.size();
+    const int before = faultCount;
     for (int column = 0; column < ColumnCount; ++column)
         if (m_position[column] < 0)
             problem(row.line, row.endColumn,
                     Text::tr("the header row lacks the column \"%1\"")
                         .arg(QLatin1String(AlarmCsvColumns::name(column))));
     m_fieldCount = row.count;
-    const bool complete = problems.size() == before && row.count == looked;
+    const bool complete = faultCount == before && row.count == looked;
     // Each row of such a header has a comma per field but one, and a line end.
     if (complete)
         rows.reserve(std::min(cells.lineCount() - 1,
@@ -295,7 +297,7 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     }
     line = record.line;
 
-    const int before = problems.size();
+    const int before = faultCount;
     Values values(current);
     for (int column = EnabledColumn; column < ColumnCount; ++column) {
         if (!hasColumn(current.kind, column)) {
@@ -306,7 +308,7 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
         }
         value(column, values, alarms);
     }
-    if (problems.size() != before)
+    if (faultCount != before)
         return;
     if (values.differsFrom(current)) {
         parsed.setting = static_cast<int>(settings.size());

@@ -58,8 +58,7 @@ int importAlarms(const AppOptions &options, Project &project, const FileStamp &r
         // Bytes that are no table are a file that could not be read.
         if (import.notATable)
             return unreadable;
-        err << Text::tr("Nothing imported: the table has %n fault(s).", nullptr,
-                        import.problems.size())
+        err << Text::tr("Nothing imported: the table has %n fault(s).", nullptr, import.faultCount)
             << "\n";
         return problemsFound;
     }

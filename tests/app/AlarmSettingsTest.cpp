@@ -537,6 +537,19 @@ private slots:
         QCOMPARE(projectBytes(project), before);
     }
 
+    // A table of more faulty lines than anyone reads lists the first ones
+    // and counts them all.
+    void importListsTheFirstFaultsAndCountsAll()
+    {
+        const AlarmCsv::Import import =
+            AlarmCsv::importAlarms(sample(), withHeader(QByteArray("x\n").repeated(1501)), "f.csv");
+        QCOMPARE(import.faultCount, 1501);
+        QCOMPARE(import.problems.size(), 1000);
+        QCOMPARE(import.problems.last(),
+                 QStringLiteral("f.csv:1001:2: expected 17 fields, as in the header row, found 1"));
+        QVERIFY(import.changes.isEmpty());
+    }
+
     // An edited export: only the edited alarms change, the page then reads
     // exactly the edited values, and the next export is the edited file.
     void editedExportApplies()

@@ -254,24 +254,30 @@ private slots:
         QCOMPARE(readAll(project), before);
     }
 
-    // A record of millions of fields, a fault, holds little more than the
-    // file while it is checked: the fields beyond what the checks look at are
-    // not kept.
-    void importOfAHugeRecordHoldsLittleMoreThanTheFile_data()
+    // A record of millions of fields, or millions of faulty lines, hold
+    // little more than the file while they are checked: the fields beyond
+    // what the checks look at are not kept, the faults beyond the first ones
+    // are only counted.
+    void importOfAHugeFaultHoldsLittleMoreThanTheFile_data()
     {
-        QTest::addColumn<bool>("asHeader");
+        QTest::addColumn<bool>("afterExport"); // else the whole file
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("a row") << false
+        const QByteArray commas(5000000, ',');
+        QTest::newRow("a row") << true << commas
                                << ":18: expected 17 fields, as in the header row, found 5000001\n";
         QTest::newRow("the header")
-            << true
+            << false << commas
             << ":1:18: the header row has 5000001 fields, but an alarm table has only 17 "
                "columns\n";
+        QTest::newRow("short faulty rows") << true << QByteArray("x\n").repeated(2500000)
+                                           << "Nothing imported: the table has 2500000 fault(s).\n";
     }
 
-    void importOfAHugeRecordHoldsLittleMoreThanTheFile()
+    void importOfAHugeFaultHoldsLittleMoreThanTheFile()
     {
-        QFETCH(bool, asHeader);
+        QFETCH(bool, afterExport);
+        QFETCH(QByteArray, bytes);
         QFETCH(QString, fault);
         QCOMPARE(run({QStringLiteral("--export-alarms"), project, csv}).status, 0);
         const QByteArray exported = readAll(csv);
@@ -280,14 +286,13 @@ private slots:
             runMeasured({QStringLiteral("--import-alarms"), project, csv}, err);
         QCOMPARE(cleanStatus, 0);
 
-        const QByteArray commas(5000000, ',');
-        writeAll(csv, asHeader ? commas : exported + commas);
+        writeAll(csv, afterExport ? exported + bytes : bytes);
         const auto [status, huge] =
             runMeasured({QStringLiteral("--import-alarms"), project, csv}, err);
         QCOMPARE(status, 1);
         const QByteArray said = readAll(err);
         QVERIFY2(said.contains(fault.toUtf8()), said.left(2000).constData());
-        QVERIFY2(huge - clean < 3 * commas.size() / 1024,
+        QVERIFY2(huge - clean < 3 * bytes.size() / 1024,
                  qPrintable(QStringLiteral("%1 KiB more than a clean import").arg(huge - clean)));
     }
 
