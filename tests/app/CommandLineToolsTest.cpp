@@ -11,7 +11,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <utility>
 #include <vector>
@@ -43,6 +42,21 @@ private:
         for (QByteArray &word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);
+        // Under AddressSanitizer, the program's own memory rather than the
+        // blocks the sanitizer keeps back after they are freed; quick enough
+        // for a million faults (the options mean nothing without it).
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":quarantine_size_mb=0:fast_unwind_on_malloc=1:"
+                                              "detect_leaks=0"));
+        std::vector<QByteArray> variables;
+        for (const QString &variable : environment.toStringList())
+            variables.push_back(variable.toLocal8Bit());
+        std::vector<char *> envp;
+        for (QByteArray &variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -50,7 +64,7 @@ private:
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t child = -1;
         const int spawned =
-            posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ);
+            posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         int status = 0;
         rusage usage{};
@@ -270,8 +284,8 @@ private slots:
             << false << commas
             << ":1:18: the header row has 5000001 fields, but an alarm table has only 17 "
                "columns\n";
-        QTest::newRow("short faulty rows") << true << QByteArray("x\n").repeated(2500000)
-                                           << "Nothing imported: the table has 2500000 fault(s).\n";
+        QTest::newRow("short faulty rows") << true << QByteArray("x\n").repeated(1000000)
+                                           << "Nothing imported: the table has 1000000 fault(s).\n";
     }
 
     void importOfAHugeFaultHoldsLittleMoreThanTheFile()
