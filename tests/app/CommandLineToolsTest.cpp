@@ -44,7 +44,7 @@ private:
         argv.push_back(nullptr);
         // Under AddressSanitizer, the program's own memory rather than the
         // blocks the sanitizer keeps back after they are freed; quick enough
-        // for a million faults (the options mean nothing without it).
+        // for millions of faults (the options mean nothing without it).
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            environment.value(QStringLiteral("ASAN_OPTIONS")) +
@@ -189,7 +189,13 @@ private slots:
         writeAll(csv, readAll(csv).replace(",Tank high,85,", ",Tank high,87,"));
         const QString trace = dir.filePath(QStringLiteral("import.trace"));
 
+        // LeakSanitizer cannot look for leaks in a process that is traced.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":detect_leaks=0"));
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.start(strace,
                       {QStringLiteral("-o"), trace, QStringLiteral("-P"), csv, QStringLiteral("-e"),
                        QStringLiteral("trace=openat"), QStringLiteral("-e"),
@@ -284,8 +290,8 @@ private slots:
             << false << commas
             << ":1:18: the header row has 5000001 fields, but an alarm table has only 17 "
                "columns\n";
-        QTest::newRow("short faulty rows") << true << QByteArray("x\n").repeated(1000000)
-                                           << "Nothing imported: the table has 1000000 fault(s).\n";
+        QTest::newRow("short faulty rows") << true << QByteArray("x\n").repeated(2500000)
+                                           << "Nothing imported: the table has 2500000 fault(s).\n";
     }
 
     void importOfAHugeFaultHoldsLittleMoreThanTheFile()
