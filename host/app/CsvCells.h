@@ -52,6 +52,7 @@ public:
     void forgetCells();
     // As many records as the table can have at most; known after start().
     std::size_t lineCount() const { return m_lineCount; }
+    // The table's bytes, the mark included.
     std::size_t byteCount() const { return static_cast<std::size_t>(m_bytes.size()); }
     // A record keeps the cells of its first limit fields and of one more,
     // which shows where it goes beyond; the fields after those are read and

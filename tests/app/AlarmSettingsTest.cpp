@@ -435,7 +435,9 @@ private slots:
         project.variables.append(variableOf(QStringLiteral("\uFEFFOdd"), typeInt8, odd));
         const QByteArray before = projectBytes(project);
 
-        const QByteArray exported = AlarmCsv::exportAlarms(project);
+        QStringList unwritable;
+        const QByteArray exported = AlarmCsv::exportAlarms(project, {}, &unwritable);
+        QCOMPARE(unwritable, QStringList());
         const AlarmCsv::Import import = AlarmCsv::importAlarms(project, exported, "a.csv");
         QCOMPARE(import.problems, QStringList());
         QCOMPARE(import.changes.size(), 0);
