@@ -176,6 +176,10 @@
         <source>%1: cannot read the table: it is not a regular file but a folder, device, pipe or socket</source>
         <translation>%1: die Tabelle lässt sich nicht lesen: es ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät, eine Pipe oder ein Socket</translation>
     </message>
+    <message>
+        <source>%1: cannot read the table: at %2 bytes it is larger than the %3 bytes a table may have</source>
+        <translation>%1: die Tabelle lässt sich nicht lesen: mit %2 Bytes ist sie größer als die %3 Bytes, die eine Tabelle haben darf</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundTask</name>

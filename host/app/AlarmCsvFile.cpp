@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
 #include <utility>
 
 namespace orv {
@@ -27,6 +28,10 @@ bool isOtherThanRegularFile(const QString &path)
     const QFileInfo info(path);
     return info.exists() && !info.isFile();
 }
+
+// The table is read whole into one QByteArray, and its cells count bytes
+// and columns with int: half of that range leaves room for both.
+constexpr qint64 largestTable = std::numeric_limits<int>::max() / 2;
 } // namespace
 
 bool read(const QString &path, QByteArray &bytes, QString &error)
@@ -41,6 +46,16 @@ bool read(const QString &path, QByteArray &bytes, QString &error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = Text::tr("%1: cannot read the table: %2").arg(shown, file.errorString());
+        return false;
+    }
+    // Qt 5 reads nothing of a file beyond what a QByteArray holds, and says
+    // nothing: that was "the file is empty".
+    if (file.size() > largestTable) {
+        error = Text::tr("%1: cannot read the table: at %2 bytes it is larger than the %3 bytes "
+                         "a table may have")
+                    .arg(shown)
+                    .arg(file.size())
+                    .arg(largestTable);
         return false;
     }
     QByteArray read = file.readAll();

@@ -237,6 +237,11 @@ private slots:
         // Reading a process's memory at address 0 fails with EIO.
         QTest::newRow("a read that fails") << "/proc/self/mem" << QByteArray() << 2
                                            << "%1: cannot read the table: Input/output error\n";
+        // Sparse: it takes no room on the disk.
+        QTest::newRow("larger than a table may be")
+            << "large" << QByteArray() << 2
+            << "%1: cannot read the table: at 1073741824 bytes it is larger than the 1073741823 "
+               "bytes a table may have\n";
         QTest::newRow("binary with NUL bytes") << QString()
                                                << QByteArray("\x7f"
                                                              "ELF\x02\x01\x01\0\0\0",
@@ -259,6 +264,10 @@ private slots:
         if (table.isEmpty()) {
             table = csv;
             writeAll(csv, bytes);
+        } else if (table == QLatin1String("large")) {
+            table = csv;
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30));
         } else if (table == QLatin1String("pipe")) {
             table = dir.filePath(QStringLiteral("table.pipe"));
             QFile::remove(table);
