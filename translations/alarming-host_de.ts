@@ -160,6 +160,10 @@
         <source>the variable &quot;%1&quot; (%2) cannot have the alarm &quot;%3&quot;</source>
         <translation>die Variable „%1“ (%2) kann den Alarm „%3“ nicht haben</translation>
     </message>
+    <message>
+        <source>the header row has %1 fields, but an alarm table has only %2 columns</source>
+        <translation>die Kopfzeile hat %1 Felder, eine Alarmtabelle hat aber nur %2 Spalten</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCsvFile</name>
@@ -172,6 +176,14 @@
 %2</source>
         <translation>%1: nicht exportiert: die Tabelle ließe sich so nicht wieder importieren:
 %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the table: it is not a regular file but a folder, device, pipe or socket</source>
+        <translation>%1: die Tabelle lässt sich nicht lesen: es ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät, eine Pipe oder ein Socket</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the table: at %2 bytes it is larger than the %3 bytes a table may have</source>
+        <translation>%1: die Tabelle lässt sich nicht lesen: mit %2 Bytes ist sie größer als die %3 Bytes, die eine Tabelle haben darf</translation>
     </message>
 </context>
 <context>

@@ -268,7 +268,7 @@ QString nameFault(const Project &project, int row, const std::vector<bool> &shar
                 return false;
         return true;
     };
-    if (!ascii(name) && QString::fromUtf8(name.toUtf8()) != name)
+    if (!ascii(name) && CsvCells::textOf(name.toUtf8().toStdString()) != name)
         return Text::tr("variable \"%1\": the name is not valid Unicode text").arg(name);
     if (shared[static_cast<std::size_t>(row)])
         return Text::tr("variable \"%1\": another variable has the same name").arg(name);
@@ -454,22 +454,31 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
     CsvCells::Next step;
     bool headerRead = false;
     bool headerComplete = false;
+    // No record keeps more cells than the checks look at: the header's up to
+    // one per column, a row's up to the header's fields, none without a
+    // header to check the rows against.
+    cells.setFieldLimit(AlarmCsvColumns::ColumnCount);
     while ((step = cells.next(record, error)) == CsvCells::Next::Record) {
-        if (!headerRead)
+        if (!headerRead) {
             headerComplete = checker.header(cells, record);
-        else if (headerComplete)
+            cells.setFieldLimit(headerComplete ? record.count : 0);
+        } else if (headerComplete) {
             checker.row(cells, record);
+        }
         headerRead = true;
         cells.forgetCells();
     }
     if (step == CsvCells::Next::Fault) {
         // A table that is no table has that one fault, whatever its rows say.
         checker.problems.clear();
+        checker.faultCount = 0;
         checker.problem(error.line, error.column, error.what);
+        result.notATable = true;
     } else if (!headerRead) {
         checker.problem(1, 1, Text::tr("the file is empty: expected a header row"));
     }
     result.problems = checker.problems;
+    result.faultCount = checker.faultCount;
     if (!result.problems.isEmpty())
         return result;
 

@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QUndoStack>
 
+#include <sys/stat.h>
+
 using namespace apptest;
 
 class AlarmSettingsWindowTest : public QObject {
@@ -185,6 +187,16 @@ private slots:
         dialog->reject();
         QVERIFY(window->project() == original);
         QCOMPARE(undoStack(*window)->count(), 0);
+    }
+
+    // A pipe's open would wait for a writer, with the window frozen.
+    void importFromAPipeIsRefused()
+    {
+        const QString pipe = dir.filePath(QStringLiteral("table.pipe"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QVERIFY(!variableActions(*window)->importFrom(pipe));
+        QVERIFY2(shownError(*window).contains(QStringLiteral("it is not a regular file")),
+                 qPrintable(shownError(*window)));
     }
 
     void unwritableExportIsReported()
