@@ -25,7 +25,7 @@ private:
         QString err;
     };
 
-    Result run(const QStringList &arguments)
+    Result run(const QStringList &arguments, const QByteArray &input = QByteArray())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -33,6 +33,8 @@ private:
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(ALARMING_HOST_EXECUTABLE), arguments);
+        process.write(input);
+        process.closeWriteChannel();
         Result result;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
             return result;
@@ -188,6 +190,55 @@ private slots:
         const Result result = run(arguments);
         QTEST(result.status, "status");
         QVERIFY(!result.err.isEmpty());
+    }
+
+    // What cannot be read as a project is said as it is: a pipe is refused
+    // before it is opened, which would wait for a writer for ever.
+    void unreadableProjectIsNamed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("message");
+        const QString pipe = QStringLiteral(": cannot open the project: it is not a regular file");
+        QTest::newRow("byte-order mark")
+            << QStringList{"--check", "B"} << QByteArray()
+            << "B:1:1: not valid JSON: the file begins with a byte-order mark";
+        QTest::newRow("no file name") << QStringList{"--check", ""} << QByteArray()
+                                      << "cannot open the project: no file name was given\n";
+        QTest::newRow("standard input, a pipe")
+            << QStringList{"--check", "/dev/stdin"} << QByteArray("P") << "/dev/stdin" + pipe;
+#ifdef Q_OS_UNIX
+        QTest::newRow("check of a pipe")
+            << QStringList{"--check", "F"} << QByteArray() << "F" + pipe;
+        QTest::newRow("export of a pipe")
+            << QStringList{"--export-alarms", "F", "x.csv"} << QByteArray() << "F" + pipe;
+        QTest::newRow("import into a pipe")
+            << QStringList{"--import-alarms", "F", "x.csv"} << QByteArray() << "F" + pipe;
+#endif
+    }
+
+    void unreadableProjectIsNamed()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, message);
+        const QString marked = dir.filePath(QStringLiteral("marked.json"));
+        writeAll(marked, "\xEF\xBB\xBF" + readAll(project));
+        const QString fifo = dir.filePath(QStringLiteral("fifo.json"));
+#ifdef Q_OS_UNIX
+        QFile::remove(fifo);
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+#endif
+        const auto path = [&](const QString &name) {
+            return name == QLatin1String("B") ? marked : name == QLatin1String("F") ? fifo : name;
+        };
+        for (QString &argument : arguments)
+            argument = path(argument);
+        if (message.startsWith(QLatin1String("B:")) || message.startsWith(QLatin1String("F:")))
+            message = path(message.left(1)) + message.mid(1);
+        const Result result = run(arguments, input == "P" ? readAll(project) : input);
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.startsWith(message), qPrintable(result.err));
     }
 
     void helpNamesTheModes()
