@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 #include <atomic>
@@ -316,6 +317,8 @@ private slots:
     {
         QVERIFY(QFile::remove(samplePath));
         QVERIFY(::mkfifo(QFile::encodeName(samplePath).constData(), 0600) == 0);
+        // The next test's sample is written where the pipe stands.
+        const auto removePipe = qScopeGuard([this] { QFile::remove(samplePath); });
         PipeRelease release(samplePath);
         // Long enough for the watch to have looked at it.
         QTest::qWait(1000);
