@@ -164,6 +164,10 @@
         <source>the header row has %1 fields, but an alarm table has only %2 columns</source>
         <translation>die Kopfzeile hat %1 Felder, eine Alarmtabelle hat aber nur %2 Spalten</translation>
     </message>
+    <message>
+        <source>%1: %2; the stored text stays as it is</source>
+        <translation>%1: %2; der gespeicherte Text bleibt, wie er ist</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCsvFile</name>
@@ -332,6 +336,33 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     </message>
 </context>
 <context>
+    <name>CutTexts</name>
+    <message>
+        <source>the %1 holds a NUL character: the page shows and stores only the text before it</source>
+        <translation>das Feld „%1“ enthält ein NUL-Zeichen: die Seite zeigt und speichert nur den Text davor</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>alarm on</source>
+        <translation>Alarm bei</translation>
+    </message>
+    <message>
+        <source>ack type</source>
+        <translation>Quittierungsart</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
     <name>DiskChangeQuestions</name>
     <message>
         <source>Alarming host</source>
@@ -482,6 +513,10 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>the limit %1 of the alarm %2 does not fit the data type: the page shows %3</source>
         <translation>die Grenze %1 des Alarms %2 passt nicht zum Datentyp: die Seite zeigt %3</translation>
+    </message>
+    <message>
+        <source>the alarm %1: %2</source>
+        <translation>Alarm %1: %2</translation>
     </message>
 </context>
 <context>

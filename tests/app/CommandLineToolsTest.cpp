@@ -206,6 +206,10 @@ private slots:
             << QByteArray("\"value\": 700") << QByteArray("\"value\": 7000") << 1
             << "sample.json: variable \"PumpSpeed\": the priority 7000 of the alarm HI is "
                "outside 0 to 1000: the page shows 1000\n";
+        QTest::newRow("text the boundary cuts")
+            << QByteArray("\"Tank high\"") << QByteArray("\"Tank\\u0000 high\"") << 1
+            << "sample.json: variable \"TankLevel\": the alarm HI: the name holds a NUL "
+               "character: the page shows and stores only the text before it\n";
         QTest::newRow("unreadable")
             << QByteArray("\"variables\"") << QByteArray("\"vars\"") << 2 << QString();
     }
