@@ -16,13 +16,14 @@ build=$cache/qt-build
 
 # Built as Qt's own MinGW builds are: DLLs that share the compiler's runtime
 # DLLs (libstdc++, libgcc_s, libwinpthread), which are shipped beside them.
-# The -posix compiler, as for the rest of the Windows build.
+# The -posix compiler, as for the rest of the Windows build. No tablet events:
+# Debian's source leaves out the tablet header that the windows plug-in needs.
 options=(-prefix "$prefix" -opensource -confirm-license -release -shared
   -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
   -nomake examples -nomake tests -silent
   -no-opengl -no-vulkan -no-dbus -no-icu -no-feature-network -no-feature-sql -no-feature-xml
   -no-feature-concurrent -no-feature-printer -no-feature-direct2d -no-feature-style-windowsvista
-  -no-gif -no-ico -no-libjpeg -qt-libpng -qt-zlib -qt-pcre -qt-freetype -qt-harfbuzz
+  -no-feature-tabletevent -no-gif -no-ico -no-libjpeg -qt-libpng -qt-zlib -qt-pcre -qt-freetype -qt-harfbuzz
   QMAKE_CC=x86_64-w64-mingw32-gcc-posix QMAKE_LINK_C=x86_64-w64-mingw32-gcc-posix
   QMAKE_CXX=x86_64-w64-mingw32-g++-posix QMAKE_LINK=x86_64-w64-mingw32-g++-posix)
 stamp="${options[*]}"
@@ -37,7 +38,7 @@ mkdir -p "$build"
 if [ ! -f "$build/.configured" ] || [ "$(cat "$build/.configured")" != "$stamp" ]; then
   rm -rf "$build" "$prefix"
   mkdir -p "$build"
-  (cd "$build" && "$source_dir/configure" "${options[@]}") >&2
+  (cd "$build" && MAKEFLAGS=-j$jobs "$source_dir/configure" "${options[@]}") >&2
   echo "$stamp" >"$build/.configured"
 fi
 # The libraries, the tools they need, and only the two platform plug-ins:
