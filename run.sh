@@ -116,6 +116,10 @@ windows)
   start_wine
   WINEPATH=$(for dir in "${runtime_dirs[@]}"; do winepath -w "$dir"; done | paste -sd ';')
   export WINEPATH
+  # Wine hands no QT_* variable to a Windows program, but WINEQT_* ones as
+  # QT_*: the tests' offscreen platform, and QtTest's report on standard
+  # output rather than the debugger's channel.
+  export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 \
     -L '^(support|host|alarming|boundary)$'
   # The host application on an X server, with Qt's windows platform: the main
@@ -126,7 +130,7 @@ windows)
   wineserver -w
   shots=$build/screenshots
   rm -rf "$shots"
-  QT_QPA_PLATFORM=windows xvfb-run -a -s "-screen 0 1280x1024x24" \
+  WINEQT_QPA_PLATFORM=windows xvfb-run -a -s "-screen 0 1280x1024x24" \
     sh -c 'wineserver -p >/dev/null 2>&1; wine wineboot -i >/dev/null 2>&1
       exec wine "$0" --screenshot "$1"' "$build/host/alarming-host.exe" "$(winepath -w "$shots")"
   ls "$shots"/*.png

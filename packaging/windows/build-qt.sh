@@ -47,18 +47,20 @@ if [ ! -f "$build/src/Makefile" ]; then
   mkdir -p "$build/src"
   (cd "$build/src" && ../bin/qmake -o Makefile "$source_dir/src/src.pro") >&2
 fi
-modules=(sub-winmain sub-corelib sub-gui sub-platformsupport sub-platformheaders sub-widgets
-  sub-testlib)
-make -C "$build/src" -j "$jobs" "${modules[@]}" >&2
+# The plug-ins' Makefiles come first: making them makes the modules' Makefiles
+# again, which would have the modules built twice.
 if [ ! -f "$build/src/plugins/platforms/Makefile" ]; then
   make -C "$build/src" sub-plugins-qmake_all >&2
 fi
+modules=(sub-winmain sub-corelib sub-gui sub-platformsupport sub-platformheaders sub-widgets
+  sub-testlib)
+make -C "$build/src" -j "$jobs" "${modules[@]}" >&2
 for plugin in windows offscreen; do
   make -C "$build/src/plugins/platforms/$plugin" -j "$jobs" >&2
 done
-# Installs: qmake and the mkspecs, the tools, the modules (with their CMake
+# Installs: qmake and the mkspecs (the CMake package files name them), the tools, the modules (with their CMake
 # package files) and the plug-ins.
-make -C "$build" sub-qmake-qmake-aux-pro-install_subtargets >&2
+make -C "$build" sub-qmake-qmake-aux-pro-install_subtargets install_mkspecs >&2
 make -C "$build/src" sub-moc-install_subtargets sub-rcc-install_subtargets \
   sub-uic-install_subtargets sub-qlalr-install_subtargets sub-tracegen-install_subtargets \
   "${modules[@]/%/-install_subtargets}" >&2
