@@ -93,7 +93,7 @@ wine)
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120
   ;;
 windows)
-  install_missing cmake ninja-build googletest dpkg-dev xvfb $wine_packages
+  install_missing cmake ninja-build googletest dpkg-dev xvfb fonts-dejavu-core $wine_packages
   started=$(date +%s)
   cache=build/windows
   # Qt's build is the long part: at most 8 jobs, whatever the machine has.
@@ -119,7 +119,10 @@ windows)
   # Wine hands no QT_* variable to a Windows program, but WINEQT_* ones as
   # QT_*: the tests' offscreen platform, and QtTest's report on standard
   # output rather than the debugger's channel.
+  # Offscreen, Qt on Windows finds fonts only in the folder it is given.
   export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
+  WINEQT_QPA_FONTDIR=$(winepath -w /usr/share/fonts/truetype/dejavu)
+  export WINEQT_QPA_FONTDIR
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 \
     -L '^(support|host|alarming|boundary)$'
   # The host application on an X server, with Qt's windows platform: the main
