@@ -123,19 +123,21 @@ windows)
   export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
   WINEQT_QPA_FONTDIR=$(winepath -w /usr/share/fonts/truetype/dejavu)
   export WINEQT_QPA_FONTDIR
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 \
-    -L '^(support|host|alarming|boundary)$'
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
   # The host application on an X server, with Qt's windows platform: the main
   # window and every variable's dialog on its first page's tab (TankLevel's
-  # Alarming tab is variable-01-TankLevel.png). Wine's desktop takes the
-  # display that its first process had, so Wine starts again on this one.
+  # Alarming tab is variable-01-TankLevel.png). Wine's desktop keeps the
+  # display, or none, that the prefix started with: a fresh prefix starts on
+  # this one (and no Wine program runs before it is up on the display).
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w
+  rm -rf "$WINEPREFIX"
+  WINEPREFIX=$(mktemp -d)
   shots=$build/screenshots
   rm -rf "$shots"
   WINEQT_QPA_PLATFORM=windows xvfb-run -a -s "-screen 0 1280x1024x24" \
     sh -c 'wineserver -p >/dev/null 2>&1; wine wineboot -i >/dev/null 2>&1
-      exec wine "$0" --screenshot "$1"' "$build/host/alarming-host.exe" "$(winepath -w "$shots")"
+      exec wine "$0" --screenshot "$(winepath -w "$1")"' "$build/host/alarming-host.exe" "$shots"
   ls "$shots"/*.png
   echo "Windows build, tests and screenshots: $(($(date +%s) - started)) s"
   ;;
