@@ -117,9 +117,9 @@ windows)
   WINEPATH=$(for dir in "${runtime_dirs[@]}"; do winepath -w "$dir"; done | paste -sd ';')
   export WINEPATH
   # Wine hands no QT_* variable to a Windows program, but WINEQT_* ones as
-  # QT_*: the tests' offscreen platform, and QtTest's report on standard
-  # output rather than the debugger's channel.
-  # Offscreen, Qt on Windows finds fonts only in the folder it is given.
+  # QT_*: the tests' offscreen platform, QtTest's report on standard output
+  # rather than the debugger's channel, and fonts, which Qt on Windows finds
+  # offscreen only in the folder it is given.
   export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
   WINEQT_QPA_FONTDIR=$(winepath -w /usr/share/fonts/truetype/dejavu)
   export WINEQT_QPA_FONTDIR

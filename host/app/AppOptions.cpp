@@ -176,9 +176,14 @@ QString AppOptions::helpText()
 
 bool hasDisplay()
 {
+#ifdef _WIN32
+    // A Windows session always has its desktop.
+    return true;
+#else
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#endif
 }
 
 QString noDisplayText()

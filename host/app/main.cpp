@@ -64,7 +64,8 @@ int main(int argc, char *argv[])
         QTextStream out(stdout);
         return runTool(options, out, err);
     }
-    if (!options.screenshotFolder.isEmpty())
+    // Pictures need no display, unless the caller chose a platform to render them on.
+    if (!options.screenshotFolder.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else if (!hasDisplay()) {
         err << "alarming-host: " << noDisplayText() << "\n";

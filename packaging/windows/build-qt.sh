@@ -15,9 +15,10 @@ prefix=$cache/qt
 build=$cache/qt-build
 
 # Built as Qt's own MinGW builds are: DLLs that share the compiler's runtime
-# DLLs (libstdc++, libgcc_s, libwinpthread), which are shipped beside them.
-# The -posix compiler, as for the rest of the Windows build. No tablet events:
-# Debian's source leaves out the tablet header that the windows plug-in needs.
+# DLLs (libstdc++, libgcc_s, libwinpthread), which the programs find on their
+# PATH. The -posix compiler, as for the rest of the Windows build. No tablet
+# events: Debian's source leaves out the tablet header that the windows
+# plug-in needs.
 options=(-prefix "$prefix" -opensource -confirm-license -release -shared
   -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
   -nomake examples -nomake tests -silent
@@ -58,8 +59,8 @@ make -C "$build/src" -j "$jobs" "${modules[@]}" >&2
 for plugin in windows offscreen; do
   make -C "$build/src/plugins/platforms/$plugin" -j "$jobs" >&2
 done
-# Installs: qmake and the mkspecs (the CMake package files name them), the tools, the modules (with their CMake
-# package files) and the plug-ins.
+# Installs: qmake and the mkspecs (the CMake package files name them), the
+# tools, the modules with their CMake package files, and the plug-ins.
 make -C "$build" sub-qmake-qmake-aux-pro-install_subtargets install_mkspecs >&2
 make -C "$build/src" sub-moc-install_subtargets sub-rcc-install_subtargets \
   sub-uic-install_subtargets sub-qlalr-install_subtargets sub-tracegen-install_subtargets \
