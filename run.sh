@@ -3,6 +3,8 @@
 #   ./run.sh             build and run the host dialog on its built-in sample project
 #   ./run.sh test        build and run every test
 #   ./run.sh wine        cross-build the support library for Windows, run its tests under Wine
+#   ./run.sh windows     cross-build Qt (once, cached in build/windows), the page DLL, the host and
+#                        the tests for Windows; run the tests under Wine and the host on Xvfb
 #   ./run.sh asan        build and run every test with AddressSanitizer and UBSan (leaks fail)
 #   ./run.sh fuzz        build the libFuzzer targets (clang), run them side by side FUZZ_SECONDS (20) s each
 #   ./run.sh bench       build and run the benchmarks (arguments go to Google Benchmark)
@@ -55,6 +57,19 @@ sanitizer_environment() {
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 }
 
+# A fresh Wine prefix for this run, without a display, removed at exit.
+start_wine() {
+  export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=d"
+  export LANG=C.UTF-8 LC_ALL=C.UTF-8
+  WINEPREFIX=$(mktemp -d)
+  unset DISPLAY
+  trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
+  # Wine's services inherit ctest's pipes unless they are up before it starts;
+  # test discovery runs the test program under Wine too, so this comes first.
+  wineserver -p >/dev/null 2>&1
+  wine wineboot -i >/dev/null 2>&1
+}
+
 case "$mode" in
 app)
   build_native
@@ -74,16 +89,57 @@ wine)
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DALARMING_SUPPORT_ONLY=ON -DALARMING_WERROR=ON
   cmake --build "$build" -j "$jobs"
-  export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=d"
-  export LANG=C.UTF-8 LC_ALL=C.UTF-8
-  WINEPREFIX=$(mktemp -d)
-  unset DISPLAY
-  trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
-  # Wine's services inherit ctest's pipes unless they are up before it starts;
-  # test discovery runs the test program under Wine too, so this comes first.
-  wineserver -p >/dev/null 2>&1
-  wine wineboot -i >/dev/null 2>&1
+  start_wine
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120
+  ;;
+windows)
+  install_missing cmake ninja-build googletest dpkg-dev xvfb fonts-dejavu-core $wine_packages
+  started=$(date +%s)
+  cache=build/windows
+  # Qt's build is the long part: at most 8 jobs, whatever the machine has.
+  qt_prefix=$(packaging/windows/build-qt.sh "$cache" "${QT_JOBS:-$((jobs < 8 ? jobs : 8))}")
+  libraries=$(packaging/windows/build-libraries.sh "$cache" "$jobs")
+  build=${BUILD_DIR:-$cache/alarming}
+  # lrelease runs here, so the translations take the build machine's Qt tools.
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64-qt.cmake -DCMAKE_PREFIX_PATH="$qt_prefix;$libraries" \
+    -DQt5LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt5LinguistTools -DALARMING_WERROR=ON
+  cmake --build "$build" -j "$jobs"
+  x86_64-w64-mingw32-objdump -p "$build/plugins/libalarming.dll" |
+    sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p'
+  # The programs find Qt's DLLs, its plug-ins and the compiler's runtime DLLs
+  # through Wine's PATH.
+  runtime_dirs=("$qt_prefix/bin")
+  for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    runtime_dirs+=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")")")
+  done
+  start_wine
+  WINEPATH=$(for dir in "${runtime_dirs[@]}"; do winepath -w "$dir"; done | paste -sd ';')
+  export WINEPATH
+  # Wine hands no QT_* variable to a Windows program, but WINEQT_* ones as
+  # QT_*: the tests' offscreen platform, QtTest's report on standard output
+  # rather than the debugger's channel, and fonts, which Qt on Windows finds
+  # offscreen only in the folder it is given.
+  export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
+  WINEQT_QPA_FONTDIR=$(winepath -w /usr/share/fonts/truetype/dejavu)
+  export WINEQT_QPA_FONTDIR
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
+  # The host application on an X server, with Qt's windows platform: the main
+  # window and every variable's dialog on its first page's tab (TankLevel's
+  # Alarming tab is variable-01-TankLevel.png). Wine's desktop keeps the
+  # display, or none, that the prefix started with: a fresh prefix starts on
+  # this one (and no Wine program runs before it is up on the display).
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w
+  rm -rf "$WINEPREFIX"
+  WINEPREFIX=$(mktemp -d)
+  shots=$build/screenshots
+  rm -rf "$shots"
+  WINEQT_QPA_PLATFORM=windows xvfb-run -a -s "-screen 0 1280x1024x24" \
+    sh -c 'wineserver -p >/dev/null 2>&1; wine wineboot -i >/dev/null 2>&1
+      exec wine "$0" --screenshot "$(winepath -w "$1")"' "$build/host/alarming-host.exe" "$shots"
+  ls "$shots"/*.png
+  echo "Windows build, tests and screenshots: $(($(date +%s) - started)) s"
   ;;
 asan)
   # Optimised a little and with line tables only: the build is part of CI.
@@ -189,7 +245,7 @@ format)
   git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror
   ;;
 *)
-  echo "usage: $0 [app|test|wine|asan|fuzz|bench|package|format] [arguments for the host]" >&2
+  echo "usage: $0 [app|test|wine|windows|asan|fuzz|bench|package|format] [arguments for the host]" >&2
   exit 2
   ;;
 esac

@@ -194,9 +194,14 @@ QString AppOptions::languageIn(const QStringList &arguments)
 
 bool hasDisplay()
 {
+#ifdef _WIN32
+    // A Windows session always has its desktop.
+    return true;
+#else
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#endif
 }
 
 QString noDisplayText()

@@ -105,7 +105,9 @@ int main(int argc, char *argv[])
         return runTool(options, out, err);
     }
     if (!options.screenshotFolder.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Pictures need no display, unless the caller chose a platform to render them on.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         setPictureDesktop(QSize(1600, 900));
         previousHandler = qInstallMessageHandler(withoutOffscreenNotes);
     }

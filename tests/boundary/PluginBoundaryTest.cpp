@@ -191,6 +191,48 @@ private slots:
         }
     }
 
+    // The 8-bit texts of a set cross the module boundary both ways as UTF-8:
+    // the page reads them from the host's set and writes them into another.
+    void textsCrossUnchanged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ascii") << QStringLiteral("Tank level high");
+        QTest::newRow("latin") << QStringLiteral("Température über Grenze");
+        QTest::newRow("cjk") << QStringLiteral("温度が高い");
+    }
+
+    void textsCrossUnchanged()
+    {
+        QFETCH(QString, text);
+        RefHostContext context;
+        RefPropertySet set;
+        set.setDataType(context.services().typeHandle(orv::variable::dialog::typeDouble));
+        // One whole alarm; the others' reads are refused by the host's set.
+        const std::string utf8 = text.toStdString();
+        set.putBool("Alarming:HiHi:Enabled", true);
+        set.putInt("Alarming:HiHi:Priority", 1);
+        set.putString("Alarming:HiHi:Name", utf8);
+        set.putString("Alarming:HiHi:AckType", "Auto");
+        set.putString("Alarming:HiHi:Area", utf8);
+        set.putString("Alarming:HiHi:Description", utf8);
+        set.putBool("Alarming:HiHi:AllowLog", true);
+        set.putDouble("Alarming:HiHi:Limit", 95.0);
+        set.putDouble("Alarming:HiHi:Deadband", 0.5);
+        RefHostPageWidget widget(&context);
+        Page *page = newPage();
+        QVERIFY(page);
+        static_cast<QtPage *>(page)->createWidget(&widget);
+        page->load(&set);
+        RefPropertySet stored;
+        stored.setDataType(set.dataTypeHandle());
+        page->store(&stored, true);
+        for (const char *key :
+             {"Alarming:HiHi:Name", "Alarming:HiHi:Area", "Alarming:HiHi:Description"})
+            QCOMPARE(stored.stringValue(key), std::optional(utf8));
+        context.events().removeListener(context.events().listeners().value(0));
+        QCOMPARE(page->release(), 0);
+    }
+
     void cleanupTestCase()
     {
         // Every page and widget is gone: the host may unload the library.

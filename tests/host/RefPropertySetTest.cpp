@@ -2,7 +2,9 @@
 #include "host/reference/RefPropertyCatalog.h"
 #include "support/DLLString.h"
 #include "support/exception/NotFound.h"
+#ifndef _WIN32
 #include "support/osdep/posix/TaskAllocatorHooks.h"
+#endif
 #include "tests/host/JournalQTest.h"
 
 #include <QtTest/QtTest>
@@ -194,6 +196,9 @@ private slots:
 
     void getStringUsesTaskStorage()
     {
+#ifdef _WIN32
+        QSKIP("The Windows task allocator has no test hooks.");
+#else
         namespace platform = orv::tesk::osdep::platform;
         RefPropertySet set;
         set.putString("k", "a value that does not fit in the out-string's storage");
@@ -210,6 +215,7 @@ private slots:
         }
         // dllFree of the string's storage balanced the task allocator.
         QCOMPARE(platform::liveAllocations(), before);
+#endif
     }
 
     void setterCreatesAndOverwrites()

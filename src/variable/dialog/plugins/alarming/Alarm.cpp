@@ -113,8 +113,9 @@ const QList<QString> &Alarm::ackTypes()
         return m_ackTypeChoices;
     // Marked first, so that a lookup that fails is not repeated.
     m_ackTypeChoicesFetched = true;
-    m_ackTypeChoices =
-        alarmingChoices(tesk::DLLWString(propertyKey(ackTypeSuffix))).value_or(QStringList());
+    // The key is UTF-8: widened as such, not through the ANSI code page.
+    m_ackTypeChoices = alarmingChoices(toDLLWString(fromDLLString(propertyKey(ackTypeSuffix))))
+                           .value_or(QStringList());
     return m_ackTypeChoices;
 }
 

@@ -7,6 +7,7 @@
 
 #include "support/DLLWString.h"
 #include "variable/dialog/MessageArea.h"
+#include "variable/dialog/WideText.h"
 
 #include <QObject>
 
@@ -163,13 +164,10 @@ void AnalogTableModel::checkLevels()
     }
     if (inOrder)
         return;
-    // toLocal8Bit is the system's ANSI code page on Windows and the locale's
-    // codeset elsewhere, the 8-bit text the string converts from: a translated
-    // warning keeps its letters.
-    const QByteArray text =
-        QObject::tr("Alarm levels should be HI_HI > HI > LO > LO_LO.").toLocal8Bit();
-    const std::int32_t handle =
-        messages->addMessage(currentPage, tesk::DLLWString(text.constData()));
+    // Handed over as UTF-16 itself: an 8-bit detour through the ANSI code page
+    // would lose a translation's letters that the code page lacks.
+    const std::int32_t handle = messages->addMessage(
+        currentPage, toDLLWString(QObject::tr("Alarm levels should be HI_HI > HI > LO > LO_LO.")));
     m_warningId = handle >= 0 ? handle : -1;
 }
 

@@ -7,7 +7,9 @@
 #include "host/reference/RefHostContext.h"
 #include "host/reference/RefHostPageWidget.h"
 #include "host/reference/RefPropertySet.h"
+#ifndef _WIN32
 #include "support/osdep/posix/TaskAllocatorHooks.h"
+#endif
 #include "tests/host/JournalQTest.h"
 #include "variable/dialog/plugins/alarming/AlarmView.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
@@ -289,6 +291,9 @@ void AlarmingPageTest::loadReadsEventOnDataChange()
 // runs out of memory before any has succeeded keeps none of them.
 void AlarmingPageTest::firstStoreOutOfMemoryHoldsNothing()
 {
+#ifdef _WIN32
+    QSKIP("The Windows task allocator has no test hooks.");
+#else
     namespace platform = orv::tesk::osdep::platform;
     HostedPage hosted;
     RefPropertySet set;
@@ -313,6 +318,7 @@ void AlarmingPageTest::firstStoreOutOfMemoryHoldsNothing()
     }
     QVERIFY(failures > 0);
     QVERIFY(set.describeAll() != before);
+#endif
 }
 
 // The page's staged store keeps the strings it copied into and copies the
