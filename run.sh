@@ -157,9 +157,10 @@ fuzz)
     -DALARMING_BUILD_FUZZERS=ON -DALARMING_SANITIZE=address,undefined
   cmake --build "$build" -j "$jobs" --target fuzzers
   # Fast unwinding: a slow unwind on every allocation costs the fuzzers most of
-  # their speed, and they need no suppression (they ignore Qt's start-up leak
-  # themselves).
+  # their speed. They ignore Qt's start-up leak themselves; the one suppression
+  # is for the font caches that fontconfig fills as new scripts are measured.
   export ASAN_OPTIONS=detect_leaks=1
+  export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   # Every target side by side, each FUZZ_SECONDS from its seed corpus. New
   # inputs go to a scratch folder, the committed corpus stays as it is; an

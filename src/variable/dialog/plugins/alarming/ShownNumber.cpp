@@ -15,8 +15,13 @@ constexpr int significantDigits = 15;
 int shownDigits(double value, char (&text)[32])
 {
     // Correctly rounded, where QLocale's own rounding of the 15th digit is not.
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
-                                       significantDigits);
+    auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
+                                 significantDigits);
+    // Next to the largest double, rounding up leaves the range: such a text
+    // would read back as no number at all, so the exact shortest one is shown.
+    double back = 0;
+    if (std::from_chars(text, written.ptr, back).ec == std::errc::result_out_of_range)
+        written = std::to_chars(text, text + sizeof text, value);
     return static_cast<int>(written.ptr - text);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using orv::variable::dialog::plugins::sameShownNumber;
 using orv::variable::dialog::plugins::shownDigits;
 using orv::variable::dialog::plugins::shownNumber;
@@ -40,6 +42,12 @@ void ShownNumberTest::shown_data()
                               << "1e+20";
     QTest::newRow("small") << 0.00001 << "1e-05"
                            << "1e-05";
+    // Rounded to 15 digits, the largest doubles would leave the range.
+    QTest::newRow("largest") << std::numeric_limits<double>::max() << "1.7976931348623157e+308"
+                             << "1,7976931348623157e+308";
+    QTest::newRow("largest negative")
+        << -std::numeric_limits<double>::max() << "-1.7976931348623157e+308"
+        << "-1,7976931348623157e+308";
 }
 
 void ShownNumberTest::shown()
