@@ -51,7 +51,20 @@ QString shownBytes(const QByteArray &bytes)
 const QCommandLineOption checkOption(
     QStringLiteral("check"),
     QStringLiteral("Without a window: read <project>, report every fault and every alarm-level "
-                   "order problem; exit status 0 clean, 1 problems, 2 unreadable."));
+                   "order problem, then the advice; exit status 0 clean or advice only, "
+                   "1 problems, 2 unreadable."));
+const QCommandLineOption reportOption(
+    QStringLiteral("report"),
+    QStringLiteral("Without a window: write the alarm list of <project> as a document to <out>, "
+                   "HTML or PDF by its name's ending (.html, .pdf); exit status 0 written, "
+                   "2 not."));
+const QCommandLineOption areaOption(
+    QStringLiteral("area"),
+    QStringLiteral("With --report: only the area <name> (repeat for more; an empty name is the "
+                   "alarms without an area)."),
+    QStringLiteral("name"));
+const QCommandLineOption strictOption(
+    QStringLiteral("strict"), QStringLiteral("With --check: exit status 1 for advice too."));
 const QCommandLineOption exportOption(
     QStringLiteral("export-alarms"),
     QStringLiteral("Without a window: write the alarm settings of <project> to the CSV file "
@@ -65,6 +78,14 @@ const QCommandLineOption dryRunOption(
     QStringLiteral("dry-run"),
     QStringLiteral("With --import-alarms: check and print what would change, save nothing."));
 
+bool isReportName(const QString &path)
+{
+    for (const char *ending : {".html", ".htm", ".pdf"})
+        if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 void setUp(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
@@ -72,7 +93,8 @@ void setUp(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({pluginsOption, langOption, modeOption, screenshotOption, checkOption,
-                       exportOption, importOption, dryRunOption});
+                       exportOption, importOption, dryRunOption, strictOption, reportOption,
+                       areaOption});
     parser.addPositionalArgument(
         QStringLiteral("project"),
         QStringLiteral("The project file to open (default: your copy of the sample project)."),
@@ -116,18 +138,27 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
     int tools = 0;
     for (const auto &[option, tool] :
          {std::pair{&checkOption, Tool::Check}, std::pair{&exportOption, Tool::ExportAlarms},
-          std::pair{&importOption, Tool::ImportAlarms}}) {
+          std::pair{&importOption, Tool::ImportAlarms}, std::pair{&reportOption, Tool::Report}}) {
         if (parser.isSet(*option)) {
             options.tool = tool;
             ++tools;
         }
     }
     if (tools > 1) {
-        error = QStringLiteral("--check, --export-alarms and --import-alarms go one at a time.");
+        error = QStringLiteral(
+            "--check, --export-alarms, --import-alarms and --report go one at a time.");
         return false;
     }
     if (parser.isSet(dryRunOption) && options.tool != Tool::ImportAlarms) {
         error = QStringLiteral("--dry-run goes with --import-alarms only.");
+        return false;
+    }
+    if (parser.isSet(areaOption) && options.tool != Tool::Report) {
+        error = QStringLiteral("--area goes with --report only.");
+        return false;
+    }
+    if (parser.isSet(strictOption) && options.tool != Tool::Check) {
+        error = QStringLiteral("--strict goes with --check only.");
         return false;
     }
     QString usage;
@@ -138,7 +169,7 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
         break;
     case Tool::Check:
         if (positional.size() != 1)
-            usage = QStringLiteral("Usage: --check PROJECT; got %1 file names.");
+            usage = QStringLiteral("Usage: --check PROJECT [--strict]; got %1 file names.");
         break;
     case Tool::ExportAlarms:
         if (positional.size() != 2)
@@ -149,13 +180,28 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
             usage = QStringLiteral(
                 "Usage: --import-alarms PROJECT IN.csv [--dry-run]; got %1 file names.");
         break;
+    case Tool::Report:
+        if (positional.size() != 2)
+            usage = QStringLiteral(
+                "Usage: --report PROJECT OUT.html|OUT.pdf [--area NAME]...; got %1 file names.");
+        else if (!isReportName(positional.at(1))) {
+            error = QStringLiteral("--report writes .html or .pdf files; \"%1\" is neither.")
+                        .arg(positional.at(1));
+            return false;
+        }
+        break;
     }
     if (!usage.isEmpty()) {
         error = usage.arg(positional.size());
         return false;
     }
-    options.csvPath = positional.value(1);
     options.dryRun = parser.isSet(dryRunOption);
+    options.strict = parser.isSet(strictOption);
+    if (options.tool == Tool::Report)
+        options.reportPath = positional.value(1);
+    else
+        options.csvPath = positional.value(1);
+    options.areas = parser.values(areaOption);
     options.projectPath = positional.value(0);
     options.pluginFolder = parser.value(pluginsOption);
     options.language = parser.value(langOption);

@@ -86,6 +86,24 @@ private slots:
             QVERIFY(result.err.startsWith(project + QLatin1Char(':')));
     }
 
+    // Advice is printed after the problems; alone it leaves the status 0,
+    // unless --strict.
+    void checkAdvice()
+    {
+        QByteArray text = readAll(project);
+        writeAll(project, text.replace("\"value\": 255", "\"value\": 0"));
+        const QString line =
+            project + QStringLiteral(": variable \"DriveStatus\": advice zero-mask: the "
+                                     "alarm BitArray selects no bit (select mask 0): it "
+                                     "can never raise\n");
+        Result result = run({QStringLiteral("--check"), project});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.err, line);
+        result = run({QStringLiteral("--check"), QStringLiteral("--strict"), project});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, line);
+    }
+
     // Export, edit, import: a dry run and a faulty table leave the project
     // as it was; a clean one is saved, and checks clean.
     void exportEditImport()
