@@ -6,6 +6,7 @@
 #include "host/app/Screenshots.h"
 #include "host/app/StartProject.h"
 #include "host/app/Translations.h"
+#include "host/app/report/ReportTool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,6 +57,21 @@ int main(int argc, char *argv[])
     }
     if (options.showHelp || options.showVersion)
         return printUsage(argc, argv, options);
+    if (options.tool == AppOptions::Tool::Report && report::isPdfName(options.reportPath)) {
+        // A PDF's text is laid out in fonts: no window, but Qt Gui.
+        if (!hasDisplay())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argc, argv);
+        installLanguage(options, AppPaths::forExecutable(QCoreApplication::applicationDirPath()),
+                        err);
+        return report::runReport(options, installedLocale(), err);
+    }
+    if (options.tool == AppOptions::Tool::Report) {
+        QCoreApplication application(argc, argv);
+        installLanguage(options, AppPaths::forExecutable(QCoreApplication::applicationDirPath()),
+                        err);
+        return report::runReport(options, installedLocale(), err);
+    }
     if (options.tool != AppOptions::Tool::None) {
         // No window: no display needed.
         QCoreApplication application(argc, argv);

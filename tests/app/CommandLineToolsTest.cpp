@@ -104,6 +104,48 @@ private slots:
         QCOMPARE(result.err, line);
     }
 
+    // Without a display: the PDF is laid out on Qt's offscreen platform.
+    void report_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("start"); // of the file written
+        QTest::addColumn<QString>("message");
+        QTest::newRow("PDF") << "r.pdf" << QStringList() << 0 << QByteArray("%PDF-") << QString();
+        QTest::newRow("HTML, one area") << "r.html" << QStringList{"--area", "Recipes"} << 0
+                                        << QByteArray("<!DOCTYPE html>") << QString();
+        QTest::newRow("an area no alarm has")
+            << "r.pdf" << QStringList{"--area", "Nowhere"} << 2 << QByteArray()
+            << "sample.json: No alarm has the area \"Nowhere\".\n";
+        QTest::newRow("neither HTML nor PDF")
+            << "r.txt" << QStringList() << 2 << QByteArray()
+            << "alarming-host: --report writes .html or .pdf files; \"%1\" is neither.\n"
+               "Try 'alarming-host --help'.\n";
+    }
+
+    void report()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, start);
+        QFETCH(QString, message);
+        const QString out = dir.filePath(file);
+        QFile::remove(out);
+        const Result result = run(QStringList{QStringLiteral("--report"), project, out} + options);
+        QTEST(result.status, "status");
+        if (start.isEmpty()) {
+            QVERIFY(!QFile::exists(out));
+            // Qt Gui may warn first of the environment (XDG_RUNTIME_DIR).
+            const QString expected = message.contains(QLatin1String("%1"))
+                                         ? message.arg(out)
+                                         : dir.path() + QLatin1Char('/') + message;
+            QVERIFY2(result.err.endsWith(expected), qPrintable(result.err));
+        } else {
+            QVERIFY2(readAll(out).startsWith(start), qPrintable(result.err));
+        }
+    }
+
     // Export, edit, import: a dry run and a faulty table leave the project
     // as it was; a clean one is saved, and checks clean.
     void exportEditImport()
