@@ -325,6 +325,29 @@
     </message>
 </context>
 <context>
+    <name>LimitLadder</name>
+    <message>
+        <source>Limit ladder</source>
+        <translation>Grenzwertleiter</translation>
+    </message>
+    <message>
+        <source>%1 %2, deadband %3 %</source>
+        <translation>%1 %2, Totband %3 %</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 aus</translation>
+    </message>
+    <message>
+        <source>%1 (!)</source>
+        <translation>%1 (!)</translation>
+    </message>
+    <message>
+        <source>off: %1</source>
+        <translation>aus: %1</translation>
+    </message>
+</context>
+<context>
     <name>PluginLibraries</name>
     <message>
         <source>The plug-in folder %1 does not exist.</source>
@@ -353,6 +376,51 @@
     <message>
         <source>The plug-ins %1 and %2 both offer the page &quot;%3&quot;: %2 is skipped.</source>
         <translation>Die Plug-ins %1 und %2 bieten beide die Seite „%3“ an: %2 wird übergangen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectAdvice</name>
+    <message>
+        <source>the alarm %1 is on but has no name: the operator&apos;s list shows an empty line</source>
+        <translation>der Alarm %1 ist aktiv, hat aber keinen Namen: die Liste des Bedieners zeigt eine leere Zeile</translation>
+    </message>
+    <message>
+        <source>the level alarm %1 has a deadband of 0: it chatters around its limit</source>
+        <translation>der Grenzwertalarm %1 hat das Totband 0: er flattert um seine Grenze</translation>
+    </message>
+    <message>
+        <source>the alarm %1 selects no bit (select mask 0): it can never raise</source>
+        <translation>der Alarm %1 wählt kein Bit aus (Auswahlmaske 0): er kann nie auslösen</translation>
+    </message>
+    <message>
+        <source>the alarm %1 has a time of 0: a change over no time is no rate</source>
+        <translation>der Alarm %1 hat die Zeit 0: eine Änderung in keiner Zeit ist keine Rate</translation>
+    </message>
+    <message>
+        <source>the Alarming settings are included but every alarm is off</source>
+        <translation>die Alarming-Einstellungen sind enthalten, aber jeder Alarm ist aus</translation>
+    </message>
+    <message numerus="yes">
+        <source>the name &quot;%1&quot; of the alarm %2 is the name of %n other enabled alarm(s) without an area</source>
+        <translation>
+            <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren aktiven Alarm ohne Bereich</numerusform>
+            <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren aktiven Alarmen ohne Bereich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name &quot;%1&quot; of the alarm %2 is the name of %n other enabled alarm(s) in the area &quot;%3&quot;</source>
+        <translation>
+            <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren aktiven Alarm im Bereich „%3“</numerusform>
+            <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren aktiven Alarmen im Bereich „%3“</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>variable &quot;%1&quot;: advice %2: %3</source>
+        <translation>Variable „%1“: Hinweis %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -563,6 +631,188 @@
     <message>
         <source>Alarm levels should be HI_HI &gt; HI &gt; LO &gt; LO_LO.</source>
         <translation>Die Alarmgrenzen sollten HI_HI &gt; HI &gt; LO &gt; LO_LO sein.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Level</source>
+        <translation>Grenzwert</translation>
+    </message>
+    <message>
+        <source>Rate of change</source>
+        <translation>Änderungsrate</translation>
+    </message>
+    <message>
+        <source>Bad status</source>
+        <translation>Schlechter Status</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolesch</translation>
+    </message>
+    <message>
+        <source>Bit array</source>
+        <translation>Bitfeld</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>invert 0x%1, mask 0x%2</source>
+        <translation>invertiert 0x%1, Maske 0x%2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Alarm report</source>
+        <translation>Alarmbericht</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Limit or change</source>
+        <translation>Grenze oder Änderung</translation>
+    </message>
+    <message>
+        <source>Deadband or time</source>
+        <translation>Totband oder Zeit</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Acknowledgement</source>
+        <translation>Quittierung</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Limit ladder</source>
+        <translation>Grenzwertleiter</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Keine.</translation>
+    </message>
+    <message>
+        <source>No alarm is without an area.</source>
+        <translation>Kein Alarm ist ohne Bereich.</translation>
+    </message>
+    <message>
+        <source>No alarm has the area &quot;%1&quot;.</source>
+        <translation>Kein Alarm hat den Bereich „%1“.</translation>
+    </message>
+    <message>
+        <source>Alarms without an area</source>
+        <translation>Alarme ohne Bereich</translation>
+    </message>
+    <message>
+        <source>Area: %1</source>
+        <translation>Bereich: %1</translation>
+    </message>
+    <message>
+        <source>%1 enabled alarm(s) listed, %2 disabled alarm(s) counted.</source>
+        <translation>%1 aktive(r) Alarm(e) aufgeführt, %2 inaktive(r) Alarm(e) gezählt.</translation>
+    </message>
+    <message>
+        <source>Enabled alarms by priority</source>
+        <translation>Aktive Alarme nach Priorität</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Enabled alarms by kind</source>
+        <translation>Aktive Alarme nach Art</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variablen</translation>
+    </message>
+    <message>
+        <source>Enabled alarms</source>
+        <translation>Aktive Alarme</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportActions</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Web page (*.html)</source>
+        <translation>Webseite (*.html)</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>alarm-report.pdf</source>
+        <translation>alarmbericht.pdf</translation>
+    </message>
+    <message>
+        <source>Report written to %1</source>
+        <translation>Bericht nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Bericht drucken</translation>
     </message>
 </context>
 <context>
@@ -784,6 +1034,25 @@
     </message>
 </context>
 <context>
+    <name>orv::host::app::LadderPanel</name>
+    <message>
+        <source>Limit ladder</source>
+        <translation>Grenzwertleiter</translation>
+    </message>
+    <message>
+        <source>Select an alarm to see its variable&apos;s levels.</source>
+        <translation>Wählen Sie einen Alarm, um die Grenzwerte seiner Variable zu sehen.</translation>
+    </message>
+    <message>
+        <source>Limit ladder of %1</source>
+        <translation>Grenzwertleiter von %1</translation>
+    </message>
+    <message>
+        <source>No level alarm of this variable is on.</source>
+        <translation>Kein Grenzwertalarm dieser Variable ist aktiv.</translation>
+    </message>
+</context>
+<context>
     <name>orv::host::app::MainWindow</name>
     <message>
         <source>&amp;File</source>
@@ -956,6 +1225,14 @@
     <message>
         <source>Saving %1 cancelled: the file was not changed</source>
         <translation>Speichern von %1 abgebrochen: die Datei blieb unverändert</translation>
+    </message>
+    <message>
+        <source>Export &amp;Report...</source>
+        <translation>&amp;Bericht exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include "host/app/AlarmOverviewFilter.h"
 #include "host/app/AlarmOverviewModel.h"
+#include "host/app/LadderPanel.h"
+#include "host/app/VariableTableModel.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -21,10 +24,12 @@ namespace host {
 namespace app {
 
 AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_model(new AlarmOverviewModel(variables, this)),
+    : QWidget(parent, Qt::Window), m_variables(variables),
+      m_model(new AlarmOverviewModel(variables, this)),
       m_filterModel(new AlarmOverviewFilter(this)), m_table(new QTableView),
       m_textBox(new QLineEdit), m_areaBox(new QLineEdit), m_kindBox(new QComboBox),
-      m_enabledOnlyBox(new QCheckBox), m_problemsBox(new QCheckBox), m_countLabel(new QLabel)
+      m_enabledOnlyBox(new QCheckBox), m_problemsBox(new QCheckBox), m_countLabel(new QLabel),
+      m_ladder(new LadderPanel)
 {
     using namespace variable::dialog::plugins;
     setWindowTitle(tr("Alarm overview"));
@@ -35,6 +40,7 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     m_kindBox->setObjectName(QStringLiteral("kindFilter"));
     m_enabledOnlyBox->setObjectName(QStringLiteral("enabledOnly"));
     m_problemsBox->setObjectName(QStringLiteral("problemsOnly"));
+    m_ladder->setObjectName(QStringLiteral("ladderPanel"));
     m_filterModel->setSourceModel(m_model);
     m_table->setModel(m_filterModel);
     m_table->setSortingEnabled(true);
@@ -77,6 +83,12 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     connect(m_filterModel, &QAbstractItemModel::modelReset, this, &AlarmOverviewWindow::fitColumns);
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this,
             &AlarmOverviewWindow::updateCount);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &AlarmOverviewWindow::showCurrentLadder);
+    connect(m_filterModel, &QAbstractItemModel::dataChanged, this,
+            &AlarmOverviewWindow::showCurrentLadder);
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this,
+            &AlarmOverviewWindow::showCurrentLadder);
 
     auto *filters = new QHBoxLayout;
     filters->addWidget(m_textBox, 2);
@@ -86,10 +98,15 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     filters->addWidget(m_problemsBox);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
-    layout->addWidget(m_table, 1);
+    auto *split = new QSplitter;
+    split->addWidget(m_table);
+    split->addWidget(m_ladder);
+    split->setStretchFactor(0, 1);
+    split->setCollapsible(0, false);
+    layout->addWidget(split, 1);
     layout->addWidget(m_countLabel);
     updateCount();
-    resize(1480, 520);
+    resize(1760, 520);
 }
 
 void AlarmOverviewWindow::fitColumns()
@@ -121,6 +138,17 @@ void AlarmOverviewWindow::fitColumns()
             pixels = std::min(pixels, width.most);
         m_table->setColumnWidth(width.column, pixels);
     }
+}
+
+void AlarmOverviewWindow::showCurrentLadder()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid()) {
+        m_ladder->showVariable(nullptr);
+        return;
+    }
+    const int row = m_model->variableRow(m_filterModel->mapToSource(current).row());
+    m_ladder->showVariable(&m_variables->project().variables.at(row));
 }
 
 void AlarmOverviewWindow::updateCount()

@@ -7,6 +7,7 @@
 #include "host/app/PluginLibraries.h"
 #include "host/app/ProjectCommands.h"
 #include "host/app/ProjectFile.h"
+#include "host/app/ReportActions.h"
 #include "host/app/SampleProject.h"
 #include "host/app/VariableActions.h"
 #include "host/app/VariableDialog.h"
@@ -113,6 +114,11 @@ void MainWindow::createActions()
         [this] { m_actions->chooseExport(true); });
     add(fileMenu, nullptr, tr("&Import Alarm Settings..."), QKeySequence(),
         [this] { m_actions->chooseImport(); });
+    fileMenu->addSeparator();
+    add(fileMenu, nullptr, tr("Export &Report..."), QKeySequence(),
+        [this] { ReportActions::chooseExport(*this); });
+    add(fileMenu, nullptr, tr("&Print..."), QKeySequence::Print,
+        [this] { ReportActions::showPrintPreview(*this); });
     fileMenu->addSeparator();
     add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
     QAction *undoAction = m_undo->createUndoAction(this, tr("&Undo"));

@@ -25,7 +25,6 @@ const QString ink = QStringLiteral("#202020");
 const QString grey = QStringLiteral("#a0a0a0");
 const QString warningRed = QStringLiteral("#c62828");
 
-constexpr double width = 196;
 constexpr double scaleTop = 12;
 constexpr double scaleHeight = 110;
 constexpr double axisX = 34;
@@ -105,7 +104,7 @@ Picture ladderPicture(const Ladder &ladder, const QLocale &locale)
         }
         height += labelGap * warning.size();
     }
-    picture.size = QSizeF(width, height + 2);
+    picture.size = QSizeF(ladderWidth, height + 2);
     picture.title = Text::tr("Limit ladder");
     const auto yOf = [&](double value) {
         const double clamped = std::clamp(value, ladder.bottom, ladder.top);

@@ -32,6 +32,9 @@ struct Ladder {
     bool inOrder = true;
 };
 
+// Every ladder's picture is this wide, in points.
+constexpr double ladderWidth = 196;
+
 // None for a table without levels, or without an enabled level whose limit
 // is a number.
 std::optional<Ladder> ladderOf(const VariableAlarms &alarms);
