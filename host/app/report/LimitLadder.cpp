@@ -151,8 +151,8 @@ Picture ladderPicture(const Ladder &ladder, const QLocale &locale)
     }
     double noteY = notesTop + 8;
     if (!offScale.isEmpty()) {
-        picture.text({2, noteY}, Text::tr("off: %1").arg(offScale.join(QLatin1String(", "))),
-                     grey, fontSize);
+        picture.text({2, noteY}, Text::tr("off: %1").arg(offScale.join(QLatin1String(", "))), grey,
+                     fontSize);
         noteY += labelGap;
     }
     for (const QString &line : warning) {
