@@ -700,7 +700,7 @@
         <translation>Priorität</translation>
     </message>
     <message>
-        <source>Acknowledgement</source>
+        <source>Ack type</source>
         <translation>Quittierung</translation>
     </message>
     <message>

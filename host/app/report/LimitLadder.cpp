@@ -28,8 +28,8 @@ const QString warningRed = QStringLiteral("#c62828");
 constexpr double scaleTop = 12;
 constexpr double scaleHeight = 110;
 constexpr double axisX = 34;
-constexpr double lineEnd = 68;
-constexpr double labelX = 74;
+constexpr double lineEnd = 62;
+constexpr double labelX = 68;
 constexpr double labelGap = 11; // a label's line height
 constexpr double fontSize = 7.5;
 } // namespace

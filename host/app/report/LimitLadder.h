@@ -33,7 +33,7 @@ struct Ladder {
 };
 
 // Every ladder's picture is this wide, in points.
-constexpr double ladderWidth = 196;
+constexpr double ladderWidth = 180;
 
 // None for a table without levels, or without an enabled level whose limit
 // is a number.

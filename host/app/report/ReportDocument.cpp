@@ -118,7 +118,7 @@ bool makeReport(const Project &project, const ReportRequest &request, ReportDocu
                                    Text::tr("Limit or change"),
                                    Text::tr("Deadband or time"),
                                    Text::tr("Priority"),
-                                   Text::tr("Acknowledgement"),
+                                   Text::tr("Ack type"),
                                    Text::tr("Description"),
                                    Text::tr("Log")};
     document.ladderColumn = Text::tr("Limit ladder");

@@ -22,6 +22,7 @@ struct Text {
 };
 
 constexpr double footerPoints = 24;
+constexpr int rowsPerTable = 150; // about six pages
 
 QTextCharFormat font(double points, bool bold = false)
 {
@@ -84,18 +85,19 @@ void items(QTextCursor &cursor, const ReportDocument &document, const QString &t
     }
 }
 
+// The rows of variables [first, last) of the area, under the header.
 void alarmTable(QTextCursor &cursor, const ReportDocument &document, const ReportArea &area,
-                PictureTextObject &pictures)
+                int first, int last, PictureTextObject &pictures)
 {
     int rows = 1;
-    for (const ReportVariable &variable : area.variables)
-        rows += variable.rows.size();
+    for (int at = first; at < last; ++at)
+        rows += area.variables.at(at).rows.size();
     const int columns = document.columns.size() + 1;
     QTextTableFormat format = tableFormat(1);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     // Narrow columns for the short values, the rest for the texts and the
     // ladder.
-    const double widths[] = {10, 6, 11, 6, 8, 5, 9, 14, 4, 27};
+    const double widths[] = {9, 8, 10, 8, 8, 6, 8, 13, 6, 24};
     QVector<QTextLength> constraints;
     for (int column = 0; column < columns; ++column)
         constraints.append(QTextLength(QTextLength::PercentageLength,
@@ -110,7 +112,8 @@ void alarmTable(QTextCursor &cursor, const ReportDocument &document, const Repor
     for (int column = 0; column < columns; ++column)
         table->cellAt(0, column).setFormat(headerCell);
     int row = 1;
-    for (const ReportVariable &variable : area.variables) {
+    for (int index = first; index < last; ++index) {
+        const ReportVariable &variable = area.variables.at(index);
         for (int at = 0; at < variable.rows.size(); ++at)
             for (int column = 0; column < variable.rows.at(at).size(); ++column)
                 cell(table, row + at, column, variable.rows.at(at).at(column));
@@ -128,6 +131,8 @@ void alarmTable(QTextCursor &cursor, const ReportDocument &document, const Repor
 void build(QTextDocument &text, const ReportDocument &document, PictureTextObject &pictures)
 {
     QTextCursor cursor(&text);
+    // One edit: the layout runs once, at the end, not after every cell.
+    cursor.beginEditBlock();
     cursor.setBlockCharFormat(font(18, true));
     cursor.insertText(document.title);
     cursor.insertBlock();
@@ -145,13 +150,21 @@ void build(QTextDocument &text, const ReportDocument &document, PictureTextObjec
         pictures.insert(cursor, chartPicture(area.byPriority, document.locale));
         cursor.insertText(QStringLiteral("    "));
         pictures.insert(cursor, chartPicture(area.byKind, document.locale));
-        if (!area.variables.isEmpty()) {
+        // A long table is laid out as several, each with the header: the
+        // painting of a page walks every row of the tables on it, so one
+        // table of a large area would make painting all pages quadratic.
+        for (int first = 0; first < area.variables.size();) {
+            int last = first;
+            for (int rows = 0; last < area.variables.size() && rows < rowsPerTable; ++last)
+                rows += area.variables.at(last).rows.size();
             cursor.insertBlock();
-            alarmTable(cursor, document, area, pictures);
+            alarmTable(cursor, document, area, first, last, pictures);
+            first = last;
         }
         items(cursor, document, document.problemsHeading, area.problems);
         items(cursor, document, document.adviceHeading, area.advice);
     }
+    cursor.endEditBlock();
 }
 } // namespace
 
