@@ -33,7 +33,7 @@ const char style[] = "body{font-family:sans-serif;font-size:10pt;margin:2em}"
                      "text-align:left}"
                      "thead th{background:#e8e8e8}"
                      "td.ladder{border-top:1px solid #b0b0b0}"
-                     ".charts svg{margin-right:2em}"
+                     ".charts svg{margin-right:2em;vertical-align:top}"
                      "@media print{thead{display:table-header-group}}";
 } // namespace
 

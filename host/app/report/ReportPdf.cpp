@@ -146,10 +146,18 @@ void build(QTextDocument &text, const ReportDocument &document, PictureTextObjec
         const ReportArea &area = document.areas.at(at);
         heading(cursor, area.title, 14, at > 0);
         paragraph(cursor, area.counts);
+        // The two charts side by side, their tops level.
         cursor.insertBlock();
-        pictures.insert(cursor, chartPicture(area.byPriority, document.locale));
-        cursor.insertText(QStringLiteral("    "));
-        pictures.insert(cursor, chartPicture(area.byKind, document.locale));
+        QTextTableFormat side;
+        side.setBorder(0);
+        side.setCellPadding(0);
+        side.setCellSpacing(0);
+        QTextTable *charts = cursor.insertTable(1, 2, side);
+        QTextCursor left = charts->cellAt(0, 0).firstCursorPosition();
+        pictures.insert(left, chartPicture(area.byPriority, document.locale));
+        QTextCursor right = charts->cellAt(0, 1).firstCursorPosition();
+        pictures.insert(right, chartPicture(area.byKind, document.locale));
+        cursor.movePosition(QTextCursor::End);
         // A long table is laid out as several, each with the header: the
         // painting of a page walks every row of the tables on it, so one
         // table of a large area would make painting all pages quadratic.
