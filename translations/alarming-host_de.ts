@@ -205,10 +205,6 @@
         <translation>Ohne Bildschirm: schreibt das Hauptfenster und den Eigenschaftendialog jeder Variablen als PNG-Dateien nach &lt;dir&gt; und endet dann.</translation>
     </message>
     <message>
-        <source>Without a window: read &lt;project&gt;, report every fault and every alarm-level order problem; exit status 0 clean, 1 problems, 2 unreadable.</source>
-        <translation>Ohne Fenster: liest &lt;project&gt; und meldet jeden Fehler und jedes Problem der Reihenfolge der Alarmgrenzen; Rückgabewert 0 fehlerfrei, 1 Probleme, 2 nicht lesbar.</translation>
-    </message>
-    <message>
         <source>Without a window: write the alarm settings of &lt;project&gt; to the CSV file &lt;csv&gt;; exit status 0 written, 2 not.</source>
         <translation>Ohne Fenster: schreibt die Alarmeinstellungen von &lt;project&gt; in die CSV-Datei &lt;csv&gt;; Rückgabewert 0 geschrieben, 2 nicht.</translation>
     </message>
@@ -237,20 +233,12 @@
         <translation>Das Argument „%1“ ist in der Kodierung der Dateinamen des Systems nicht gültig (Bytes als \xHH gezeigt); eine Datei dieses Namens kann dieses Programm weder öffnen noch schreiben. Benennen Sie die Datei um und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>--check, --export-alarms and --import-alarms go one at a time.</source>
-        <translation>--check, --export-alarms und --import-alarms gehen nur einzeln.</translation>
-    </message>
-    <message>
         <source>--dry-run goes with --import-alarms only.</source>
         <translation>--dry-run geht nur mit --import-alarms.</translation>
     </message>
     <message>
         <source>Only one project file can be opened; got %1.</source>
         <translation>Es kann nur eine Projektdatei geöffnet werden; angegeben: %1.</translation>
-    </message>
-    <message>
-        <source>Usage: --check PROJECT; got %1 file names.</source>
-        <translation>Aufruf: --check PROJEKT; angegeben: %1 Dateinamen.</translation>
     </message>
     <message>
         <source>Usage: --export-alarms PROJECT OUT.csv; got %1 file names.</source>
@@ -265,6 +253,46 @@
 Run with --screenshot DIR to render the main window and the properties dialogs to PNG files instead, or set QT_QPA_PLATFORM.</source>
         <translation>Kein Bildschirm: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt, daher kann kein Fenster angezeigt werden.
 Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendialoge stattdessen als PNG-Dateien zu schreiben, oder setzen Sie QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>Without a window: read &lt;project&gt;, report every fault and every alarm-level order problem, then the advice; exit status 0 clean or advice only, 1 problems, 2 unreadable.</source>
+        <translation>Ohne Fenster: liest &lt;project&gt;, meldet jeden Fehler und jedes Problem der Reihenfolge der Grenzwerte, dann die Hinweise; Rückgabewert 0 fehlerfrei oder nur Hinweise, 1 Probleme, 2 nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>With --check: exit status 1 for advice too.</source>
+        <translation>Mit --check: Rückgabewert 1 auch bei Hinweisen.</translation>
+    </message>
+    <message>
+        <source>Without a window: write the alarm list of &lt;project&gt; as a document to &lt;out&gt;, HTML or PDF by its name&apos;s ending (.html, .pdf); exit status 0 written, 2 not.</source>
+        <translation>Ohne Fenster: schreibt die Alarmliste von &lt;project&gt; als Dokument nach &lt;out&gt;, HTML oder PDF nach der Endung des Namens (.html, .pdf); Rückgabewert 0 geschrieben, 2 nicht.</translation>
+    </message>
+    <message>
+        <source>With --report: only the area &lt;name&gt; (repeat for more; an empty name is the alarms without an area).</source>
+        <translation>Mit --report: nur der Bereich &lt;name&gt; (für mehrere wiederholen; ein leerer Name steht für die Alarme ohne Bereich).</translation>
+    </message>
+    <message>
+        <source>--check, --export-alarms, --import-alarms and --report go one at a time.</source>
+        <translation>--check, --export-alarms, --import-alarms und --report gehen nur einzeln.</translation>
+    </message>
+    <message>
+        <source>--area goes with --report only.</source>
+        <translation>--area gehört nur zu --report.</translation>
+    </message>
+    <message>
+        <source>--strict goes with --check only.</source>
+        <translation>--strict gehört nur zu --check.</translation>
+    </message>
+    <message>
+        <source>Usage: --check PROJECT [--strict]; got %1 file names.</source>
+        <translation>Aufruf: --check PROJEKT [--strict]; angegeben: %1 Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Usage: --report PROJECT OUT.html|OUT.pdf [--area NAME]...; got %1 file names.</source>
+        <translation>Aufruf: --report PROJEKT AUS.html|AUS.pdf [--area NAME]...; angegeben: %1 Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--report writes .html or .pdf files; &quot;%1&quot; is neither.</source>
+        <translation>--report schreibt .html- oder .pdf-Dateien; „%1“ ist keins von beiden.</translation>
     </message>
 </context>
 <context>
@@ -462,6 +490,29 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     </message>
 </context>
 <context>
+    <name>LimitLadder</name>
+    <message>
+        <source>Limit ladder</source>
+        <translation>Grenzwertleiter</translation>
+    </message>
+    <message>
+        <source>%1 %2, deadband %3 %</source>
+        <translation>%1 %2, Totband %3 %</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 aus</translation>
+    </message>
+    <message>
+        <source>%1 (!)</source>
+        <translation>%1 (!)</translation>
+    </message>
+    <message>
+        <source>off: %1</source>
+        <translation>aus: %1</translation>
+    </message>
+</context>
+<context>
     <name>PluginLibraries</name>
     <message>
         <source>The plug-in folder %1 does not exist.</source>
@@ -490,6 +541,51 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>The plug-ins %1 and %2 both offer the page &quot;%3&quot;: %2 is skipped.</source>
         <translation>Die Plug-ins %1 und %2 bieten beide die Seite „%3“ an: %2 wird übergangen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectAdvice</name>
+    <message>
+        <source>the alarm %1 is on but has no name: the operator&apos;s list shows an empty line</source>
+        <translation>der Alarm %1 ist freigegeben, hat aber keinen Namen: die Liste des Bedieners zeigt eine leere Zeile</translation>
+    </message>
+    <message>
+        <source>the level alarm %1 has a deadband of 0: it chatters around its limit</source>
+        <translation>der Grenzwertalarm %1 hat das Totband 0: er flattert um seine Grenze</translation>
+    </message>
+    <message>
+        <source>the alarm %1 selects no bit (select mask 0): it can never raise</source>
+        <translation>der Alarm %1 wählt kein Bit aus (Auswahlmaske 0): er kann nie auslösen</translation>
+    </message>
+    <message>
+        <source>the alarm %1 has a time of 0: a change over no time is no rate</source>
+        <translation>der Alarm %1 hat die Zeit 0: eine Änderung in keiner Zeit ist keine Rate</translation>
+    </message>
+    <message>
+        <source>the Alarming settings are included but every alarm is off</source>
+        <translation>die Alarming-Einstellungen sind enthalten, aber jeder Alarm ist aus</translation>
+    </message>
+    <message numerus="yes">
+        <source>the name &quot;%1&quot; of the alarm %2 is the name of %n other enabled alarm(s) without an area</source>
+        <translation>
+            <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren freigegebenen Alarm ohne Bereich</numerusform>
+            <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren freigegebenen Alarmen ohne Bereich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name &quot;%1&quot; of the alarm %2 is the name of %n other enabled alarm(s) in the area &quot;%3&quot;</source>
+        <translation>
+            <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren freigegebenen Alarm im Bereich „%3“</numerusform>
+            <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren freigegebenen Alarmen im Bereich „%3“</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>variable &quot;%1&quot;: advice %2: %3</source>
+        <translation>Variable „%1“: Hinweis %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -762,6 +858,188 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Level</source>
+        <translation>Grenzwert</translation>
+    </message>
+    <message>
+        <source>Rate of change</source>
+        <translation>Änderungsrate</translation>
+    </message>
+    <message>
+        <source>Bad status</source>
+        <translation>Schlechter Status</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolesch</translation>
+    </message>
+    <message>
+        <source>Bit array</source>
+        <translation>Bitfeld</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>invert 0x%1, mask 0x%2</source>
+        <translation>invertiert 0x%1, Maske 0x%2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Alarm report</source>
+        <translation>Alarmbericht</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Limit or change</source>
+        <translation>Grenze oder Änderung</translation>
+    </message>
+    <message>
+        <source>Deadband or time</source>
+        <translation>Totband oder Zeit</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Ack type</source>
+        <translation>Quittierung</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Limit ladder</source>
+        <translation>Grenzwertleiter</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Keine.</translation>
+    </message>
+    <message>
+        <source>No alarm is without an area.</source>
+        <translation>Kein Alarm ist ohne Bereich.</translation>
+    </message>
+    <message>
+        <source>No alarm has the area &quot;%1&quot;.</source>
+        <translation>Kein Alarm hat den Bereich „%1“.</translation>
+    </message>
+    <message>
+        <source>Alarms without an area</source>
+        <translation>Alarme ohne Bereich</translation>
+    </message>
+    <message>
+        <source>Area: %1</source>
+        <translation>Bereich: %1</translation>
+    </message>
+    <message>
+        <source>%1 enabled alarm(s) listed, %2 disabled alarm(s) counted.</source>
+        <translation>%1 freigegebene(r) Alarm(e) aufgeführt, %2 gesperrte(r) Alarm(e) gezählt.</translation>
+    </message>
+    <message>
+        <source>Enabled alarms by priority</source>
+        <translation>Freigegebene Alarme nach Priorität</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Enabled alarms by kind</source>
+        <translation>Freigegebene Alarme nach Art</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variablen</translation>
+    </message>
+    <message>
+        <source>Enabled alarms</source>
+        <translation>Freigegebene Alarme</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportActions</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Web page (*.html)</source>
+        <translation>Webseite (*.html)</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>alarm-report.pdf</source>
+        <translation>alarmbericht.pdf</translation>
+    </message>
+    <message>
+        <source>Report written to %1</source>
+        <translation>Bericht nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+</context>
+<context>
     <name>SafeSave</name>
     <message>
         <source>%1: not saved: %2</source>
@@ -994,6 +1272,25 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     </message>
 </context>
 <context>
+    <name>orv::host::app::LadderPanel</name>
+    <message>
+        <source>Limit ladder</source>
+        <translation>Grenzwertleiter</translation>
+    </message>
+    <message>
+        <source>Select an alarm to see its variable&apos;s levels.</source>
+        <translation>Wählen Sie einen Alarm, um die Grenzwerte seiner Variable zu sehen.</translation>
+    </message>
+    <message>
+        <source>Limit ladder of %1</source>
+        <translation>Grenzwertleiter von %1</translation>
+    </message>
+    <message>
+        <source>No level alarm of this variable is on.</source>
+        <translation>Kein Grenzwertalarm dieser Variable ist freigegeben.</translation>
+    </message>
+</context>
+<context>
     <name>orv::host::app::MainWindow</name>
     <message>
         <source>&amp;File</source>
@@ -1162,6 +1459,14 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>Busy: the project is being opened or saved</source>
         <translation>Beschäftigt: das Projekt wird gerade geöffnet oder gespeichert</translation>
+    </message>
+    <message>
+        <source>Export &amp;Report...</source>
+        <translation>&amp;Bericht exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "host/app/CutTexts.h"
 #include "host/app/DataTypes.h"
 #include "host/app/NumberText.h"
+#include "host/app/ProjectAdvice.h"
 #include "host/app/ProjectCheck.h"
 #include "host/app/VariableTableModel.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
@@ -73,6 +74,7 @@ void AlarmOverviewModel::rebuild()
     m_included.clear();
     m_startOf.assign(list.size(), -1);
     m_cache.assign(list.size(), std::nullopt);
+    m_advice.reset();
     int rows = 0;
     for (int row = 0; row < list.size(); ++row) {
         const int count = alarmRowCount(list.at(row));
@@ -106,6 +108,21 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
         if (count > 0)
             emit dataChanged(index(start, 0), index(start + count - 1, ColumnCount - 1));
     }
+    // A name may now be shared, or no longer, with any other alarm.
+    m_advice.reset();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, ProblemColumn), index(rowCount() - 1, ProblemColumn));
+}
+
+QStringList AlarmOverviewModel::adviceOf(int variable, const QString &alarmKey) const
+{
+    if (!m_advice) {
+        m_advice.emplace();
+        for (const Advice &advice : adviseProject(m_variables->project()))
+            (*m_advice)[qMakePair(advice.variable, advice.alarmKey)].append(adviceCell(advice));
+    }
+    return m_advice->value(qMakePair(variable, QString())) +
+           m_advice->value(qMakePair(variable, alarmKey));
 }
 
 int AlarmOverviewModel::variableRow(int row) const
@@ -150,9 +167,9 @@ QVariant AlarmOverviewModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return display(variable, alarms, alarm, column);
+        return display(variableIndex, variable, alarms, alarm, column);
     case SortRole:
-        return sortKey(variable, alarms, alarm, column);
+        return sortKey(variableIndex, variable, alarms, alarm, column);
     case KindRole:
         return alarm.kind;
     case Qt::CheckStateRole:
@@ -163,14 +180,16 @@ QVariant AlarmOverviewModel::data(const QModelIndex &index, int role) const
         return QVariant();
     case Qt::ToolTipRole:
         // Every text in full, for a column too narrow for it.
-        return column == PriorityColumn ? QVariant() : display(variable, alarms, alarm, column);
+        return column == PriorityColumn ? QVariant()
+                                        : display(variableIndex, variable, alarms, alarm, column);
     default:
         return QVariant();
     }
 }
 
-QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAlarms &alarms,
-                                     const AlarmSetting &alarm, int column) const
+QVariant AlarmOverviewModel::display(int variableIndex, const Variable &variable,
+                                     const VariableAlarms &alarms, const AlarmSetting &alarm,
+                                     int column) const
 {
     switch (column) {
     case VariableColumn:
@@ -217,20 +236,19 @@ QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAla
         QStringList problems;
         if (alarm.kind == kindLevel && !alarms.levelsInOrder)
             problems.append(levelOrderWarning());
-        for (const QString &setting : textsCutAtBoundary(variable.properties, alarm)) {
-            QString problem = cutTextProblem(setting);
-            problem[0] = problem.at(0).toUpper();
-            problems.append(problem + QLatin1Char('.'));
-        }
-        return problems.join(QLatin1Char(' '));
+        for (const QString &setting : textsCutAtBoundary(variable.properties, alarm))
+            problems.append(cutTextProblem(setting));
+        problems.append(adviceOf(variableIndex, alarm.key));
+        return problems.join(QLatin1String("; "));
     }
     default:
         return QVariant();
     }
 }
 
-QVariant AlarmOverviewModel::sortKey(const Variable &variable, const VariableAlarms &alarms,
-                                     const AlarmSetting &alarm, int column) const
+QVariant AlarmOverviewModel::sortKey(int variableIndex, const Variable &variable,
+                                     const VariableAlarms &alarms, const AlarmSetting &alarm,
+                                     int column) const
 {
     switch (column) {
     case EnabledColumn:
@@ -252,7 +270,7 @@ QVariant AlarmOverviewModel::sortKey(const Variable &variable, const VariableAla
     default:
         break;
     }
-    return display(variable, alarms, alarm, column);
+    return display(variableIndex, variable, alarms, alarm, column);
 }
 
 QVariant AlarmOverviewModel::headerData(int section, Qt::Orientation orientation, int role) const

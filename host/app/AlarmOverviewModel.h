@@ -3,6 +3,9 @@
 #include "host/app/AlarmReader.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QPair>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -35,7 +38,7 @@ public:
         AreaColumn,
         DescriptionColumn,
         LogColumn,
-        ProblemColumn, // the level-order warning on the level rows
+        ProblemColumn, // the level-order warning on the level rows, and the advice
         ColumnCount
     };
     // The value to sort a column by: numbers as numbers.
@@ -62,9 +65,11 @@ private:
     void variablesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     int alarmRowCount(const Variable &variable) const;
     const VariableAlarms &alarmsOf(int variable) const;
-    QVariant display(const Variable &variable, const VariableAlarms &alarms,
+    // The advice cells of an alarm: its own, and those about its variable.
+    QStringList adviceOf(int variable, const QString &alarmKey) const;
+    QVariant display(int variableIndex, const Variable &variable, const VariableAlarms &alarms,
                      const AlarmSetting &alarm, int column) const;
-    QVariant sortKey(const Variable &variable, const VariableAlarms &alarms,
+    QVariant sortKey(int variableIndex, const Variable &variable, const VariableAlarms &alarms,
                      const AlarmSetting &alarm, int column) const;
 
     VariableTableModel *m_variables;
@@ -74,6 +79,9 @@ private:
     std::vector<int> m_startOf;  // by project row: its first overview row, or -1
     std::unique_ptr<AlarmReader> m_reader;
     mutable std::vector<std::optional<VariableAlarms>> m_cache; // by project row
+    // By project row and alarm key (empty: the whole variable), made when
+    // first asked for: a change of one variable may change another's.
+    mutable std::optional<QHash<QPair<int, QString>, QStringList>> m_advice;
 };
 
 } // namespace app

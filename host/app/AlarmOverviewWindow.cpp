@@ -4,6 +4,8 @@
 #include "host/app/AlarmOverviewFilter.h"
 #include "host/app/AlarmOverviewModel.h"
 #include "host/app/WindowFit.h"
+#include "host/app/LadderPanel.h"
+#include "host/app/VariableTableModel.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <QCheckBox>
@@ -13,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -24,10 +28,12 @@ namespace host {
 namespace app {
 
 AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_model(new AlarmOverviewModel(variables, this)),
+    : QWidget(parent, Qt::Window), m_variables(variables),
+      m_model(new AlarmOverviewModel(variables, this)),
       m_filterModel(new AlarmOverviewFilter(this)), m_table(new QTableView),
       m_textBox(new QLineEdit), m_areaBox(new QLineEdit), m_kindBox(new QComboBox),
-      m_enabledOnlyBox(new QCheckBox), m_problemsBox(new QCheckBox), m_countLabel(new QLabel)
+      m_enabledOnlyBox(new QCheckBox), m_problemsBox(new QCheckBox), m_countLabel(new QLabel),
+      m_ladder(new LadderPanel)
 {
     using namespace variable::dialog::plugins;
     setWindowTitle(tr("Alarm overview"));
@@ -38,6 +44,7 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     m_kindBox->setObjectName(QStringLiteral("kindFilter"));
     m_enabledOnlyBox->setObjectName(QStringLiteral("enabledOnly"));
     m_problemsBox->setObjectName(QStringLiteral("problemsOnly"));
+    m_ladder->setObjectName(QStringLiteral("ladderPanel"));
     m_filterModel->setSourceModel(m_model);
     m_table->setModel(m_filterModel);
     m_table->setSortingEnabled(true);
@@ -90,6 +97,12 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     connect(m_filterModel, &QAbstractItemModel::modelReset, this, &AlarmOverviewWindow::fitColumns);
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this,
             &AlarmOverviewWindow::updateCount);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &AlarmOverviewWindow::showCurrentLadder);
+    connect(m_filterModel, &QAbstractItemModel::dataChanged, this,
+            &AlarmOverviewWindow::showCurrentLadder);
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this,
+            &AlarmOverviewWindow::showCurrentLadder);
 
     auto *filters = new QHBoxLayout;
     filters->addWidget(m_textBox, 2);
@@ -99,7 +112,12 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     filters->addWidget(m_problemsBox);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
-    layout->addWidget(m_table, 1);
+    auto *split = new QSplitter;
+    split->addWidget(m_table);
+    split->addWidget(m_ladder);
+    split->setStretchFactor(0, 1);
+    split->setCollapsible(0, false);
+    layout->addWidget(split, 1);
     layout->addWidget(m_countLabel);
     updateCount();
 }
@@ -110,6 +128,8 @@ void AlarmOverviewWindow::setVisible(bool visible)
         int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
         for (int column = 0; column < m_model->columnCount(); ++column)
             width += m_table->columnWidth(column);
+        // The ladder beside the table, and the splitter's handle between them.
+        width += m_ladder->sizeHint().width() + style()->pixelMetric(QStyle::PM_SplitterWidth);
         const QMargins margins = layout()->contentsMargins();
         placeOnScreen(this, QSize(width + margins.left() + margins.right(), 520));
     }
@@ -148,6 +168,17 @@ void AlarmOverviewWindow::fitColumns()
             pixels = std::min(pixels, width.most);
         m_table->setColumnWidth(width.column, pixels);
     }
+}
+
+void AlarmOverviewWindow::showCurrentLadder()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid()) {
+        m_ladder->showVariable(nullptr);
+        return;
+    }
+    const int row = m_model->variableRow(m_filterModel->mapToSource(current).row());
+    m_ladder->showVariable(&m_variables->project().variables.at(row));
 }
 
 void AlarmOverviewWindow::updateCount()

@@ -14,11 +14,13 @@ namespace app {
 
 class AlarmOverviewFilter;
 class AlarmOverviewModel;
+class LadderPanel;
 class VariableTableModel;
 
 // A window with every alarm of the project in one sortable table, filtered by
-// text, enabled state, kind, area and level-order problems. Read-only: a
-// double click (or Enter) asks for the variable's properties dialog.
+// text, enabled state, kind, area and level-order problems, with the limit
+// ladder of the current alarm's variable beside it. Read-only: a double
+// click (or Enter) asks for the variable's properties dialog.
 class AlarmOverviewWindow : public QWidget {
     Q_OBJECT
 
@@ -30,6 +32,8 @@ public:
 
     // The pictures of the overview show it sorted.
     QTableView *table() const { return m_table; }
+    // The limit ladder of the current alarm's variable.
+    LadderPanel *ladderPanel() const { return m_ladder; }
 
 signals:
     // The project row of the variable to open on its Alarming tab.
@@ -38,7 +42,9 @@ signals:
 private:
     void fitColumns();
     void updateCount();
+    void showCurrentLadder();
 
+    VariableTableModel *m_variables;
     AlarmOverviewModel *m_model;
     AlarmOverviewFilter *m_filterModel;
     QTableView *m_table;
@@ -48,6 +54,7 @@ private:
     QCheckBox *m_enabledOnlyBox;
     QCheckBox *m_problemsBox;
     QLabel *m_countLabel;
+    LadderPanel *m_ladder;
 };
 
 } // namespace app

@@ -33,7 +33,20 @@ struct Options {
     QCommandLineOption check{
         QStringLiteral("check"),
         Text::tr("Without a window: read <project>, report every fault and every alarm-level "
-                 "order problem; exit status 0 clean, 1 problems, 2 unreadable.")};
+                 "order problem, then the advice; exit status 0 clean or advice only, "
+                 "1 problems, 2 unreadable.")};
+    QCommandLineOption strict{QStringLiteral("strict"),
+                              Text::tr("With --check: exit status 1 for advice too.")};
+    QCommandLineOption report{
+        QStringLiteral("report"),
+        Text::tr("Without a window: write the alarm list of <project> as a document to <out>, "
+                 "HTML or PDF by its name's ending (.html, .pdf); exit status 0 written, "
+                 "2 not.")};
+    QCommandLineOption area{
+        QStringLiteral("area"),
+        Text::tr("With --report: only the area <name> (repeat for more; an empty name is the "
+                 "alarms without an area)."),
+        QStringLiteral("name")};
     QCommandLineOption exportAlarms{
         QStringLiteral("export-alarms"),
         Text::tr("Without a window: write the alarm settings of <project> to the CSV file "
@@ -70,13 +83,23 @@ QString shownBytes(const QByteArray &bytes)
     }
     return shown;
 }
+
+bool isReportName(const QString &path)
+{
+    for (const char *ending : {".html", ".htm", ".pdf"})
+        if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 void setUp(QCommandLineParser &parser, const Options &options)
 {
     parser.setApplicationDescription(Text::tr("Configures the alarms of a project's variables."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({options.plugins, options.lang, options.mode, options.screenshot,
-                       options.check, options.exportAlarms, options.importAlarms, options.dryRun});
+                       options.check, options.exportAlarms, options.importAlarms, options.dryRun,
+                       options.strict, options.report, options.area});
     parser.addPositionalArgument(
         QStringLiteral("project"),
         Text::tr("The project file to open (default: your copy of the sample project)."),
@@ -119,18 +142,28 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
     int tools = 0;
     for (const auto &[option, tool] :
          {std::pair{&known.check, Tool::Check}, std::pair{&known.exportAlarms, Tool::ExportAlarms},
-          std::pair{&known.importAlarms, Tool::ImportAlarms}}) {
+          std::pair{&known.importAlarms, Tool::ImportAlarms},
+          std::pair{&known.report, Tool::Report}}) {
         if (parser.isSet(*option)) {
             options.tool = tool;
             ++tools;
         }
     }
     if (tools > 1) {
-        error = Text::tr("--check, --export-alarms and --import-alarms go one at a time.");
+        error =
+            Text::tr("--check, --export-alarms, --import-alarms and --report go one at a time.");
         return false;
     }
     if (parser.isSet(known.dryRun) && options.tool != Tool::ImportAlarms) {
         error = Text::tr("--dry-run goes with --import-alarms only.");
+        return false;
+    }
+    if (parser.isSet(known.area) && options.tool != Tool::Report) {
+        error = Text::tr("--area goes with --report only.");
+        return false;
+    }
+    if (parser.isSet(known.strict) && options.tool != Tool::Check) {
+        error = Text::tr("--strict goes with --check only.");
         return false;
     }
     QString usage;
@@ -141,7 +174,7 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
         break;
     case Tool::Check:
         if (positional.size() != 1)
-            usage = Text::tr("Usage: --check PROJECT; got %1 file names.");
+            usage = Text::tr("Usage: --check PROJECT [--strict]; got %1 file names.");
         break;
     case Tool::ExportAlarms:
         if (positional.size() != 2)
@@ -152,13 +185,28 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
             usage =
                 Text::tr("Usage: --import-alarms PROJECT IN.csv [--dry-run]; got %1 file names.");
         break;
+    case Tool::Report:
+        if (positional.size() != 2) {
+            usage = Text::tr(
+                "Usage: --report PROJECT OUT.html|OUT.pdf [--area NAME]...; got %1 file names.");
+        } else if (!isReportName(positional.at(1))) {
+            error = Text::tr("--report writes .html or .pdf files; \"%1\" is neither.")
+                        .arg(positional.at(1));
+            return false;
+        }
+        break;
     }
     if (!usage.isEmpty()) {
         error = usage.arg(positional.size());
         return false;
     }
-    options.csvPath = positional.value(1);
     options.dryRun = parser.isSet(known.dryRun);
+    options.strict = parser.isSet(known.strict);
+    if (options.tool == Tool::Report)
+        options.reportPath = positional.value(1);
+    else
+        options.csvPath = positional.value(1);
+    options.areas = parser.values(known.area);
     options.projectPath = positional.value(0);
     options.pluginFolder = parser.value(known.plugins);
     options.language = parser.value(known.lang);

@@ -10,7 +10,7 @@ namespace app {
 // The application's command line.
 struct AppOptions {
     // A mode for scripts, run without a window.
-    enum class Tool { None, Check, ExportAlarms, ImportAlarms };
+    enum class Tool { None, Check, ExportAlarms, ImportAlarms, Report };
 
     QString projectPath;      // empty: the user's copy of the sample project
     QString pluginFolder;     // empty: the default folder
@@ -20,6 +20,9 @@ struct AppOptions {
     Tool tool = Tool::None;
     QString csvPath;     // the table a tool writes or reads
     bool dryRun = false; // import: check and summarise only
+    bool strict = false; // check: advice counts as a problem
+    QString reportPath;  // the report's file: .html or .pdf
+    QStringList areas;   // report: only these areas; empty: all
     bool showHelp = false;
     bool showVersion = false;
 

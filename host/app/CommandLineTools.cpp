@@ -3,6 +3,7 @@
 #include "host/app/AlarmCsv.h"
 #include "host/app/AlarmCsvFile.h"
 #include "host/app/ImportSummary.h"
+#include "host/app/ProjectAdvice.h"
 #include "host/app/ProjectCheck.h"
 #include "host/app/ProjectFile.h"
 
@@ -29,7 +30,11 @@ int check(const AppOptions &options, const Project &project, QTextStream &err)
     const QStringList problems = checkProject(project);
     for (const QString &problem : problems)
         err << QDir::toNativeSeparators(options.projectPath) << ": " << problem << "\n";
-    return problems.isEmpty() ? clean : problemsFound;
+    const QVector<Advice> advice = adviseProject(project);
+    for (const Advice &entry : advice)
+        err << QDir::toNativeSeparators(options.projectPath) << ": " << adviceLine(project, entry)
+            << "\n";
+    return problems.isEmpty() && (advice.isEmpty() || !options.strict) ? clean : problemsFound;
 }
 
 // Whether both names lead to one file: through links, other spellings of the
@@ -137,6 +142,7 @@ int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
     case AppOptions::Tool::ImportAlarms:
         return importAlarms(options, project, stamp, out, err);
     case AppOptions::Tool::None:
+    case AppOptions::Tool::Report: // written by the report's own runner, which needs fonts
         break;
     }
     return clean;

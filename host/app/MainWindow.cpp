@@ -7,6 +7,7 @@
 #include "host/app/PluginLibraries.h"
 #include "host/app/ProjectCommands.h"
 #include "host/app/ProjectFile.h"
+#include "host/app/ReportActions.h"
 #include "host/app/SampleProject.h"
 #include "host/app/UndoActions.h"
 #include "host/app/VariableActions.h"
@@ -117,6 +118,11 @@ void MainWindow::createActions()
         [this] { m_actions->chooseExport(true); });
     add(fileMenu, nullptr, tr("&Import Alarm Settings..."), QKeySequence(),
         [this] { m_actions->chooseImport(); });
+    fileMenu->addSeparator();
+    add(fileMenu, nullptr, tr("Export &Report..."), QKeySequence(),
+        [this] { ReportActions::chooseExport(*this); });
+    add(fileMenu, nullptr, tr("&Print..."), QKeySequence::Print,
+        [this] { ReportActions::showPrintPreview(*this); });
     fileMenu->addSeparator();
     QAction *quit = add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
     editMenu->addAction(createUndoAction(m_undo, this));

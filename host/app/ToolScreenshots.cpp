@@ -47,6 +47,8 @@ QWidget *showAlarmOverviewForPicture(MainWindow &window)
 {
     AlarmOverviewWindow *overview = window.showAlarmOverview();
     overview->table()->sortByColumn(AlarmOverviewModel::PriorityColumn, Qt::DescendingOrder);
+    // The first alarm is current: its variable's limit ladder shows beside.
+    overview->table()->setCurrentIndex(overview->table()->model()->index(0, 0));
     return overview;
 }
 

@@ -12,8 +12,9 @@ namespace app {
 class MainWindow;
 
 // The project tools' windows as the screenshot mode shows them: the alarm
-// overview of the project, and the summary of an import that edits the
-// project's exported alarm table (nothing is applied).
+// overview of the project with the first alarm's limit ladder, and the
+// summary of an import that edits the project's exported alarm table
+// (nothing is applied).
 QWidget *showAlarmOverviewForPicture(MainWindow &window);
 std::unique_ptr<QWidget> importSummaryForPicture(MainWindow &window);
 

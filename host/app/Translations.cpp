@@ -20,7 +20,18 @@ bool install(const QLocale &locale, const QString &baseName, const QString &fold
     QCoreApplication::installTranslator(translator);
     return true;
 }
+
+QLocale &installed()
+{
+    static QLocale locale = QLocale::system();
+    return locale;
+}
 } // namespace
+
+QLocale installedLocale()
+{
+    return installed();
+}
 
 QString qtTranslationFolder()
 {
@@ -33,6 +44,7 @@ QString qtTranslationFolder()
 
 QStringList installTranslations(const QLocale &locale, const QString &folder)
 {
+    installed() = locale;
     QStringList missing;
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return missing;

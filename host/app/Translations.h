@@ -15,6 +15,10 @@ namespace app {
 // ("qtbase" for Qt's; none for English, which needs none).
 QStringList installTranslations(const QLocale &locale, const QString &folder);
 
+// The locale last given to installTranslations (the system's before): the
+// language the texts are in, for numbers and dates written beside them.
+QLocale installedLocale();
+
 // Where Qt keeps its own translations (qtbase_de.qm, ...).
 QString qtTranslationFolder();
 

@@ -7,6 +7,7 @@
 #include "host/app/StartProject.h"
 #include "host/app/Translations.h"
 #include "host/app/WindowFit.h"
+#include "host/app/report/ReportTool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,6 +97,21 @@ int main(int argc, char *argv[])
         (options.tool == AppOptions::Tool::None && options.screenshotFolder.isEmpty() &&
          !hasDisplay()))
         return tellOnly(argc, argv, err);
+    if (options.tool == AppOptions::Tool::Report && report::isPdfName(options.reportPath)) {
+        // A PDF's text is laid out in fonts: no window, but Qt Gui.
+        if (!hasDisplay())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argc, argv);
+        installLanguage(options.language,
+                        AppPaths::forExecutable(QCoreApplication::applicationDirPath()), err);
+        return report::runReport(options, installedLocale(), err);
+    }
+    if (options.tool == AppOptions::Tool::Report) {
+        QCoreApplication application(argc, argv);
+        installLanguage(options.language,
+                        AppPaths::forExecutable(QCoreApplication::applicationDirPath()), err);
+        return report::runReport(options, installedLocale(), err);
+    }
     if (options.tool != AppOptions::Tool::None) {
         // No window: no display needed.
         QCoreApplication application(argc, argv);

@@ -207,8 +207,34 @@ private slots:
         variableModel(*window)->setProject(project);
         QTest::mouseClick(problemsBox(*overview), Qt::LeftButton);
         QCOMPARE(shown(AlarmOverviewModel::ProblemColumn),
-                 QStringList{"TankLevel/The description holds a NUL character: the page shows "
-                             "and stores only the text before it."});
+                 QStringList{"TankLevel/the description holds a NUL character: the page shows "
+                             "and stores only the text before it"});
+    }
+
+    // The advice shows on its alarm's row, and follows a change of another
+    // variable that now shares a name with it.
+    void problemsShowTheAdvice()
+    {
+        Project project = window->project();
+        project.variables[1].properties.putDouble("Alarming:Hi:Deadband", 0.0);
+        variableModel(*window)->setProject(project);
+        QTest::mouseClick(problemsBox(*overview), Qt::LeftButton);
+        const QString deadband = QStringLiteral(
+            "PumpSpeed/zero-deadband: the level alarm HI has a deadband of 0: it chatters around "
+            "its limit");
+        QCOMPARE(shown(AlarmOverviewModel::ProblemColumn), QStringList{deadband});
+        Variable drive = project.variables.at(3);
+        drive.properties.putString("Alarming:BitArray:Name", "Pump overspeed");
+        variableModel(*window)->setVariable(3, drive);
+        QCOMPARE(
+            shown(AlarmOverviewModel::ProblemColumn),
+            (QStringList{deadband + QStringLiteral("; duplicate-name: the name \"Pump "
+                                                   "overspeed\" of the alarm HI is the name "
+                                                   "of 1 other enabled alarm(s) in the area "
+                                                   "\"Pump house\""),
+                         QStringLiteral("DriveStatus/duplicate-name: the name \"Pump "
+                                        "overspeed\" of the alarm BitArray is the name of 1 "
+                                        "other enabled alarm(s) in the area \"Pump house\"")}));
     }
 
     // Types, alarm names, values and masks are short texts of their own: the

@@ -64,6 +64,51 @@ private slots:
         QTEST(options.screenshotFolder, "screenshots");
         QTEST(options.modeFlag, "mode");
     }
+
+    // The report's and the check's own options, and where they do not go.
+    void toolOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("areas");
+        QTest::addColumn<bool>("strict");
+        QTest::newRow("report") << QStringList{"--report", "p.json", "out.PDF"} << true << "out.PDF"
+                                << QStringList() << false;
+        QTest::newRow("report, areas")
+            << QStringList{"--report", "p.json", "o.html", "--area", "A", "--area", ""} << true
+            << "o.html" << QStringList{"A", ""} << false;
+        QTest::newRow("report of another kind")
+            << QStringList{"--report", "p.json", "o.txt"} << false << "" << QStringList() << false;
+        QTest::newRow("report without its file")
+            << QStringList{"--report", "p.json"} << false << "" << QStringList() << false;
+        QTest::newRow("area without report") << QStringList{"--check", "p.json", "--area", "A"}
+                                             << false << "" << QStringList() << false;
+        QTest::newRow("strict check")
+            << QStringList{"--check", "--strict", "p.json"} << true << "" << QStringList() << true;
+        QTest::newRow("strict without check")
+            << QStringList{"--export-alarms", "--strict", "p.json", "o.csv"} << false << ""
+            << QStringList() << false;
+        QTest::newRow("report and check") << QStringList{"--report", "--check", "p.json", "o.pdf"}
+                                          << false << "" << QStringList() << false;
+    }
+
+    void toolOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, valid);
+        AppOptions options;
+        QString error;
+        QCOMPARE(AppOptions::parse(QStringList{"alarming-host"} + arguments, options, error),
+                 valid);
+        QCOMPARE(error.isEmpty(), valid);
+        if (!valid)
+            return;
+        QTEST(options.reportPath, "report");
+        QTEST(options.areas, "areas");
+        QTEST(options.strict, "strict");
+        QCOMPARE(options.csvPath, QString());
+    }
 };
 
 QTEST_MAIN(AppOptionsTest)

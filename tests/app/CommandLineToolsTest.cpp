@@ -162,16 +162,14 @@ private:
         return found;
     }
 
-    // What the folder holds besides the files the tests make.
+    // What the folder holds besides the project, the table and the trace:
+    // every test starts in an empty folder.
     QStringList leftovers() const
     {
-        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         names.removeAll(QStringLiteral("sample.json"));
         names.removeAll(QStringLiteral("alarms.csv"));
         names.removeAll(QStringLiteral("trace.txt"));
-        names.removeAll(QStringLiteral("table.pipe"));
-        names.removeAll(QStringLiteral("err.txt"));
-        names.removeAll(QStringLiteral("import.trace"));
         return names;
     }
 
@@ -186,6 +184,9 @@ private:
 private slots:
     void init()
     {
+        QDir folder(dir.path());
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            folder.remove(name);
         project = writeSample(dir);
         csv = dir.filePath(QStringLiteral("alarms.csv"));
         QFile::remove(csv);
@@ -229,6 +230,66 @@ private slots:
             QCOMPARE(result.err, QString());
         else
             QVERIFY(result.err.startsWith(project + QLatin1Char(':')));
+    }
+
+    // Advice is printed after the problems; alone it leaves the status 0,
+    // unless --strict.
+    void checkAdvice()
+    {
+        QByteArray text = readAll(project);
+        writeAll(project, text.replace("\"value\": 255", "\"value\": 0"));
+        const QString line =
+            project + QStringLiteral(": variable \"DriveStatus\": advice zero-mask: the "
+                                     "alarm BitArray selects no bit (select mask 0): it "
+                                     "can never raise\n");
+        Result result = run({QStringLiteral("--check"), project});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.err, line);
+        result = run({QStringLiteral("--check"), QStringLiteral("--strict"), project});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, line);
+    }
+
+    // Without a display: the PDF is laid out on Qt's offscreen platform.
+    void report_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("start"); // of the file written
+        QTest::addColumn<QString>("message");
+        QTest::newRow("PDF") << "r.pdf" << QStringList() << 0 << QByteArray("%PDF-") << QString();
+        QTest::newRow("HTML, one area") << "r.html" << QStringList{"--area", "Recipes"} << 0
+                                        << QByteArray("<!DOCTYPE html>") << QString();
+        QTest::newRow("an area no alarm has")
+            << "r.pdf" << QStringList{"--area", "Nowhere"} << 2 << QByteArray()
+            << "sample.json: No alarm has the area \"Nowhere\".\n";
+        QTest::newRow("neither HTML nor PDF")
+            << "r.txt" << QStringList() << 2 << QByteArray()
+            << "alarming-host: --report writes .html or .pdf files; \"%1\" is neither.\n"
+               "Try 'alarming-host --help'.\n";
+    }
+
+    void report()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, start);
+        QFETCH(QString, message);
+        const QString out = dir.filePath(file);
+        QFile::remove(out);
+        const Result result = run(QStringList{QStringLiteral("--report"), project, out} + options);
+        QTEST(result.status, "status");
+        if (start.isEmpty()) {
+            QVERIFY(!QFile::exists(out));
+            // Qt Gui may warn first of the environment (XDG_RUNTIME_DIR).
+            const QString expected = message.contains(QLatin1String("%1"))
+                                         ? message.arg(out)
+                                         : dir.path() + QLatin1Char('/') + message;
+            QVERIFY2(result.err.endsWith(expected), qPrintable(result.err));
+        } else {
+            QVERIFY2(readAll(out).startsWith(start), qPrintable(result.err));
+        }
     }
 
     // Export, edit, import: a dry run and a faulty table leave the project
