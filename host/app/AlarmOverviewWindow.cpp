@@ -3,9 +3,9 @@
 #include "host/app/AlarmNames.h"
 #include "host/app/AlarmOverviewFilter.h"
 #include "host/app/AlarmOverviewModel.h"
-#include "host/app/WindowFit.h"
 #include "host/app/LadderPanel.h"
 #include "host/app/VariableTableModel.h"
+#include "host/app/WindowFit.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <QCheckBox>
