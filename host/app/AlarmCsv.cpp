@@ -47,7 +47,7 @@ const std::string category = "Alarming";
 
 // Alarm's row; the columns of other kinds stay empty.
 void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typeName,
-              const AlarmSetting &alarm)
+              const AlarmSetting &alarm, bool decimalComma)
 {
     // Most texts need no apostrophe: those are written without a copy.
     const auto safeText = [&out](const QString &text) {
@@ -60,9 +60,12 @@ void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typ
         return value ? QLatin1String("true") : QLatin1String("false");
     };
     // As the page shows it: an unchanged field reads back as the stored value.
-    const auto shownDouble = [&out](double value) {
+    const auto shownDouble = [&out, decimalComma](double value) {
         char digits[32];
-        out.plain(QLatin1String(digits, shownDigits(value, digits)));
+        const int size = shownDigits(value, digits);
+        if (decimalComma)
+            std::replace(digits, digits + size, '.', ',');
+        out.plain(QLatin1String(digits, size));
     };
     for (int column = 0; column < ColumnCount; ++column) {
         if (!hasColumn(alarm.kind, column)) {
@@ -304,10 +307,12 @@ struct BlockRows {
     QStringList unwritable;
 };
 
-BlockRows writeBlock(const Project &project, const Block &block, const std::vector<bool> *shared)
+BlockRows writeBlock(const Project &project, const Block &block, const std::vector<bool> *shared,
+                     const CsvDialect &dialect)
 {
     BlockRows result;
     CsvRecordWriter out;
+    out.setSeparator(dialect.separator);
     DataTypeNames typeNames;
     for (std::size_t i = 0; i < block.rows.size(); ++i) {
         const int row = block.rows[i];
@@ -322,7 +327,7 @@ BlockRows writeBlock(const Project &project, const Block &block, const std::vect
         }
         const QString &typeName = typeNames.of(variable.dataType);
         for (const AlarmSetting &alarm : alarms)
-            writeRow(out, variable, typeName, alarm);
+            writeRow(out, variable, typeName, alarm, dialect.decimalComma);
     }
     result.bytes = out.take();
     return result;
@@ -343,8 +348,9 @@ unsigned usableProcessors()
 // through one global context); the rows of each block of variables read are
 // made on other threads meanwhile, and written in the project's order.
 void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &rows,
-                QStringList *unwritable)
+                QStringList *unwritable, const CsvDialect &dialect)
 {
+    out.setSeparator(dialect.separator);
     for (int column = 0; column < ColumnCount; ++column)
         out.text(QLatin1String(AlarmCsvColumns::name(column)));
     out.endRecord();
@@ -379,8 +385,8 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
         std::future<BlockRows> rows;
         if (inFlight > 1) {
             try {
-                rows = std::async(std::launch::async, [&project, checkNames, taken] {
-                    return writeBlock(project, *taken, checkNames);
+                rows = std::async(std::launch::async, [&project, checkNames, taken, dialect] {
+                    return writeBlock(project, *taken, checkNames, dialect);
                 });
             } catch (const std::system_error &) {
                 // The system gives no more threads (a limit of the user's).
@@ -388,7 +394,7 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
         }
         if (!rows.valid()) {
             std::promise<BlockRows> made;
-            made.set_value(writeBlock(project, *taken, checkNames));
+            made.set_value(writeBlock(project, *taken, checkNames, dialect));
             rows = made.get_future();
         }
         pending.push_back(std::move(rows));
@@ -412,26 +418,36 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
     }
     // The last block is made here, beside those still in flight: a table of
     // one block starts no thread.
-    const BlockRows last = writeBlock(project, *block, checkNames);
+    const BlockRows last = writeBlock(project, *block, checkNames, dialect);
     while (!pending.empty())
         writeOldest();
     writeRows(last);
 }
 } // namespace
 
-QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringList *unwritable)
+QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringList *unwritable,
+                        const CsvDialect &dialect)
 {
     CsvRecordWriter out(CsvTable::byteOrderMark());
-    writeTable(out, project, rows, unwritable);
+    writeTable(out, project, rows, unwritable, dialect);
     return out.take();
 }
 
 bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &rows,
-                  QStringList *unwritable)
+                  QStringList *unwritable, const CsvDialect &dialect)
 {
     CsvRecordWriter out(device, CsvTable::byteOrderMark());
-    writeTable(out, project, rows, unwritable);
+    writeTable(out, project, rows, unwritable, dialect);
     return out.finish();
+}
+
+bool isColumnName(QStringView text)
+{
+    const QStringView name = text.trimmed();
+    for (int column = 0; column < ColumnCount; ++column)
+        if (name.compare(QLatin1String(AlarmCsvColumns::name(column)), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 int Import::settingCount() const
@@ -444,11 +460,22 @@ int Import::settingCount() const
 
 Import importAlarms(const Project &project, const QByteArray &bytes, const QString &fileName)
 {
-    Import result;
+    AlarmCsvChecker checker(project, fileName);
+    const CsvDialectRecognition::Recognised table =
+        CsvDialectRecognition::recognise(bytes, isColumnName);
+    if (!table.fault.isEmpty()) {
+        checker.problem(table.faultLine, 1, table.fault);
+        Import result = importOf(project, checker);
+        result.notATable = true;
+        return result;
+    }
     // Record by record: the whole file's cells would be several times its size.
     CsvCells cells;
-    cells.start(bytes);
-    AlarmCsvChecker checker(project, fileName);
+    cells.setSeparator(table.dialect.separator);
+    cells.start(table.utf8);
+    if (table.skipFirstLine)
+        cells.skipLine();
+    checker.setDecimalComma(table.dialect.decimalComma);
     CsvCells::Row record;
     CsvTable::Error error;
     CsvCells::Next step;
@@ -472,15 +499,28 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
         // A table that is no table has that one fault, whatever its rows say.
         checker.problems.clear();
         checker.faultCount = 0;
-        checker.problem(error.line, error.column, error.what);
-        result.notATable = true;
+        if (error.notUtf8)
+            checker.problem(error.line, error.column,
+                            CsvDialectRecognition::notUtf8(table.utf8, error.line));
+        else
+            checker.problem(error.line, error.column, error.what);
     } else if (!headerRead) {
         checker.problem(1, 1, Text::tr("the file is empty: expected a header row"));
     }
+    Import result = importOf(project, checker);
+    result.notATable = step == CsvCells::Next::Fault;
+    return result;
+}
+
+Import importOf(const Project &project, AlarmCsvChecker &checker)
+{
+    Import result;
     result.problems = checker.problems;
     result.faultCount = checker.faultCount;
     if (!result.problems.isEmpty())
         return result;
+    result.columns = checker.columnsRead();
+    result.everyColumn = checker.hasEveryColumn();
 
     // Rows grouped by variable, in the project's order and then the file's;
     // a variable is copied only when it changes.

@@ -544,23 +544,9 @@ private slots:
                            "empty"};
         QTest::newRow("not a table") << withHeader("TankLevel,\"Double,HiHi\r\n")
                                      << QStringList{"f.csv:2:11: a quoted field that never ends"};
-        QTest::newRow("header")
-            << QByteArray("variable,data type,alarm,color\r\n")
-            << QStringList{"f.csv:1:26: unknown column \"color\"",
-                           "f.csv:1:31: the header row lacks the column \"enabled\"",
-                           "f.csv:1:31: the header row lacks the column \"name\"",
-                           "f.csv:1:31: the header row lacks the column \"limit\"",
-                           "f.csv:1:31: the header row lacks the column \"deadband %\"",
-                           "f.csv:1:31: the header row lacks the column \"change\"",
-                           "f.csv:1:31: the header row lacks the column \"time\"",
-                           "f.csv:1:31: the header row lacks the column \"alarm on\"",
-                           "f.csv:1:31: the header row lacks the column \"invert mask\"",
-                           "f.csv:1:31: the header row lacks the column \"select mask\"",
-                           "f.csv:1:31: the header row lacks the column \"priority\"",
-                           "f.csv:1:31: the header row lacks the column \"ack type\"",
-                           "f.csv:1:31: the header row lacks the column \"area\"",
-                           "f.csv:1:31: the header row lacks the column \"description\"",
-                           "f.csv:1:31: the header row lacks the column \"log\""};
+        // A table may leave out the settings it does not change.
+        QTest::newRow("header") << QByteArray("variable,data type,alarm,color\r\n")
+                                << QStringList{"f.csv:1:26: unknown column \"color\""};
         // The fields beyond one per column are counted, not each reported.
         QTest::newRow("a header with more fields than columns")
             << AlarmCsv::columnNames().join(QLatin1Char(',')).toUtf8() + ",,x,y\r\n" + good

@@ -524,7 +524,9 @@ private slots:
                                                              11)
                                                << 2 << "%1:1:1: the field holds a NUL character\n";
         QTest::newRow("not UTF-8") << QString() << QByteArray("variable\nTemp\xE9rature") << 2
-                                   << "%1:2:1: the field is not valid UTF-8\n";
+                                   << "%1:2:1: not UTF-8: it looks like Windows-1252 at line 2; "
+                                      "save the table as UTF-8 (\"CSV UTF-8\" in the "
+                                      "spreadsheet)\n";
         QTest::newRow("a quote that never ends") << QString() << QByteArray("\"variable,alarm\n")
                                                  << 2 << "%1:1:1: a quoted field that never ends\n";
         QTest::newRow("a table with a fault") << QString() << QByteArray("variable,colour\n") << 1
