@@ -69,7 +69,7 @@ bool read(const QString &path, QByteArray &bytes, QString &error)
 }
 
 bool exportAlarms(const QString &path, const Project &project, const QList<int> &rows,
-                  QString &error)
+                  QString &error, const CsvDialect &dialect)
 {
     // Written as it is made; a table that would not import again is not
     // committed, so the file stays as it was.
@@ -77,7 +77,7 @@ bool exportAlarms(const QString &path, const Project &project, const QList<int> 
     const bool saved = SafeSave::save(
         path,
         [&](QIODevice &out, QString &problem) {
-            if (!AlarmCsv::exportAlarms(out, project, rows, &unwritable)) {
+            if (!AlarmCsv::exportAlarms(out, project, rows, &unwritable, dialect)) {
                 problem = out.errorString();
                 return false;
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app/CsvDialect.h"
 #include "host/app/Project.h"
 
 #include <QByteArray>
@@ -18,7 +19,7 @@ bool read(const QString &path, QByteArray &bytes, QString &error);
 // empty) to path. A table that its own import would refuse, or read onto
 // another variable, is not written: the error names every reason.
 bool exportAlarms(const QString &path, const Project &project, const QList<int> &rows,
-                  QString &error);
+                  QString &error, const CsvDialect &dialect = CsvDialect::standard());
 
 } // namespace AlarmCsvFile
 

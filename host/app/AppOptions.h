@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/app/CsvDialect.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +20,9 @@ struct AppOptions {
     QString screenshotFolder; // set: render pictures there, then exit
     bool modeFlag = false;
     Tool tool = Tool::None;
-    QString csvPath;     // the table a tool writes or reads
-    bool dryRun = false; // import: check and summarise only
+    QString csvPath;       // the table a tool writes or reads
+    bool dryRun = false;   // import: check and summarise only
+    CsvDialect csvDialect; // export: how the table separates and writes numbers
     bool showHelp = false;
     bool showVersion = false;
 

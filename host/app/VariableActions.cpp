@@ -120,13 +120,18 @@ void VariableActions::pasteAlarmSettings()
 void VariableActions::chooseExport(bool selectionOnly)
 {
     const QString folder = QFileInfo(m_window->windowFilePath()).absolutePath();
+    const QString standard = tr("Tables (*.csv)");
+    const QString german = tr("Tables for a spreadsheet in German: semicolons, decimal commas "
+                              "(*.csv)");
+    QString selected;
     const QString chosen = QFileDialog::getSaveFileName(
         m_window, tr("Export alarm settings"),
         QDir(folder).filePath(QFileInfo(m_window->windowFilePath()).completeBaseName() +
                               QStringLiteral("-alarms.csv")),
-        tr("Tables (*.csv)"));
+        standard + QStringLiteral(";;") + german, &selected);
     if (!chosen.isEmpty())
-        exportTo(chosen, selectionOnly);
+        exportTo(chosen, selectionOnly,
+                 selected == german ? CsvDialect::german() : CsvDialect::standard());
 }
 
 void VariableActions::chooseImport()
@@ -138,13 +143,13 @@ void VariableActions::chooseImport()
         importFrom(chosen);
 }
 
-bool VariableActions::exportTo(const QString &path, bool selectionOnly)
+bool VariableActions::exportTo(const QString &path, bool selectionOnly, const CsvDialect &dialect)
 {
     QString error;
     const QList<int> rows = selectionOnly ? selectedRows() : QList<int>();
     if (selectionOnly && rows.isEmpty())
         return false;
-    if (!AlarmCsvFile::exportAlarms(path, m_model->project(), rows, error)) {
+    if (!AlarmCsvFile::exportAlarms(path, m_model->project(), rows, error, dialect)) {
         m_window->showError(error);
         return false;
     }

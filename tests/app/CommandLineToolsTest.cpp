@@ -225,6 +225,23 @@ private slots:
             QVERIFY(result.err.startsWith(project + QLatin1Char(':')));
     }
 
+    // A table for a spreadsheet in German, edited there, imports back.
+    void germanExportImports()
+    {
+        QCOMPARE(run({QStringLiteral("--export-alarms"), project, csv,
+                      QStringLiteral("--csv-dialect"), QStringLiteral("german")})
+                     .status,
+                 0);
+        const QByteArray table = readAll(csv);
+        QVERIFY(table.startsWith("\xEF\xBB\xBFvariable;data type;alarm;"));
+        writeAll(csv, QByteArray(table).replace(";Tank high;85;", ";Tank high;87,5;"));
+        const Result result = run({QStringLiteral("--import-alarms"), project, csv});
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.out.startsWith(QStringLiteral("1 setting(s) change in 1 variable(s).\n"
+                                                      "TankLevel\n  HI: limit 85 -> 87.5\n")),
+                 qPrintable(result.out + result.err));
+    }
+
     // Export, edit, import: a dry run and a faulty table leave the project
     // as it was; a clean one is saved, and checks clean.
     void exportEditImport()
