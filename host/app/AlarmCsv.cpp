@@ -2,7 +2,10 @@
 
 #include "host/app/AlarmCsvChecker.h"
 #include "host/app/AlarmCsvColumns.h"
+#include "host/app/AlarmExportChecks.h"
 #include "host/app/AlarmReader.h"
+#include "host/app/AlarmWorkbookImport.h"
+#include "host/app/AlarmWorkbookReader.h"
 #include "host/app/CsvCells.h"
 #include "host/app/CsvRecordWriter.h"
 #include "host/app/CsvTable.h"
@@ -24,8 +27,6 @@
 #include <utility>
 #include <vector>
 
-#include <xxhash.h>
-
 #ifdef Q_OS_LINUX
 #include <sched.h>
 #endif
@@ -38,6 +39,7 @@ namespace AlarmCsv {
 namespace {
 using namespace variable::dialog::plugins;
 using namespace AlarmCsvColumns;
+using namespace AlarmExportChecks;
 
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(AlarmCsv)
@@ -230,69 +232,6 @@ QStringList columnNames()
 }
 
 namespace {
-// For each variable, whether another variable has the same name: its names'
-// hashes sorted, and only the names of equal hashes compared (a hash table
-// of 10 000 names cost more than the rest of the check).
-std::vector<bool> sharedNames(const Project &project)
-{
-    const int count = project.variables.size();
-    std::vector<std::pair<XXH64_hash_t, int>> hashes;
-    hashes.reserve(static_cast<std::size_t>(count));
-    for (int row = 0; row < count; ++row) {
-        const QString &name = project.variables.at(row).name;
-        hashes.emplace_back(XXH3_64bits(name.constData(), sizeof(QChar) * name.size()), row);
-    }
-    std::sort(hashes.begin(), hashes.end());
-    std::vector<bool> shared(static_cast<std::size_t>(count), false);
-    for (auto first = hashes.cbegin(); first != hashes.cend();) {
-        auto end = first + 1;
-        while (end != hashes.cend() && end->first == first->first)
-            ++end;
-        for (auto a = first; a != end; ++a)
-            for (auto b = a + 1; b != end; ++b)
-                if (project.variables.at(a->second).name == project.variables.at(b->second).name)
-                    shared[a->second] = shared[b->second] = true;
-        first = end;
-    }
-    return shared;
-}
-
-// Why the variable's name cannot stand in the table, or nothing. Import finds
-// a variable by its name, which must be the one variable of that name, and
-// refuses a field with a NUL character.
-QString nameFault(const Project &project, int row, const std::vector<bool> &shared)
-{
-    const QString &name = project.variables.at(row).name;
-    if (name.contains(QChar(0)))
-        return Text::tr("variable \"%1\": the name holds a NUL character").arg(name);
-    const auto ascii = [](const QString &text) {
-        for (const QChar c : text)
-            if (c.unicode() >= 0x80)
-                return false;
-        return true;
-    };
-    if (!ascii(name) && CsvCells::textOf(name.toUtf8().toStdString()) != name)
-        return Text::tr("variable \"%1\": the name is not valid Unicode text").arg(name);
-    if (shared[static_cast<std::size_t>(row)])
-        return Text::tr("variable \"%1\": another variable has the same name").arg(name);
-    return QString();
-}
-
-// The numbers of the alarm that import would refuse.
-void numberFaults(const Variable &variable, const AlarmSetting &alarm, QStringList &out)
-{
-    const auto check = [&](int column, double value) {
-        if (hasColumn(alarm.kind, column) && !std::isfinite(value))
-            out.append(Text::tr("variable \"%1\", alarm %2: the %3 is %4, not a finite number")
-                           .arg(variable.name, alarm.key,
-                                QLatin1String(AlarmCsvColumns::name(column)),
-                                NumberText::fromDouble(value)));
-    };
-    check(LimitColumn, alarm.limit);
-    check(DeadbandColumn, alarm.deadband);
-    check(ChangeColumn, alarm.change);
-}
-
 // Variables whose alarms were read, to be made into rows on another thread.
 // The alarms are the reader's own where it keeps them: a copy of each would
 // have every thread at the same reference counts.
@@ -460,6 +399,9 @@ int Import::settingCount() const
 
 Import importAlarms(const Project &project, const QByteArray &bytes, const QString &fileName)
 {
+    // No table begins as a zip container does.
+    if (AlarmWorkbookReader::isWorkbook(bytes))
+        return AlarmWorkbookImport::importAlarms(project, bytes, fileName);
     AlarmCsvChecker checker(project, fileName);
     const CsvDialectRecognition::Recognised table =
         CsvDialectRecognition::recognise(bytes, isColumnName);

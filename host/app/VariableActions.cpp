@@ -123,22 +123,27 @@ void VariableActions::chooseExport(bool selectionOnly)
     const QString standard = tr("Tables (*.csv)");
     const QString german = tr("Tables for a spreadsheet in German: semicolons, decimal commas "
                               "(*.csv)");
+    const QString workbook = tr("Workbooks (*.xlsx)");
     QString selected;
-    const QString chosen = QFileDialog::getSaveFileName(
+    QString chosen = QFileDialog::getSaveFileName(
         m_window, tr("Export alarm settings"),
         QDir(folder).filePath(QFileInfo(m_window->windowFilePath()).completeBaseName() +
                               QStringLiteral("-alarms.csv")),
-        standard + QStringLiteral(";;") + german, &selected);
-    if (!chosen.isEmpty())
-        exportTo(chosen, selectionOnly,
-                 selected == german ? CsvDialect::german() : CsvDialect::standard());
+        QStringList{standard, german, workbook}.join(QStringLiteral(";;")), &selected);
+    if (chosen.isEmpty())
+        return;
+    // The name says which it is: a workbook chosen is given its ending.
+    if (selected == workbook && !AlarmCsvFile::isWorkbook(chosen))
+        chosen += QStringLiteral(".xlsx");
+    exportTo(chosen, selectionOnly,
+             selected == german ? CsvDialect::german() : CsvDialect::standard());
 }
 
 void VariableActions::chooseImport()
 {
     const QString chosen = QFileDialog::getOpenFileName(
         m_window, tr("Import alarm settings"), QFileInfo(m_window->windowFilePath()).absolutePath(),
-        tr("Tables (*.csv)"));
+        tr("Tables and workbooks (*.csv *.xlsx)"));
     if (!chosen.isEmpty())
         importFrom(chosen);
 }

@@ -177,6 +177,19 @@ private slots:
         dialog->reject();
     }
 
+    void workbookExportImportsBack()
+    {
+        const QString path = dir.filePath(QStringLiteral("alarms.xlsx"));
+        variableActions(*window)->selectRows({0});
+        QVERIFY(variableActions(*window)->exportTo(path, true));
+        QVERIFY(readAll(path).startsWith("PK\x03\x04"));
+        ImportDialog *dialog = variableActions(*window)->importFrom(path);
+        QVERIFY(dialog);
+        QCOMPARE(namedChild<QLabel>(dialog, "importHeadline")->text(),
+                 QStringLiteral("The table changes nothing."));
+        dialog->reject();
+    }
+
     void exportOfTheSelection()
     {
         const QString path = dir.filePath(QStringLiteral("some.csv"));
