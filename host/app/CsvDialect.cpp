@@ -176,12 +176,14 @@ Recognised recognise(const QByteArray &bytes, bool (*knownColumn)(QStringView na
     // A spreadsheet that read the file as Windows-1252 shows its mark as
     // these three characters, and every other character outside ASCII as
     // two or three as well.
-    if (headerText.startsWith(QStringLiteral("\u00EF\u00BB\u00BF"))) {
+    const QString misreadMark = QStringLiteral("\u00EF\u00BB\u00BF");
+    if (headerText.startsWith(misreadMark) ||
+        headerText.startsWith(QLatin1Char('"') + misreadMark)) {
         result.fault = Text::tr("the header row begins with \"%1\", a UTF-8 byte-order mark "
                                 "read as Windows-1252: the spreadsheet opened the table in the "
                                 "wrong character set, so its texts are altered. Open the "
                                 "exported table as UTF-8 and save it again")
-                           .arg(headerText.left(3));
+                           .arg(misreadMark);
         return result;
     }
 
