@@ -148,7 +148,7 @@ private slots:
                    "opened the table in the wrong character set, so its texts are "
                    "altered. Open the exported table as UTF-8 and save it again");
         QTest::newRow("a mark read as Windows-1252, quoted")
-            << "\"\xC3\xAF\xC2\xBB\xC2\xBFvariable\",alarm\r\n"
+            << QByteArray("\"\xC3\xAF\xC2\xBB\xC2\xBFvariable\",alarm\r\n")
             << QString::fromUtf8(
                    "d.csv:1:1: the header row begins with \"\xC3\xAF\xC2\xBB\xC2\xBF\", "
                    "a UTF-8 byte-order mark read as Windows-1252: the spreadsheet "
