@@ -88,7 +88,9 @@ void setUp(QCommandLineParser &parser, const Options &options)
         Text::tr("The project file to open (default: your copy of the sample project)."),
         QStringLiteral("[project]"));
     parser.addPositionalArgument(
-        QStringLiteral("csv"), Text::tr("With --export-alarms and --import-alarms: the CSV file."),
+        QStringLiteral("csv"),
+        Text::tr("With --export-alarms and --import-alarms: the CSV table, or the workbook "
+                 "when it ends in .xlsx."),
         QStringLiteral("[csv]"));
 }
 } // namespace
