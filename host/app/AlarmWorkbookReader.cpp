@@ -61,6 +61,11 @@ int columnOf(QStringView reference)
     return column;
 }
 
+QStringView localName(QStringView qualified)
+{
+    return qualified.mid(qualified.indexOf(QLatin1Char(':')) + 1);
+}
+
 // The path in the container of a relationship's target from xl/.
 QString partPath(const QString &target)
 {
@@ -85,6 +90,9 @@ public:
     XmlPart(zip_t *archive, const QString &path) : m_path(path)
     {
         m_file = zip_fopen(archive, path.toUtf8().constData(), 0);
+        // The parts use one namespace each; resolving them costs a sheet's
+        // reading a good share of its time.
+        m_xml.setNamespaceProcessing(false);
     }
     ~XmlPart()
     {
@@ -121,6 +129,8 @@ public:
         }
     }
     QXmlStreamReader &xml() { return m_xml; }
+    // The element's name without its namespace's prefix.
+    QStringView name() const { return localName(m_xml.qualifiedName()); }
     // Why the part could not be read, after next() said Invalid.
     QString fault() const
     {
@@ -141,7 +151,7 @@ public:
             switch (next()) {
             case QXmlStreamReader::StartElement:
                 ++depth;
-                if (m_xml.name() == QLatin1String("rPh"))
+                if (name() == QLatin1String("rPh"))
                     phonetic = depth;
                 break;
             case QXmlStreamReader::EndElement:
@@ -218,13 +228,13 @@ bool AlarmWorkbookReader::open(const QByteArray &bytes, const QString &wanted, Q
                 error = Text::tr("xl/workbook.xml: %1").arg(book.fault());
                 return false;
             }
-            if (token == QXmlStreamReader::StartElement &&
-                book.xml().name() == QLatin1String("sheet")) {
+            if (token == QXmlStreamReader::StartElement && book.name() == QLatin1String("sheet")) {
                 Sheet sheet;
                 for (const QXmlStreamAttribute &attribute : book.xml().attributes()) {
-                    if (attribute.name() == QLatin1String("name"))
+                    const QStringView name = localName(attribute.qualifiedName());
+                    if (name == QLatin1String("name"))
                         sheet.name = attribute.value().toString();
-                    else if (attribute.name() == QLatin1String("id"))
+                    else if (name == QLatin1String("id"))
                         sheet.relation = attribute.value().toString();
                 }
                 sheets.append(sheet);
@@ -246,7 +256,7 @@ bool AlarmWorkbookReader::open(const QByteArray &bytes, const QString &wanted, Q
                 return false;
             }
             if (token != QXmlStreamReader::StartElement ||
-                relations.xml().name() != QLatin1String("Relationship"))
+                relations.name() != QLatin1String("Relationship"))
                 continue;
             const QXmlStreamAttributes attributes = relations.xml().attributes();
             const QString target = partPath(attributes.value(QLatin1String("Target")).toString());
@@ -278,7 +288,7 @@ bool AlarmWorkbookReader::sharedStrings(const QString &path, QString &error)
     QXmlStreamReader::TokenType token;
     QString text;
     while ((token = part.next()) != QXmlStreamReader::EndDocument) {
-        if (token == QXmlStreamReader::StartElement && part.xml().name() == QLatin1String("si")) {
+        if (token == QXmlStreamReader::StartElement && part.name() == QLatin1String("si")) {
             if (!part.elementText(text))
                 token = QXmlStreamReader::Invalid;
             else
@@ -310,7 +320,7 @@ bool AlarmWorkbookReader::readRows(const RowHandler &row, QString &error)
     while ((token = part.next()) != QXmlStreamReader::EndDocument) {
         if (token == QXmlStreamReader::Invalid)
             return fail(part.fault());
-        if (token == QXmlStreamReader::EndElement && part.xml().name() == QLatin1String("row")) {
+        if (token == QXmlStreamReader::EndElement && part.name() == QLatin1String("row")) {
             while (!cells.empty() && cells.back().isEmpty())
                 cells.pop_back();
             if (!cells.empty())
@@ -319,16 +329,18 @@ bool AlarmWorkbookReader::readRows(const RowHandler &row, QString &error)
         }
         if (token != QXmlStreamReader::StartElement)
             continue;
+        const QStringView element = part.name();
+        const bool isRow = element == QLatin1String("row");
+        if (!isRow && element != QLatin1String("c"))
+            continue;
         const QXmlStreamAttributes attributes = part.xml().attributes();
-        if (part.xml().name() == QLatin1String("row")) {
+        if (isRow) {
             const QStringView number = attributes.value(QLatin1String("r"));
             line = number.isEmpty() ? line + 1 : number.toInt();
             column = 0;
             cells.clear();
             continue;
         }
-        if (part.xml().name() != QLatin1String("c"))
-            continue;
         const QStringView reference = attributes.value(QLatin1String("r"));
         column = reference.isEmpty() ? column + 1 : columnOf(reference);
         if (column < 1 || column > sheetColumns)
@@ -346,7 +358,7 @@ bool AlarmWorkbookReader::readRows(const RowHandler &row, QString &error)
             if (token == QXmlStreamReader::EndElement) {
                 --depth;
             } else if (token == QXmlStreamReader::StartElement) {
-                const QStringView name = part.xml().name();
+                const QStringView name = part.name();
                 if (name == QLatin1String("v") || name == QLatin1String("is")) {
                     if (!part.elementText(value))
                         return fail(part.fault());
