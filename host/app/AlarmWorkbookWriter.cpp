@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -88,6 +89,17 @@ QString textOf(const Row &row, const Project &project, int column)
     }
 }
 
+// The library writes a character XML cannot hold as "_xHHHH_", which a
+// spreadsheet reads back as the character; a text that holds such a form
+// itself has its underscore written so ("_x005F_"), to read back as it was.
+QByteArray cellText(const QString &text)
+{
+    static const QRegularExpression escapeLike(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
+    if (!text.contains(QLatin1String("_x")))
+        return text.toUtf8();
+    return QString(text).replace(escapeLike, QStringLiteral("_x005F_")).toUtf8();
+}
+
 class Writer {
 public:
     Writer(const Project &project, lxw_workbook *book) : m_project(project), m_book(book) {}
@@ -125,7 +137,7 @@ lxw_error Writer::cell(lxw_worksheet *sheet, lxw_row_t line, int column, const R
     case PriorityColumn:
         return worksheet_write_number(sheet, line, col, alarm.priority, nullptr);
     default: {
-        const QByteArray text = textOf(row, m_project, column).toUtf8();
+        const QByteArray text = cellText(textOf(row, m_project, column));
         // An empty string would be a cell of its own; a blank reads back
         // the same.
         if (text.isEmpty())
@@ -152,7 +164,7 @@ lxw_error Writer::choices(const QStringList &ackTypes, const QStringList &alarmO
                 error = worksheet_write_string(sheet, 0, column, name(titles[column]), nullptr);
             else if (line <= list.size())
                 error = worksheet_write_string(sheet, static_cast<lxw_row_t>(line), column,
-                                               list.at(line - 1).toUtf8().constData(), nullptr);
+                                               cellText(list.at(line - 1)).constData(), nullptr);
         }
     worksheet_hide(sheet);
     m_ackTypes = ackTypes.size();

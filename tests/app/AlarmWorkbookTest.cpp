@@ -78,6 +78,10 @@ private slots:
         Project formulas = project;
         formulas.variables[0].properties.putString("Alarming:HiHi:Name", "=1+1");
         formulas.variables[0].properties.putString("Alarming:Hi:Name", "'=2");
+        // Characters XML cannot hold, and a text that looks like the form
+        // the workbook writes them in.
+        formulas.variables[0].properties.putString("Alarming:Lo:Description",
+                                                   "a\x01b\r\nc_x0041_d_x00");
         QVERIFY2(AlarmCsvFile::exportAlarms(path, formulas, {0}, error), qPrintable(error));
         QVERIFY(AlarmCsvFile::read(path, bytes, error));
         const QByteArray sheet = partOf(bytes, QStringLiteral("xl/worksheets/sheet1.xml"));
