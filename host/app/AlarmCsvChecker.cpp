@@ -448,6 +448,11 @@ bool AlarmCsvChecker::number(int column, double &out)
             out = read;
         return true;
     }
+    // So is the shown form of a number near the largest: rounded to the
+    // digits shown, it lies beyond what a double holds.
+    char shown[32];
+    if (digits == std::string_view(shown, static_cast<std::size_t>(shownDigits(out, shown))))
+        return true;
     fault(column, (m_decimalComma
                        ? Text::tr("\"%1\": expected a number with a decimal comma or point, "
                                   "found \"%2\"")

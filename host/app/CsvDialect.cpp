@@ -103,7 +103,7 @@ constexpr int lookedAt = 64 * 1024;
 QByteArray lineAt(const QByteArray &bytes, int offset)
 {
     const char *const from = bytes.constData() + offset;
-    const int rest = std::min(bytes.size() - offset, lookedAt);
+    const int rest = std::min(static_cast<int>(bytes.size()) - offset, lookedAt);
     const char *const found = static_cast<const char *>(std::memchr(from, '\n', rest));
     QByteArray line(from, found ? static_cast<int>(found - from) : rest);
     if (line.endsWith('\r'))

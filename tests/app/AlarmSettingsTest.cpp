@@ -609,6 +609,22 @@ private slots:
         QCOMPARE(reader.read(project.variables.at(0)).alarms.at(0).deadband, 1.1);
     }
 
+    // The largest numbers show rounded beyond what a double holds: the
+    // export's text of them stands for them.
+    void largestNumbersImportBack()
+    {
+        Project project = sample();
+        RefPropertySet &properties = project.variables[0].properties;
+        properties.putDouble("Alarming:HiHi:Limit", std::numeric_limits<double>::max());
+        properties.putDouble("Alarming:ROC:ROCChange", -std::numeric_limits<double>::max());
+        const QByteArray exported = AlarmCsv::exportAlarms(project);
+        QVERIFY(exported.contains(",1.79769313486232e+308,"));
+        QVERIFY(exported.contains(",-1.79769313486232e+308,"));
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(project, exported, "m.csv");
+        QCOMPARE(import.problems, QStringList());
+        QVERIFY(import.changes.isEmpty());
+    }
+
     // A row for a variable without the Alarming settings includes them.
     void importIncludesTheCategory()
     {
