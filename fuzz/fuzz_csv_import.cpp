@@ -92,8 +92,8 @@ const QString fileName = QStringLiteral("alarms.csv");
 // file alone when it is no workbook.
 void requireWellReported(const AlarmCsv::Import &import)
 {
-    static const QRegularExpression where(QStringLiteral(
-        "^alarms\\.csv(:[1-9][0-9]*:[1-9][0-9]*|:[^\\n]*![A-Z]+[1-9][0-9]*)?: \\S"));
+    static const QRegularExpression where(
+        QStringLiteral("^alarms\\.csv(:[1-9][0-9]*:[1-9][0-9]*|:[^\\n]*![A-Z]+[1-9][0-9]*)?: \\S"));
     if (import.problems.isEmpty())
         return;
     require(import.changes.isEmpty());
