@@ -34,6 +34,8 @@ struct Text {
 const std::string category = "Alarming";
 // What a cell of a workbook holds at most.
 constexpr int cellCharacters = 32767;
+// What a spreadsheet's list of choices in data validation holds.
+constexpr int listCharacters = 255;
 // Columns wider than this would hide the others; the text stays whole.
 constexpr double widestColumn = 60;
 
@@ -108,13 +110,10 @@ public:
 
 private:
     lxw_error cell(lxw_worksheet *sheet, lxw_row_t line, int column, const Row &row);
-    lxw_error choices(const QStringList &ackTypes, const QStringList &alarmOn);
     lxw_error validate(lxw_worksheet *sheet, lxw_row_t last);
 
     const Project &m_project;
     lxw_workbook *m_book;
-    int m_ackTypes = 0;
-    int m_alarmOn = 0;
 };
 
 lxw_error Writer::cell(lxw_worksheet *sheet, lxw_row_t line, int column, const Row &row)
@@ -147,31 +146,6 @@ lxw_error Writer::cell(lxw_worksheet *sheet, lxw_row_t line, int column, const R
     }
 }
 
-lxw_error Writer::choices(const QStringList &ackTypes, const QStringList &alarmOn)
-{
-    lxw_worksheet *sheet = workbook_add_worksheet(m_book, choicesSheetName().toUtf8().constData());
-    if (!sheet)
-        return LXW_ERROR_MEMORY_MALLOC_FAILED;
-    // Row by row, as a sheet of constant memory is written.
-    const std::array<const QStringList *, 2> lists = {&ackTypes, &alarmOn};
-    const std::array<int, 2> titles = {AckTypeColumn, AlarmOnColumn};
-    const int lines = std::max(ackTypes.size(), alarmOn.size());
-    lxw_error error = LXW_NO_ERROR;
-    for (int line = 0; line <= lines && error == LXW_NO_ERROR; ++line)
-        for (lxw_col_t column = 0; column < 2 && error == LXW_NO_ERROR; ++column) {
-            const QStringList &list = *lists[column];
-            if (line == 0)
-                error = worksheet_write_string(sheet, 0, column, name(titles[column]), nullptr);
-            else if (line <= list.size())
-                error = worksheet_write_string(sheet, static_cast<lxw_row_t>(line), column,
-                                               cellText(list.at(line - 1)).constData(), nullptr);
-        }
-    worksheet_hide(sheet);
-    m_ackTypes = ackTypes.size();
-    m_alarmOn = alarmOn.size();
-    return error;
-}
-
 lxw_error Writer::validate(lxw_worksheet *sheet, lxw_row_t last)
 {
     const auto range = [&](int column, lxw_data_validation &rule) {
@@ -180,22 +154,28 @@ lxw_error Writer::validate(lxw_worksheet *sheet, lxw_row_t last)
     };
     lxw_error error = LXW_NO_ERROR;
     // The lists offer the project's choices; another text stays possible,
-    // as the page keeps what a project holds.
-    const auto list = [&](int column, int count, const char *sheetColumn) {
-        if (count == 0 || error != LXW_NO_ERROR)
+    // as the page keeps what a project holds. A spreadsheet holds a list of
+    // at most 255 characters, commas included: a longer one is not offered.
+    const auto list = [&](int column, const QString &suffix) {
+        const QStringList choices = choicesEndingIn(m_project, suffix);
+        if (choices.isEmpty() || choices.join(QLatin1Char(',')).size() > listCharacters ||
+            error != LXW_NO_ERROR)
             return;
-        QByteArray formula = QStringLiteral("=%1!$%2$2:$%2$%3")
-                                 .arg(choicesSheetName(), QLatin1String(sheetColumn))
-                                 .arg(count + 1)
-                                 .toUtf8();
+        std::vector<QByteArray> texts;
+        std::vector<char *> pointers;
+        for (const QString &choice : choices)
+            texts.push_back(choice.toUtf8());
+        for (QByteArray &text : texts)
+            pointers.push_back(text.data());
+        pointers.push_back(nullptr);
         lxw_data_validation rule{};
-        rule.validate = LXW_VALIDATION_TYPE_LIST_FORMULA;
-        rule.value_formula = formula.data();
+        rule.validate = LXW_VALIDATION_TYPE_LIST;
+        rule.value_list = pointers.data();
         rule.error_type = LXW_VALIDATION_ERROR_TYPE_WARNING;
         error = range(column, rule);
     };
-    list(AckTypeColumn, m_ackTypes, "A");
-    list(AlarmOnColumn, m_alarmOn, "B");
+    list(AckTypeColumn, QStringLiteral(":AckType"));
+    list(AlarmOnColumn, QStringLiteral(":AlarmOn"));
     // The ranges import and the page hold the numbers to.
     const auto between = [&](int column, std::uint8_t type, double low, double high) {
         if (error != LXW_NO_ERROR)
@@ -246,9 +226,6 @@ lxw_error Writer::write(const std::vector<Row> &rows)
                 error = cell(sheet, line, column, row);
         ++line;
     }
-    if (error == LXW_NO_ERROR)
-        error = choices(choicesEndingIn(m_project, QStringLiteral(":AckType")),
-                        choicesEndingIn(m_project, QStringLiteral(":AlarmOn")));
     if (error == LXW_NO_ERROR && !rows.empty())
         error = validate(sheet, static_cast<lxw_row_t>(rows.size()));
     return error;
@@ -274,11 +251,6 @@ void textFaults(const Project &project, const Row &row, QStringList &out)
 QString sheetName()
 {
     return QStringLiteral("Alarms");
-}
-
-QString choicesSheetName()
-{
-    return QStringLiteral("Choices");
 }
 
 bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &rows,

@@ -19,9 +19,8 @@ namespace app {
 // page's ranges (priority, deadband). Texts are texts: no apostrophe needed.
 namespace AlarmWorkbookWriter {
 
-// The alarms' sheet, which import looks for first; the sheet of the lists.
+// The alarms' sheet, which import looks for first.
 QString sheetName();
-QString choicesSheetName();
 
 // Writes the workbook of the variables in rows (every variable when empty)
 // into device. What a workbook cannot hold so that its import reads it

@@ -163,7 +163,7 @@ import sys, openpyxl
 book = openpyxl.load_workbook(sys.argv[1])
 sheet = book.worksheets[0]
 assert sheet.title == "Alarms", sheet.title
-assert book["Choices"].sheet_state == "hidden"
+assert len(book.worksheets) == 1
 header = [cell.value for cell in sheet[1]]
 assert header[:3] == ["variable", "data type", "alarm"], header
 rows = {(row[0].value, row[2].value): row for row in sheet.iter_rows(min_row=2)}
@@ -178,9 +178,9 @@ assert bits[11].data_type == "s" and bits[11].value == "0x000000ff", bits[11].va
 assert sheet.freeze_panes == "A2", sheet.freeze_panes
 assert sheet.column_dimensions["P"].width > sheet.column_dimensions["C"].width
 rules = {str(rule.sqref): rule for rule in sheet.data_validations.dataValidation}
-assert rules["N2:N18"].type == "list" and rules["N2:N18"].formula1 == "Choices!$A$2:$A$3"
-assert [c.value for c in book["Choices"]["A"] if c.value][1:] == ["Auto", "Manual"]
+assert rules["N2:N18"].type == "list" and rules["N2:N18"].formula1 == '"Auto,Manual"'
 assert rules["J2:J18"].type == "list"
+assert rules["J2:J18"].formula1 == '"Any,All,None,High,Low"', rules["J2:J18"].formula1
 def rule(cells):
     return rules[cells].type, str(rules[cells].formula1), str(rules[cells].formula2)
 assert rule("M2:M18") == ("whole", "0", "1000"), rule("M2:M18")
