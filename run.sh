@@ -18,11 +18,13 @@ mode=${1:-app}
 qt=${QT:-5}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev libsimdjson-dev libxxhash-dev strace poppler-utils python3"
+common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev libsimdjson-dev libxxhash-dev strace poppler-utils python3 libxlsxwriter-dev libzip-dev"
 qt5_packages="qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n"
 qt6_packages="qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev"
 wine_packages="wine wine64 g++-mingw-w64-x86-64"
 package_packages="dpkg-dev lintian appstream"
+# The spreadsheets the workbook and table tests round-trip through.
+spreadsheet_packages="libreoffice-calc-nogui python3-openpyxl"
 
 install_missing() {
   local missing=()
@@ -80,6 +82,8 @@ app)
   echo "Built. The host application ($app) is not part of the build yet; run './run.sh test' for the tests."
   ;;
 test)
+  # shellcheck disable=SC2086
+  install_missing $spreadsheet_packages
   build_native
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
   ;;
@@ -145,6 +149,8 @@ asan)
   # Optimised a little and with line tables only: the build is part of CI.
   BUILD_DIR=${BUILD_DIR:-build/asan} CMAKE_ARGS="-DALARMING_SANITIZE=address,undefined \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DCMAKE_CXX_FLAGS=-g1 ${CMAKE_ARGS:-}" build_native
+  # shellcheck disable=SC2086
+  install_missing $spreadsheet_packages
   sanitizer_environment
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
   ;;

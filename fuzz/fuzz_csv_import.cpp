@@ -87,11 +87,13 @@ Variable variableFrom(FuzzedDataProvider &input, int index)
 
 const QString fileName = QStringLiteral("alarms.csv");
 
-// An import with faults changes nothing and names each fault where it is.
+// An import with faults changes nothing and names each fault where it is:
+// at a line and column of a table, at a cell of a workbook's sheet, or the
+// file alone when it is no workbook.
 void requireWellReported(const AlarmCsv::Import &import)
 {
     static const QRegularExpression where(
-        QStringLiteral("^alarms\\.csv:[1-9][0-9]*:[1-9][0-9]*: \\S"));
+        QStringLiteral("^alarms\\.csv(:[1-9][0-9]*:[1-9][0-9]*|:[^\\n]*![A-Z]+[1-9][0-9]*)?: \\S"));
     if (import.problems.isEmpty())
         return;
     require(import.changes.isEmpty());

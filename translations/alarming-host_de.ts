@@ -168,6 +168,10 @@
         <source>%1: %2; the stored text stays as it is</source>
         <translation>%1: %2; der gespeicherte Text bleibt, wie er ist</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: expected a number with a decimal comma or point, found &quot;%2&quot;</source>
+        <translation>„%1“: erwartet wird eine Zahl mit Dezimalkomma oder -punkt, gefunden „%2“</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCsvFile</name>
@@ -184,6 +188,81 @@
     <message>
         <source>%1: cannot read the table: at %2 bytes it is larger than the %3 bytes a table may have</source>
         <translation>%1: die Tabelle lässt sich nicht lesen: mit %2 Bytes ist sie größer als die %3 Bytes, die eine Tabelle haben darf</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWorkbook</name>
+    <message>
+        <source>the sheet is empty: expected a header row</source>
+        <translation>das Blatt ist leer: erwartet wird eine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 bytes</source>
+        <translation>entpackt ist es größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>not valid XML at line %1: %2</source>
+        <translation>kein gültiges XML in Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>not a workbook: %1</source>
+        <translation>keine Arbeitsmappe: %1</translation>
+    </message>
+    <message>
+        <source>not a workbook: it has no part xl/workbook.xml</source>
+        <translation>keine Arbeitsmappe: ihr fehlt der Teil xl/workbook.xml</translation>
+    </message>
+    <message>
+        <source>xl/workbook.xml: %1</source>
+        <translation>xl/workbook.xml: %1</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet</source>
+        <translation>die Arbeitsmappe hat kein Blatt</translation>
+    </message>
+    <message>
+        <source>xl/_rels/workbook.xml.rels: %1</source>
+        <translation>xl/_rels/workbook.xml.rels: %1</translation>
+    </message>
+    <message>
+        <source>the workbook does not say where its sheet &quot;%1&quot; is</source>
+        <translation>die Arbeitsmappe gibt nicht an, wo ihr Blatt „%1“ liegt</translation>
+    </message>
+    <message>
+        <source>the workbook lacks its sheet &quot;%1&quot; (%2)</source>
+        <translation>der Arbeitsmappe fehlt ihr Blatt „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>the sheet &quot;%1&quot;: %2</source>
+        <translation>das Blatt „%1“: %2</translation>
+    </message>
+    <message>
+        <source>the cell &quot;%1&quot; is beyond the sheet&apos;s columns</source>
+        <translation>die Zelle „%1“ liegt jenseits der Spalten eines Blatts</translation>
+    </message>
+    <message>
+        <source>the cell %1 names the shared string &quot;%2&quot;, which the workbook does not have</source>
+        <translation>die Zelle %1 verweist auf die gemeinsame Zeichenkette „%2“, die die Arbeitsmappe nicht hat</translation>
+    </message>
+    <message>
+        <source>variable &quot;%1&quot;, alarm %2: the %3 has %4 characters, more than the %5 a workbook&apos;s cell holds</source>
+        <translation>Variable „%1“, Alarm %2: „%3“ hat %4 Zeichen, mehr als die %5, die eine Zelle einer Arbeitsmappe fasst</translation>
+    </message>
+    <message>
+        <source>%1 alarms are more rows than a sheet holds (%2)</source>
+        <translation>%1 Alarme sind mehr Zeilen, als ein Blatt fasst (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a temporary folder for the workbook: %1</source>
+        <translation>kein temporärer Ordner für die Arbeitsmappe möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot make the workbook</source>
+        <translation>die Arbeitsmappe kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>cannot make the workbook: %1</source>
+        <translation>die Arbeitsmappe kann nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -223,10 +302,6 @@
     <message>
         <source>The project file to open (default: your copy of the sample project).</source>
         <translation>Die zu öffnende Projektdatei (Vorgabe: Ihre Kopie des Beispielprojekts).</translation>
-    </message>
-    <message>
-        <source>With --export-alarms and --import-alarms: the CSV file.</source>
-        <translation>Mit --export-alarms und --import-alarms: die CSV-Datei.</translation>
     </message>
     <message>
         <source>The argument &quot;%1&quot; is not valid in the system&apos;s encoding of file names (bytes shown as \xHH), so no file of that name can be opened or written by this program. Rename the file and try again.</source>
@@ -294,6 +369,22 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <source>--report writes .html or .pdf files; &quot;%1&quot; is neither.</source>
         <translation>--report schreibt .html- oder .pdf-Dateien; „%1“ ist keins von beiden.</translation>
     </message>
+    <message>
+        <source>With --export-alarms: &quot;standard&quot; (commas, decimal points; the default) or &quot;german&quot; (semicolons, decimal commas, for a spreadsheet in German).</source>
+        <translation>Mit --export-alarms: „standard“ (Kommas, Dezimalpunkte; die Vorgabe) oder „german“ (Semikolons, Dezimalkommas, für eine Tabellenkalkulation auf Deutsch).</translation>
+    </message>
+    <message>
+        <source>With --export-alarms and --import-alarms: the CSV table, or the workbook when it ends in .xlsx.</source>
+        <translation>Mit --export-alarms und --import-alarms: die CSV-Tabelle, oder die Arbeitsmappe, wenn der Name auf .xlsx endet.</translation>
+    </message>
+    <message>
+        <source>--csv-dialect goes with --export-alarms only.</source>
+        <translation>--csv-dialect gibt es nur mit --export-alarms.</translation>
+    </message>
+    <message>
+        <source>--csv-dialect takes &quot;standard&quot; or &quot;german&quot;, not &quot;%1&quot;.</source>
+        <translation>--csv-dialect nimmt „standard“ oder „german“, nicht „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundTask</name>
@@ -334,6 +425,57 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>%1: not saved: the project was changed or removed on disk while the import ran. Nothing was imported; run the import again.</source>
         <translation>%1: nicht gespeichert: das Projekt wurde auf dem Datenträger geändert oder entfernt, während der Import lief. Nichts wurde importiert; bitte den Import erneut ausführen.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvDialect</name>
+    <message>
+        <source>semicolons</source>
+        <translation>Semikolons</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>Tabulatoren</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>Kommas</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16, but ends in the middle of a character</source>
+        <translation>die Datei ist UTF-16, endet aber mitten in einem Zeichen</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16, but holds half of a character pair</source>
+        <translation>die Datei ist UTF-16, enthält aber ein halbes Zeichenpaar</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 (%1) without a byte-order mark: save it as UTF-8, or as UTF-16 with the mark</source>
+        <translation>die Datei ist UTF-16 (%1) ohne Byte-Order-Mark: speichern Sie sie als UTF-8 oder als UTF-16 mit der Markierung</translation>
+    </message>
+    <message>
+        <source>the first line asks for the separator &quot;%1&quot;: an alarm table is separated by commas, semicolons or tabs</source>
+        <translation>die erste Zeile verlangt das Trennzeichen „%1“: eine Alarmtabelle wird durch Kommas, Semikolons oder Tabulatoren getrennt</translation>
+    </message>
+    <message>
+        <source>the header row begins with &quot;%1&quot;, a UTF-8 byte-order mark read as Windows-1252: the spreadsheet opened the table in the wrong character set, so its texts are altered. Open the exported table as UTF-8 and save it again</source>
+        <translation>die Kopfzeile beginnt mit „%1“, einer als Windows-1252 gelesenen UTF-8-Byte-Order-Mark: die Tabellenkalkulation hat die Tabelle im falschen Zeichensatz geöffnet, ihre Texte sind daher verändert. Öffnen Sie die exportierte Tabelle als UTF-8 und speichern Sie sie erneut</translation>
+    </message>
+    <message>
+        <source>the first line says sep=%1, but the header row is separated by %2</source>
+        <translation>die erste Zeile sagt sep=%1, die Kopfzeile ist aber durch %2 getrennt</translation>
+    </message>
+    <message>
+        <source>the header row names the columns, but separates them by neither commas, semicolons nor tabs</source>
+        <translation>die Kopfzeile nennt die Spalten, trennt sie aber weder durch Kommas noch durch Semikolons oder Tabulatoren</translation>
+    </message>
+    <message>
+        <source>not UTF-8: it looks like Windows-1252 at line %1; save the table as UTF-8 (&quot;CSV UTF-8&quot; in the spreadsheet)</source>
+        <translation>kein UTF-8: in Zeile %1 sieht es nach Windows-1252 aus; speichern Sie die Tabelle als UTF-8 („CSV UTF-8“ in der Tabellenkalkulation)</translation>
+    </message>
+    <message>
+        <source>not UTF-8 at line %1; save the table as UTF-8</source>
+        <translation>kein UTF-8 in Zeile %1; speichern Sie die Tabelle als UTF-8</translation>
     </message>
 </context>
 <context>
@@ -487,6 +629,10 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
             <numerusform>in %n Variable.</numerusform>
             <numerusform>in %n Variablen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Read the columns %1; the other settings stay as they are.</source>
+        <translation>Gelesen wurden die Spalten %1; die übrigen Einstellungen bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1673,18 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
             <numerusform>Die Alarmeinstellungen von %1 wurden in %n Variable nicht eingefügt: ihr Datentyp hat eine andere Alarmtabelle. Es ist %2; die Details nennen sie.</numerusform>
             <numerusform>Die Alarmeinstellungen von %1 wurden in %n Variablen nicht eingefügt: ihre Datentypen haben eine andere Alarmtabelle. Die ersten sind %2; die Details nennen alle.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Tables for a spreadsheet in German: semicolons, decimal commas (*.csv)</source>
+        <translation>Tabellen für eine Tabellenkalkulation auf Deutsch: Semikolons, Dezimalkommas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Workbooks (*.xlsx)</source>
+        <translation>Arbeitsmappen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Tables and workbooks (*.csv *.xlsx)</source>
+        <translation>Tabellen und Arbeitsmappen (*.csv *.xlsx)</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,10 @@
 
 #include "host/app/AlarmCsvChecker.h"
 #include "host/app/AlarmCsvColumns.h"
+#include "host/app/AlarmExportChecks.h"
 #include "host/app/AlarmReader.h"
+#include "host/app/AlarmWorkbookImport.h"
+#include "host/app/AlarmWorkbookReader.h"
 #include "host/app/CsvCells.h"
 #include "host/app/CsvRecordWriter.h"
 #include "host/app/CsvTable.h"
@@ -25,8 +28,6 @@
 #include <utility>
 #include <vector>
 
-#include <xxhash.h>
-
 #ifdef Q_OS_LINUX
 #include <sched.h>
 #endif
@@ -39,6 +40,7 @@ namespace AlarmCsv {
 namespace {
 using namespace variable::dialog::plugins;
 using namespace AlarmCsvColumns;
+using namespace AlarmExportChecks;
 
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(AlarmCsv)
@@ -48,7 +50,7 @@ const std::string category = "Alarming";
 
 // Alarm's row; the columns of other kinds stay empty.
 void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typeName,
-              const AlarmSetting &alarm)
+              const AlarmSetting &alarm, bool decimalComma)
 {
     // Most texts need no apostrophe: those are written without a copy.
     const auto safeText = [&out](const QString &text) {
@@ -61,9 +63,12 @@ void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typ
         return value ? QLatin1String("true") : QLatin1String("false");
     };
     // As the page shows it: an unchanged field reads back as the stored value.
-    const auto shownDouble = [&out](double value) {
+    const auto shownDouble = [&out, decimalComma](double value) {
         char digits[32];
-        out.plain(QLatin1String(digits, shownDigits(value, digits)));
+        const int size = shownDigits(value, digits);
+        if (decimalComma)
+            std::replace(digits, digits + size, '.', ',');
+        out.plain(QLatin1String(digits, size));
     };
     for (int column = 0; column < ColumnCount; ++column) {
         if (!hasColumn(alarm.kind, column)) {
@@ -235,69 +240,6 @@ QStringList columnNames()
 }
 
 namespace {
-// For each variable, whether another variable has the same name: its names'
-// hashes sorted, and only the names of equal hashes compared (a hash table
-// of 10 000 names cost more than the rest of the check).
-std::vector<bool> sharedNames(const Project &project)
-{
-    const int count = project.variables.size();
-    std::vector<std::pair<XXH64_hash_t, int>> hashes;
-    hashes.reserve(static_cast<std::size_t>(count));
-    for (int row = 0; row < count; ++row) {
-        const QString &name = project.variables.at(row).name;
-        hashes.emplace_back(XXH3_64bits(name.constData(), sizeof(QChar) * name.size()), row);
-    }
-    std::sort(hashes.begin(), hashes.end());
-    std::vector<bool> shared(static_cast<std::size_t>(count), false);
-    for (auto first = hashes.cbegin(); first != hashes.cend();) {
-        auto end = first + 1;
-        while (end != hashes.cend() && end->first == first->first)
-            ++end;
-        for (auto a = first; a != end; ++a)
-            for (auto b = a + 1; b != end; ++b)
-                if (project.variables.at(a->second).name == project.variables.at(b->second).name)
-                    shared[a->second] = shared[b->second] = true;
-        first = end;
-    }
-    return shared;
-}
-
-// Why the variable's name cannot stand in the table, or nothing. Import finds
-// a variable by its name, which must be the one variable of that name, and
-// refuses a field with a NUL character.
-QString nameFault(const Project &project, int row, const std::vector<bool> &shared)
-{
-    const QString &name = project.variables.at(row).name;
-    if (name.contains(QChar(0)))
-        return Text::tr("variable \"%1\": the name holds a NUL character").arg(name);
-    const auto ascii = [](const QString &text) {
-        for (const QChar c : text)
-            if (c.unicode() >= 0x80)
-                return false;
-        return true;
-    };
-    if (!ascii(name) && CsvCells::textOf(name.toUtf8().toStdString()) != name)
-        return Text::tr("variable \"%1\": the name is not valid Unicode text").arg(name);
-    if (shared[static_cast<std::size_t>(row)])
-        return Text::tr("variable \"%1\": another variable has the same name").arg(name);
-    return QString();
-}
-
-// The numbers of the alarm that import would refuse.
-void numberFaults(const Variable &variable, const AlarmSetting &alarm, QStringList &out)
-{
-    const auto check = [&](int column, double value) {
-        if (hasColumn(alarm.kind, column) && !std::isfinite(value))
-            out.append(Text::tr("variable \"%1\", alarm %2: the %3 is %4, not a finite number")
-                           .arg(variable.name, alarm.key,
-                                QLatin1String(AlarmCsvColumns::name(column)),
-                                NumberText::fromDouble(value)));
-    };
-    check(LimitColumn, alarm.limit);
-    check(DeadbandColumn, alarm.deadband);
-    check(ChangeColumn, alarm.change);
-}
-
 // Variables whose alarms were read, to be made into rows on another thread.
 // The alarms are the reader's own where it keeps them: a copy of each would
 // have every thread at the same reference counts.
@@ -312,10 +254,12 @@ struct BlockRows {
     QStringList unwritable;
 };
 
-BlockRows writeBlock(const Project &project, const Block &block, const std::vector<bool> *shared)
+BlockRows writeBlock(const Project &project, const Block &block, const std::vector<bool> *shared,
+                     const CsvDialect &dialect)
 {
     BlockRows result;
     CsvRecordWriter out;
+    out.setSeparator(dialect.separator);
     DataTypeNames typeNames;
     for (std::size_t i = 0; i < block.rows.size(); ++i) {
         const int row = block.rows[i];
@@ -330,7 +274,7 @@ BlockRows writeBlock(const Project &project, const Block &block, const std::vect
         }
         const QString &typeName = typeNames.of(variable.dataType);
         for (const AlarmSetting &alarm : alarms)
-            writeRow(out, variable, typeName, alarm);
+            writeRow(out, variable, typeName, alarm, dialect.decimalComma);
     }
     result.bytes = out.take();
     return result;
@@ -351,8 +295,9 @@ unsigned usableProcessors()
 // through one global context); the rows of each block of variables read are
 // made on other threads meanwhile, and written in the project's order.
 void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &rows,
-                QStringList *unwritable)
+                QStringList *unwritable, const CsvDialect &dialect)
 {
+    out.setSeparator(dialect.separator);
     for (int column = 0; column < ColumnCount; ++column)
         out.text(QLatin1String(AlarmCsvColumns::name(column)));
     out.endRecord();
@@ -387,8 +332,8 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
         std::future<BlockRows> rows;
         if (inFlight > 1) {
             try {
-                rows = std::async(std::launch::async, [&project, checkNames, taken] {
-                    return writeBlock(project, *taken, checkNames);
+                rows = std::async(std::launch::async, [&project, checkNames, taken, dialect] {
+                    return writeBlock(project, *taken, checkNames, dialect);
                 });
             } catch (const std::system_error &) {
                 // The system gives no more threads (a limit of the user's).
@@ -396,7 +341,7 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
         }
         if (!rows.valid()) {
             std::promise<BlockRows> made;
-            made.set_value(writeBlock(project, *taken, checkNames));
+            made.set_value(writeBlock(project, *taken, checkNames, dialect));
             rows = made.get_future();
         }
         pending.push_back(std::move(rows));
@@ -420,26 +365,36 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
     }
     // The last block is made here, beside those still in flight: a table of
     // one block starts no thread.
-    const BlockRows last = writeBlock(project, *block, checkNames);
+    const BlockRows last = writeBlock(project, *block, checkNames, dialect);
     while (!pending.empty())
         writeOldest();
     writeRows(last);
 }
 } // namespace
 
-QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringList *unwritable)
+QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringList *unwritable,
+                        const CsvDialect &dialect)
 {
     CsvRecordWriter out(CsvTable::byteOrderMark());
-    writeTable(out, project, rows, unwritable);
+    writeTable(out, project, rows, unwritable, dialect);
     return out.take();
 }
 
 bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &rows,
-                  QStringList *unwritable)
+                  QStringList *unwritable, const CsvDialect &dialect)
 {
     CsvRecordWriter out(device, CsvTable::byteOrderMark());
-    writeTable(out, project, rows, unwritable);
+    writeTable(out, project, rows, unwritable, dialect);
     return out.finish();
+}
+
+bool isColumnName(QStringView text)
+{
+    const QStringView name = text.trimmed();
+    for (int column = 0; column < ColumnCount; ++column)
+        if (name.compare(QLatin1String(AlarmCsvColumns::name(column)), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 int Import::settingCount() const
@@ -452,11 +407,25 @@ int Import::settingCount() const
 
 Import importAlarms(const Project &project, const QByteArray &bytes, const QString &fileName)
 {
-    Import result;
+    // No table begins as a zip container does.
+    if (AlarmWorkbookReader::isWorkbook(bytes))
+        return AlarmWorkbookImport::importAlarms(project, bytes, fileName);
+    AlarmCsvChecker checker(project, fileName);
+    const CsvDialectRecognition::Recognised table =
+        CsvDialectRecognition::recognise(bytes, isColumnName);
+    if (!table.fault.isEmpty()) {
+        checker.problem(table.faultLine, 1, table.fault);
+        Import result = importOf(project, checker);
+        result.notATable = true;
+        return result;
+    }
     // Record by record: the whole file's cells would be several times its size.
     CsvCells cells;
-    cells.start(bytes);
-    AlarmCsvChecker checker(project, fileName);
+    cells.setSeparator(table.dialect.separator);
+    cells.start(table.utf8);
+    if (table.skipFirstLine)
+        cells.skipLine();
+    checker.setDecimalComma(table.dialect.decimalComma);
     CsvCells::Row record;
     CsvTable::Error error;
     CsvCells::Next step;
@@ -480,15 +449,28 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
         // A table that is no table has that one fault, whatever its rows say.
         checker.problems.clear();
         checker.faultCount = 0;
-        checker.problem(error.line, error.column, error.what);
-        result.notATable = true;
+        if (error.notUtf8)
+            checker.problem(error.line, error.column,
+                            CsvDialectRecognition::notUtf8(table.utf8, error.line));
+        else
+            checker.problem(error.line, error.column, error.what);
     } else if (!headerRead) {
         checker.problem(1, 1, Text::tr("the file is empty: expected a header row"));
     }
+    Import result = importOf(project, checker);
+    result.notATable = step == CsvCells::Next::Fault;
+    return result;
+}
+
+Import importOf(const Project &project, AlarmCsvChecker &checker)
+{
+    Import result;
     result.problems = checker.problems;
     result.faultCount = checker.faultCount;
     if (!result.problems.isEmpty())
         return result;
+    result.columns = checker.columnsRead();
+    result.everyColumn = checker.hasEveryColumn();
 
     // Rows grouped by variable, in the project's order and then the file's;
     // a variable is copied only when it changes.

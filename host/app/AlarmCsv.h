@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app/CsvDialect.h"
 #include "host/app/Project.h"
 
 #include <QByteArray>
@@ -12,6 +13,8 @@ class QIODevice;
 namespace orv {
 namespace host {
 namespace app {
+
+class AlarmCsvChecker;
 
 // The alarm settings of a project as a spreadsheet table: one row per
 // variable that includes the Alarming settings and per alarm of its table,
@@ -27,13 +30,15 @@ QStringList columnNames();
 // The table of the variables in rows (project rows, any order; every
 // variable when empty), in the project's order. What the table cannot hold
 // so that its import reads it back (a name that is no text of its own, a
-// number that is not finite) is added to unwritable, one text each.
+// number that is not finite) is added to unwritable, one text each. The
+// dialect separates the fields and writes the numbers' decimal mark.
 QByteArray exportAlarms(const Project &project, const QList<int> &rows = QList<int>(),
-                        QStringList *unwritable = nullptr);
+                        QStringList *unwritable = nullptr,
+                        const CsvDialect &dialect = CsvDialect::standard());
 // The same bytes written into device as they are made; false when a write
 // failed (the device's errorString() says why).
 bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &rows,
-                  QStringList *unwritable);
+                  QStringList *unwritable, const CsvDialect &dialect = CsvDialect::standard());
 
 struct VariableChange {
     int row = -1;         // the project's
@@ -52,12 +57,21 @@ struct Import {
     // The variables that change, in the project's order; empty when the
     // file changes nothing or has faults.
     QList<VariableChange> changes;
+    // The columns of the header row, in its order; a table without some
+    // leaves their settings as they are.
+    QStringList columns;
+    bool everyColumn = true;
     int settingCount() const;
 };
 
 // Validates all of bytes against project; fileName only names the file in
-// the problems.
+// the problems. The dialect is recognised by the header row.
 Import importAlarms(const Project &project, const QByteArray &bytes, const QString &fileName);
+// The import of the rows a checker read (of a table or a workbook): its
+// faults, or what changes.
+Import importOf(const Project &project, AlarmCsvChecker &checker);
+// Whether the text (trimmed, in any case) is a column's name.
+bool isColumnName(QStringView text);
 
 // Applies a clean import's changes to project.
 void apply(Project &project, const Import &import);

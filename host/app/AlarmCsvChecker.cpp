@@ -89,12 +89,18 @@ bool sameAscii(const QString &text, std::string_view bytes)
 }
 
 // Whether a text setting would change to its cell's, taking the
-// spreadsheet's apostrophe off; a row without the cell leaves it.
-bool differs(const QString &setting, const CsvCells::Cell *cell)
+// spreadsheet's apostrophe off where a table has one; a row without the cell
+// leaves it.
+std::string_view cellText(const CsvCells::Cell &cell, bool apostrophes)
+{
+    return apostrophes ? SpreadsheetText::unescape(cell.text) : cell.text;
+}
+
+bool differs(const QString &setting, const CsvCells::Cell *cell, bool apostrophes)
 {
     if (!cell)
         return false;
-    const std::string_view text = SpreadsheetText::unescape(cell->text);
+    const std::string_view text = cellText(*cell, apostrophes);
     if (cell->ascii)
         return !sameAscii(setting, text);
     return CsvCells::textOf(text) != setting;
@@ -102,11 +108,11 @@ bool differs(const QString &setting, const CsvCells::Cell *cell)
 
 // The text setting from its cell; a text equal to the one there stays that
 // very string.
-void assignText(QString &setting, const CsvCells::Cell *cell)
+void assignText(QString &setting, const CsvCells::Cell *cell, bool apostrophes)
 {
-    if (!differs(setting, cell))
+    if (!differs(setting, cell, apostrophes))
         return;
-    const std::string_view text = SpreadsheetText::unescape(cell->text);
+    const std::string_view text = cellText(*cell, apostrophes);
     const int size = static_cast<int>(text.size());
     setting = cell->ascii ? QString(QLatin1String(text.data(), size)) : CsvCells::textOf(text);
 }
@@ -193,12 +199,60 @@ const VariableAlarms &AlarmCsvChecker::alarmsOf(int variable)
 
 void AlarmCsvChecker::problem(int line, int column, const QString &what)
 {
-    if (++faultCount <= listedFaults)
+    if (++faultCount > listedFaults)
+        return;
+    if (m_sheet.isEmpty()) {
         problems.append(
             QStringLiteral("%1:%2:%3: %4").arg(m_fileName).arg(line).arg(column).arg(what));
+        return;
+    }
+    QString letters;
+    for (int rest = column; rest > 0; rest = (rest - 1) / 26)
+        letters.prepend(QLatin1Char(static_cast<char>('A' + (rest - 1) % 26)));
+    problems.append(QStringLiteral("%1:%2!%3%4: %5")
+                        .arg(m_fileName, m_sheet, letters, QString::number(line), what));
 }
 
+namespace {
+AlarmCsvChecker::Cells cellsOf(const CsvCells &cells, const CsvCells::Row &row)
+{
+    return AlarmCsvChecker::Cells{&cells.cell(row, 0), row.count, row.line, row.endColumn};
+}
+} // namespace
+
 bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
+{
+    const bool read = header(cellsOf(cells, row));
+    // Each row of such a header has a separator per field but one, and a
+    // line end.
+    if (read)
+        rows.reserve(std::min(cells.lineCount() - 1,
+                              cells.byteCount() / static_cast<std::size_t>(m_fieldCount)));
+    return read;
+}
+
+void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &row)
+{
+    this->row(cellsOf(cells, row));
+}
+
+QStringList AlarmCsvChecker::columnsRead() const
+{
+    QStringList names;
+    for (int i = 0; i < m_fieldCount; ++i)
+        for (int column = 0; column < ColumnCount; ++column)
+            if (m_position[column] == i)
+                names.append(QLatin1String(AlarmCsvColumns::name(column)));
+    return names;
+}
+
+bool AlarmCsvChecker::hasEveryColumn() const
+{
+    return std::all_of(std::begin(m_position), std::end(m_position),
+                       [](int position) { return position >= 0; });
+}
+
+bool AlarmCsvChecker::header(const Cells &row)
 {
     for (int column = 0; column < ColumnCount; ++column)
         m_position[column] = -1;
@@ -206,7 +260,7 @@ bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
     // twice: the first of them stands for all.
     const int looked = std::min(row.count, static_cast<int>(ColumnCount));
     for (int i = 0; i < looked; ++i) {
-        const CsvCells::Cell &field = cells.cell(row, i);
+        const CsvCells::Cell &field = row.cells[i];
         const QString text = field.toString();
         int column = 0;
         while (column < ColumnCount &&
@@ -222,40 +276,33 @@ bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
         }
     }
     if (row.count > looked)
-        problem(row.line, cells.cell(row, looked).column,
+        problem(row.line, row.cells[looked].column,
                 Text::tr("the header row has %1 fields, but an alarm table has only %2 columns")
                     .arg(row.count)
                     .arg(ColumnCount));
-    const int before = faultCount;
-    for (int column = 0; column < ColumnCount; ++column)
+    // Without these a row names no alarm.
+    for (int column : {VariableColumn, AlarmColumn})
         if (m_position[column] < 0)
             problem(row.line, row.endColumn,
                     Text::tr("the header row lacks the column \"%1\"")
                         .arg(QLatin1String(AlarmCsvColumns::name(column))));
     m_fieldCount = row.count;
-    const bool complete = faultCount == before && row.count == looked;
-    // Each row of such a header has a comma per field but one, and a line end.
-    if (complete)
-        rows.reserve(std::min(cells.lineCount() - 1,
-                              cells.byteCount() / static_cast<std::size_t>(m_fieldCount)));
-    return complete;
+    return faultCount == 0;
 }
 
-void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
+void AlarmCsvChecker::row(const Cells &record)
 {
     if (record.count != m_fieldCount) {
         problem(record.line,
-                record.count < m_fieldCount ? record.endColumn
-                                            : cells.cell(record, m_fieldCount).column,
+                record.count < m_fieldCount ? record.endColumn : record.cells[m_fieldCount].column,
                 Text::tr("expected %1 fields, as in the header row, found %2")
                     .arg(m_fieldCount)
                     .arg(record.count));
         return;
     }
-    m_cells = &cells;
     m_row = &record;
     AlarmCsvRow parsed;
-    const std::string_view nameBytes = SpreadsheetText::unescape(cell(VariableColumn).text);
+    const std::string_view nameBytes = cellText(cell(VariableColumn), m_apostrophes);
     const int variable = variableNamed(nameBytes);
     // For the messages only: the name as the row has it.
     const auto name = [nameBytes] { return CsvCells::textOf(nameBytes); };
@@ -266,10 +313,12 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     parsed.variable = variable;
     const Variable &target = m_project.variables.at(parsed.variable);
     const QString &type = m_typeNames.of(target.dataType);
-    const CsvCells::Cell &givenType = cell(DataTypeColumn);
-    if (!givenType.text.empty() && !sameIgnoringCase(givenType, type))
-        fault(DataTypeColumn, Text::tr("the variable \"%1\" is of the data type %2, not \"%3\"")
-                                  .arg(name(), type, givenType.toString()));
+    if (has(DataTypeColumn)) {
+        const CsvCells::Cell &givenType = cell(DataTypeColumn);
+        if (!givenType.text.empty() && !sameIgnoringCase(givenType, type))
+            fault(DataTypeColumn, Text::tr("the variable \"%1\" is of the data type %2, not \"%3\"")
+                                      .arg(name(), type, givenType.toString()));
+    }
 
     const CsvCells::Cell &key = cell(AlarmColumn);
     const VariableAlarms &alarms = alarmsOf(parsed.variable);
@@ -301,6 +350,8 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     const int before = faultCount;
     Values values(current);
     for (int column = EnabledColumn; column < ColumnCount; ++column) {
+        if (!has(column))
+            continue;
         if (!hasColumn(current.kind, column)) {
             if (!cell(column).text.empty())
                 fault(column, Text::tr("the alarm %1 has no \"%2\": leave the field empty")
@@ -311,10 +362,10 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     }
     if (faultCount != before)
         return;
-    if (values.differsFrom(current)) {
+    if (values.differsFrom(current, m_apostrophes)) {
         parsed.setting = static_cast<int>(settings.size());
         settings.push_back(current);
-        values.applyTo(settings.back());
+        values.applyTo(settings.back(), m_apostrophes);
     }
     rows.push_back(parsed);
 }
@@ -327,17 +378,20 @@ AlarmCsvChecker::Values::Values(const AlarmSetting &alarm)
 }
 
 // As AlarmSetting's comparison has it: numbers by ==, texts exactly.
-bool AlarmCsvChecker::Values::differsFrom(const AlarmSetting &alarm) const
+bool AlarmCsvChecker::Values::differsFrom(const AlarmSetting &alarm, bool apostrophes) const
 {
+    const auto textDiffers = [apostrophes](const QString &setting, const CsvCells::Cell *cell) {
+        return differs(setting, cell, apostrophes);
+    };
     return enabled != alarm.enabled || allowLog != alarm.allowLog || priority != alarm.priority ||
            limit != alarm.limit || deadband != alarm.deadband || change != alarm.change ||
            time != alarm.time || invertMask != alarm.invertMask || selectMask != alarm.selectMask ||
-           differs(alarm.name, name) || differs(alarm.ackType, ackType) ||
-           differs(alarm.area, area) || differs(alarm.description, description) ||
-           differs(alarm.alarmOn, alarmOn);
+           textDiffers(alarm.name, name) || textDiffers(alarm.ackType, ackType) ||
+           textDiffers(alarm.area, area) || textDiffers(alarm.description, description) ||
+           textDiffers(alarm.alarmOn, alarmOn);
 }
 
-void AlarmCsvChecker::Values::applyTo(AlarmSetting &setting) const
+void AlarmCsvChecker::Values::applyTo(AlarmSetting &setting, bool apostrophes) const
 {
     setting.enabled = enabled;
     setting.allowLog = allowLog;
@@ -348,11 +402,11 @@ void AlarmCsvChecker::Values::applyTo(AlarmSetting &setting) const
     setting.time = time;
     setting.invertMask = invertMask;
     setting.selectMask = selectMask;
-    assignText(setting.name, name);
-    assignText(setting.ackType, ackType);
-    assignText(setting.area, area);
-    assignText(setting.description, description);
-    assignText(setting.alarmOn, alarmOn);
+    assignText(setting.name, name, apostrophes);
+    assignText(setting.ackType, ackType, apostrophes);
+    assignText(setting.area, area, apostrophes);
+    assignText(setting.description, description, apostrophes);
+    assignText(setting.alarmOn, alarmOn, apostrophes);
 }
 
 void AlarmCsvChecker::fault(int column, const QString &what)
@@ -362,10 +416,12 @@ void AlarmCsvChecker::fault(int column, const QString &what)
 
 bool AlarmCsvChecker::boolean(int column, bool &out)
 {
+    // As spreadsheets write them, in English and German, and as numbers.
     const CsvCells::Cell &given = cell(column);
-    if (sameIgnoringCase(given, u"true"))
+    if (sameIgnoringCase(given, u"true") || sameIgnoringCase(given, u"wahr") || given.text == "1")
         out = true;
-    else if (sameIgnoringCase(given, u"false"))
+    else if (sameIgnoringCase(given, u"false") || sameIgnoringCase(given, u"falsch") ||
+             given.text == "0")
         out = false;
     else {
         fault(column, Text::tr("\"%1\": expected true or false, found \"%2\"")
@@ -378,14 +434,24 @@ bool AlarmCsvChecker::boolean(int column, bool &out)
 bool AlarmCsvChecker::number(int column, double &out)
 {
     double read = 0;
-    if (NumberText::toDouble(cell(column).text, read)) {
+    std::string_view digits = cell(column).text;
+    std::string pointed;
+    if (m_decimalComma && digits.find(',') != std::string_view::npos) {
+        pointed.assign(digits);
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+        digits = pointed;
+    }
+    if (NumberText::toDouble(digits, read)) {
         // The export writes numbers as the page shows them: one that shows as
         // the stored value stands for it, which then stays exactly as it is.
         if (!sameShownNumber(read, out))
             out = read;
         return true;
     }
-    fault(column, Text::tr("\"%1\": expected a number with a decimal point, found \"%2\"")
+    fault(column, (m_decimalComma
+                       ? Text::tr("\"%1\": expected a number with a decimal comma or point, "
+                                  "found \"%2\"")
+                       : Text::tr("\"%1\": expected a number with a decimal point, found \"%2\""))
                       .arg(QLatin1String(AlarmCsvColumns::name(column)), text(column)));
     return false;
 }

@@ -38,11 +38,33 @@ class AlarmCsvChecker {
 public:
     AlarmCsvChecker(const Project &project, const QString &fileName);
 
-    // Reads the header row: false, with the faults, when it lacks a column
-    // or has more fields than there are columns.
+    // A row's cells, from a table or a workbook's sheet.
+    struct Cells {
+        const CsvCells::Cell *cells = nullptr;
+        int count = 0;     // of its fields, kept or not
+        int line = 0;      // the line or sheet row, from 1
+        int endColumn = 0; // just after its last field
+    };
+    // Faults are placed as "file:Sheet!F12" rather than "file:12:6".
+    void setSheet(const QString &sheet) { m_sheet = sheet; }
+    // A number may have a decimal comma (in a table not separated by commas).
+    void setDecimalComma(bool decimalComma) { m_decimalComma = decimalComma; }
+    // Texts may begin with the apostrophe that keeps a spreadsheet from
+    // running them (in a table; a workbook's texts are texts).
+    void setApostrophes(bool apostrophes) { m_apostrophes = apostrophes; }
+
+    // Reads the header row: false, with the faults, when it lacks the
+    // variable or alarm column, names an unknown one or one twice, or has
+    // more fields than there are columns. The other columns are optional:
+    // a row without one leaves its setting as it is.
     bool header(const CsvCells &cells, const CsvCells::Row &row);
+    bool header(const Cells &row);
     // Checks one row; a row without faults joins rows.
     void row(const CsvCells &cells, const CsvCells::Row &row);
+    void row(const Cells &row);
+    // The header's columns, in the table's order; whether it has all.
+    QStringList columnsRead() const;
+    bool hasEveryColumn() const;
     // Adds a fault at a place of the file: listed while fewer than
     // listedFaults are, counted always.
     void problem(int line, int column, const QString &what);
@@ -58,18 +80,16 @@ public:
     std::vector<AlarmSetting> settings; // of the rows that change
 
 private:
-    const CsvCells::Cell &cell(int column) const
-    {
-        return m_cells->cell(*m_row, m_position[column]);
-    }
+    const CsvCells::Cell &cell(int column) const { return m_row->cells[m_position[column]]; }
+    bool has(int column) const { return m_position[column] >= 0; }
     QString text(int column) const { return cell(column).toString(); }
     void fault(int column, const QString &what);
     // A row's values as read, before they become a setting: the alarm's own
     // where the row has none, texts as their cells.
     struct Values {
         explicit Values(const AlarmSetting &alarm);
-        bool differsFrom(const AlarmSetting &alarm) const;
-        void applyTo(AlarmSetting &setting) const;
+        bool differsFrom(const AlarmSetting &alarm, bool apostrophes) const;
+        void applyTo(AlarmSetting &setting, bool apostrophes) const;
 
         bool enabled;
         bool allowLog;
@@ -117,8 +137,10 @@ private:
     DataTypeNames m_typeNames;
     int m_position[AlarmCsvColumns::ColumnCount] = {};
     int m_fieldCount = 0;
-    const CsvCells *m_cells = nullptr;
-    const CsvCells::Row *m_row = nullptr;
+    const Cells *m_row = nullptr;
+    QString m_sheet;
+    bool m_decimalComma = false;
+    bool m_apostrophes = true;
 };
 
 } // namespace app

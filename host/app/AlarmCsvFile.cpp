@@ -1,6 +1,7 @@
 #include "host/app/AlarmCsvFile.h"
 
 #include "host/app/AlarmCsv.h"
+#include "host/app/AlarmWorkbookWriter.h"
 #include "host/app/RegularFile.h"
 #include "host/app/SafeSave.h"
 
@@ -25,6 +26,11 @@ struct Text {
 // and columns with int: half of that range leaves room for both.
 constexpr qint64 largestTable = std::numeric_limits<int>::max() / 2;
 } // namespace
+
+bool isWorkbook(const QString &path)
+{
+    return path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
+}
 
 bool read(const QString &path, QByteArray &bytes, QString &error)
 {
@@ -60,7 +66,7 @@ bool read(const QString &path, QByteArray &bytes, QString &error)
 }
 
 bool exportAlarms(const QString &path, const Project &project, const QList<int> &rows,
-                  QString &error)
+                  QString &error, const CsvDialect &dialect)
 {
     // Written as it is made; a table that would not import again is not
     // committed, so the file stays as it was.
@@ -68,7 +74,10 @@ bool exportAlarms(const QString &path, const Project &project, const QList<int> 
     const bool saved = SafeSave::save(
         path,
         [&](QIODevice &out, QString &problem) {
-            if (!AlarmCsv::exportAlarms(out, project, rows, &unwritable)) {
+            if (isWorkbook(path)) {
+                if (!AlarmWorkbookWriter::exportAlarms(out, project, rows, &unwritable, problem))
+                    return false;
+            } else if (!AlarmCsv::exportAlarms(out, project, rows, &unwritable, dialect)) {
                 problem = out.errorString();
                 return false;
             }

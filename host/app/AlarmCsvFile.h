@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app/CsvDialect.h"
 #include "host/app/Project.h"
 
 #include <QByteArray>
@@ -14,11 +15,15 @@ namespace app {
 namespace AlarmCsvFile {
 
 bool read(const QString &path, QByteArray &bytes, QString &error);
+// Whether the name asks for a workbook (.xlsx) rather than a table.
+bool isWorkbook(const QString &path);
 // Exports the alarm settings of the project's rows (every variable when
-// empty) to path. A table that its own import would refuse, or read onto
-// another variable, is not written: the error names every reason.
+// empty) to path: a workbook when its name ends in .xlsx (the dialect then
+// has no part), else a table in the dialect. A table that its own import
+// would refuse, or read onto another variable, is not written: the error
+// names every reason.
 bool exportAlarms(const QString &path, const Project &project, const QList<int> &rows,
-                  QString &error);
+                  QString &error, const CsvDialect &dialect = CsvDialect::standard());
 
 } // namespace AlarmCsvFile
 

@@ -59,6 +59,11 @@ struct Options {
     QCommandLineOption dryRun{
         QStringLiteral("dry-run"),
         Text::tr("With --import-alarms: check and print what would change, save nothing.")};
+    QCommandLineOption csvDialect{
+        QStringLiteral("csv-dialect"),
+        Text::tr("With --export-alarms: \"standard\" (commas, decimal points; the default) or "
+                 "\"german\" (semicolons, decimal commas, for a spreadsheet in German)."),
+        QStringLiteral("dialect")};
 };
 
 // The bytes of an argument for a message: valid UTF-8 as it is, every other
@@ -99,13 +104,15 @@ void setUp(QCommandLineParser &parser, const Options &options)
     parser.addVersionOption();
     parser.addOptions({options.plugins, options.lang, options.mode, options.screenshot,
                        options.check, options.exportAlarms, options.importAlarms, options.dryRun,
-                       options.strict, options.report, options.area});
+                       options.strict, options.report, options.area, options.csvDialect});
     parser.addPositionalArgument(
         QStringLiteral("project"),
         Text::tr("The project file to open (default: your copy of the sample project)."),
         QStringLiteral("[project]"));
     parser.addPositionalArgument(
-        QStringLiteral("csv"), Text::tr("With --export-alarms and --import-alarms: the CSV file."),
+        QStringLiteral("csv"),
+        Text::tr("With --export-alarms and --import-alarms: the CSV table, or the workbook "
+                 "when it ends in .xlsx."),
         QStringLiteral("[csv]"));
 }
 } // namespace
@@ -165,6 +172,18 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
     if (parser.isSet(known.strict) && options.tool != Tool::Check) {
         error = Text::tr("--strict goes with --check only.");
         return false;
+    }
+    if (parser.isSet(known.csvDialect)) {
+        if (options.tool != Tool::ExportAlarms) {
+            error = Text::tr("--csv-dialect goes with --export-alarms only.");
+            return false;
+        }
+        const QString name = parser.value(known.csvDialect);
+        if (!CsvDialect::fromName(name, options.csvDialect)) {
+            error =
+                Text::tr("--csv-dialect takes \"standard\" or \"german\", not \"%1\".").arg(name);
+            return false;
+        }
     }
     QString usage;
     switch (options.tool) {

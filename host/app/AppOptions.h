@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/app/CsvDialect.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +20,12 @@ struct AppOptions {
     QString screenshotFolder; // set: render pictures there, then exit
     bool modeFlag = false;
     Tool tool = Tool::None;
-    QString csvPath;     // the table a tool writes or reads
-    bool dryRun = false; // import: check and summarise only
-    bool strict = false; // check: advice counts as a problem
-    QString reportPath;  // the report's file: .html or .pdf
-    QStringList areas;   // report: only these areas; empty: all
+    QString csvPath;       // the table a tool writes or reads
+    bool dryRun = false;   // import: check and summarise only
+    CsvDialect csvDialect; // export: how the table separates and writes numbers
+    bool strict = false;   // check: advice counts as a problem
+    QString reportPath;    // the report's file: .html or .pdf
+    QStringList areas;     // report: only these areas; empty: all
     bool showHelp = false;
     bool showVersion = false;
 

@@ -72,7 +72,7 @@ int exportAlarms(const AppOptions &options, const Project &project, QTextStream 
         return unreadable;
     }
     QString error;
-    if (!AlarmCsvFile::exportAlarms(options.csvPath, project, {}, error)) {
+    if (!AlarmCsvFile::exportAlarms(options.csvPath, project, {}, error, options.csvDialect)) {
         err << error << "\n";
         return unreadable;
     }

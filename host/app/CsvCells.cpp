@@ -27,18 +27,13 @@ bool isContinuationByte(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-bool endsField(char byte)
-{
-    return byte == ',' || byte == '\n' || byte == '\r';
-}
-
 // What a byte means to a field outside quotes, looked up rather than tested
 // case by case.
 enum ByteKind : unsigned char { kindEnd = 1, kindQuote = 2, kindNul = 4, kindNotAscii = 8 };
-constexpr std::array<unsigned char, 256> byteKindTable()
+constexpr std::array<unsigned char, 256> byteKindTable(char separator)
 {
     std::array<unsigned char, 256> kinds{};
-    kinds[static_cast<unsigned char>(',')] = kindEnd;
+    kinds[static_cast<unsigned char>(separator)] = kindEnd;
     kinds[static_cast<unsigned char>('\n')] = kindEnd;
     kinds[static_cast<unsigned char>('\r')] = kindEnd;
     kinds[static_cast<unsigned char>('"')] = kindQuote;
@@ -47,15 +42,18 @@ constexpr std::array<unsigned char, 256> byteKindTable()
         kinds[static_cast<std::size_t>(byte)] = kindNotAscii;
     return kinds;
 }
-constexpr std::array<unsigned char, 256> byteKinds = byteKindTable();
+constexpr std::array<unsigned char, 256> commaKinds = byteKindTable(',');
+constexpr std::array<unsigned char, 256> semicolonKinds = byteKindTable(';');
+constexpr std::array<unsigned char, 256> tabKinds = byteKindTable('\t');
 
 // Where the field outside quotes that begins at from ends; seen gathers the
 // kinds of its bytes. Pointers, not members: the loop is over every byte of
 // the file.
-inline const char *fieldEnd(const char *from, const char *end, unsigned char &seen)
+inline const char *fieldEnd(const unsigned char *kinds, const char *from, const char *end,
+                            unsigned char &seen)
 {
     for (; from != end; ++from) {
-        const unsigned char kind = byteKinds[static_cast<unsigned char>(*from)];
+        const unsigned char kind = kinds[static_cast<unsigned char>(*from)];
         if (kind & kindEnd)
             break;
         seen |= kind;
@@ -84,6 +82,18 @@ bool isUtf8(std::string_view text)
 }
 } // namespace
 
+CsvCells::CsvCells() : m_kinds(commaKinds.data())
+{
+}
+
+void CsvCells::setSeparator(char separator)
+{
+    m_separator = separator;
+    m_kinds = separator == ';'    ? semicolonKinds.data()
+              : separator == '\t' ? tabKinds.data()
+                                  : commaKinds.data();
+}
+
 QString CsvCells::textOf(std::string_view utf8)
 {
     const int size = static_cast<int>(utf8.size());
@@ -108,6 +118,13 @@ bool CsvCells::fail(CsvTable::Error &error, int line, int column, const QString 
     return false;
 }
 
+bool CsvCells::failNotUtf8(CsvTable::Error &error, int line, int column) const
+{
+    fail(error, line, column, Text::tr("the field is not valid UTF-8"));
+    error.notUtf8 = true;
+    return false;
+}
+
 // Room for as many rows as there are lines, each as wide as the first, as
 // far as the bytes can hold such cells.
 void CsvCells::reserve(int firstRowCells)
@@ -124,7 +141,7 @@ inline bool CsvCells::plainField(Cell &cell)
     if (m_at != m_end && *m_at == '"')
         return false;
     unsigned char seen = 0;
-    const char *const at = fieldEnd(m_at, m_end, seen);
+    const char *const at = fieldEnd(m_kinds, m_at, m_end, seen);
     if (seen != 0)
         return false;
     cell.text = std::string_view(m_at, static_cast<std::size_t>(at - m_at));
@@ -142,7 +159,7 @@ bool CsvCells::field(Cell &cell, CsvTable::Error &error)
         return quotedField(cell, error);
     const char *const start = m_at;
     unsigned char seen = 0;
-    const char *const at = fieldEnd(start, m_end, seen);
+    const char *const at = fieldEnd(m_kinds, start, m_end, seen);
     m_at = at;
     const bool ascii = (seen & kindNotAscii) == 0;
     if (seen & kindQuote) {
@@ -157,7 +174,7 @@ bool CsvCells::field(Cell &cell, CsvTable::Error &error)
     if (seen & kindNul)
         return fail(error, m_line, cell.column, Text::tr("the field holds a NUL character"));
     if (!ascii && !isUtf8(cell.text))
-        return fail(error, m_line, cell.column, Text::tr("the field is not valid UTF-8"));
+        return failNotUtf8(error, m_line, cell.column);
     return true;
 }
 
@@ -203,7 +220,7 @@ bool CsvCells::quotedField(Cell &cell, CsvTable::Error &error)
     if (holdsNul(cell.text))
         return fail(error, startLine, cell.column, Text::tr("the field holds a NUL character"));
     if (!ascii && !isUtf8(cell.text))
-        return fail(error, startLine, cell.column, Text::tr("the field is not valid UTF-8"));
+        return failNotUtf8(error, startLine, cell.column);
     return true;
 }
 
@@ -237,6 +254,13 @@ void CsvCells::start(const QByteArray &bytes)
         ++m_lineCount;
 }
 
+void CsvCells::skipLine()
+{
+    const char *const end = static_cast<const char *>(std::memchr(m_at, '\n', m_end - m_at));
+    m_at = end ? end + 1 : m_end;
+    ++m_line;
+}
+
 void CsvCells::forgetCells()
 {
     m_cells.clear();
@@ -268,7 +292,7 @@ CsvCells::Next CsvCells::next(Row &row, CsvTable::Error &error)
                 m_unquoted.resize(unquoted);
                 ++beyond;
             }
-            if (m_at == m_end || *m_at != ',')
+            if (m_at == m_end || *m_at != m_separator)
                 break;
             ++m_at;
             ++m_column;

@@ -34,7 +34,7 @@ public:
         int endColumn = 0; // just after its last field
     };
 
-    CsvCells() = default;
+    CsvCells();
     CsvCells(const CsvCells &) = delete;
     CsvCells &operator=(const CsvCells &) = delete;
 
@@ -48,6 +48,8 @@ public:
     // forgetCells(), so a table of any size needs the cells of one record.
     enum class Next { Record, End, Fault };
     void start(const QByteArray &bytes);
+    // Skips the first line (a spreadsheet's "sep=" line), after start().
+    void skipLine();
     Next next(Row &row, CsvTable::Error &error);
     void forgetCells();
     // As many records as the table can have at most; known after start().
@@ -59,6 +61,8 @@ public:
     // checked as any other, but not kept. So a record of any length holds
     // no more cells than a valid one. No limit until one is set.
     void setFieldLimit(int limit) { m_fieldLimit = limit; }
+    // The byte between fields: a comma unless set before start().
+    void setSeparator(char separator);
 
     // The text of UTF-8 bytes. A leading U+FEFF is a character of the text:
     // QString::fromUtf8 would drop it as a byte-order mark.
@@ -73,6 +77,8 @@ private:
     bool quotedField(Cell &cell, CsvTable::Error &error);
     bool lineEnd(CsvTable::Error &error);
     bool fail(CsvTable::Error &error, int line, int column, const QString &what) const;
+    bool failNotUtf8(CsvTable::Error &error, int line, int column) const;
+    bool endsField(char byte) const { return byte == m_separator || byte == '\n' || byte == '\r'; }
 
     QByteArray m_bytes; // what the views see
     std::deque<std::string> m_unquoted;
@@ -80,6 +86,8 @@ private:
     Cell m_beyond; // each field after the kept ones in turn
     std::vector<Row> m_rows;
     int m_fieldLimit = std::numeric_limits<int>::max();
+    char m_separator = ',';
+    const unsigned char *m_kinds; // byte kinds for the separator
     // Where the reading is.
     const char *m_at = nullptr;
     const char *m_end = nullptr;

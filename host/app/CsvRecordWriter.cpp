@@ -79,6 +79,7 @@ void CsvRecordWriter::text(const QString &field)
     const int size = field.size();
     char *to = room(size);
     const QChar *from = field.constData();
+    const auto separator = static_cast<char16_t>(m_separator);
     std::uint64_t special = 0;
     int i = 0;
     // The packing below takes the first unit from the word's low bits.
@@ -87,7 +88,7 @@ void CsvRecordWriter::text(const QString &field)
         std::uint64_t units;
         std::memcpy(&units, from + i, sizeof units);
         special |= (units & 0xFF80FF80FF80FF80u) | anyUnit(units, ',') | anyUnit(units, '"') |
-                   anyUnit(units, '\n') | anyUnit(units, '\r');
+                   anyUnit(units, '\n') | anyUnit(units, '\r') | anyUnit(units, separator);
         // The low bytes of the four units, side by side.
         std::uint64_t low = units & 0x00FF00FF00FF00FFu;
         low = (low | (low >> 8)) & 0x0000FFFF0000FFFFu;
@@ -98,7 +99,7 @@ void CsvRecordWriter::text(const QString &field)
     for (; i < size; ++i) {
         const char16_t unit = from[i].unicode();
         special |= unsigned(unit >= 0x80) | unsigned(unit == ',') | unsigned(unit == '"') |
-                   unsigned(unit == '\n') | unsigned(unit == '\r');
+                   unsigned(unit == '\n') | unsigned(unit == '\r') | unsigned(unit == separator);
         to[i] = static_cast<char>(unit);
     }
     if (special)
@@ -113,7 +114,7 @@ void CsvRecordWriter::quoted(const QString &field)
     bool special = false;
     for (char byte : text) {
         quotes += byte == '"';
-        special = special || byte == ',' || byte == '\n' || byte == '\r';
+        special = special || byte == ',' || byte == m_separator || byte == '\n' || byte == '\r';
     }
     if (quotes == 0 && !special) {
         append(text.constData(), text.size());

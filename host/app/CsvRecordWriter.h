@@ -24,9 +24,13 @@ public:
     CsvRecordWriter(const CsvRecordWriter &) = delete;
     CsvRecordWriter &operator=(const CsvRecordWriter &) = delete;
 
-    // Any text; quoted when it holds a comma, a quote or a line break.
+    // The byte between fields: a comma unless set.
+    void setSeparator(char separator) { m_separator = separator; }
+    // Any text; quoted when it holds a comma, the separator, a quote or a
+    // line break.
     void text(const QString &field);
-    // ASCII without a comma, a quote or a line break, as numbers and flags are.
+    // ASCII without the separator, a quote or a line break, as numbers and
+    // flags are.
     void plain(QLatin1String field);
     void empty() { separate(); }
     void endRecord();
@@ -43,7 +47,7 @@ private:
     void separate()
     {
         if (!m_atRecordStart) {
-            *room(1) = ',';
+            *room(1) = m_separator;
             ++m_size;
         }
         m_atRecordStart = false;
@@ -66,6 +70,7 @@ private:
     char *m_data = nullptr;
     int m_size = 0;
     bool m_atRecordStart = true;
+    char m_separator = ',';
 };
 
 } // namespace app

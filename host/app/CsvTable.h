@@ -30,6 +30,7 @@ struct Error {
     int line = 0;
     int column = 0;
     QString what;
+    bool notUtf8 = false; // the fault is bytes that are not UTF-8
 };
 
 // False with the first fault when bytes are not such a table.

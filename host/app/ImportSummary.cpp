@@ -24,6 +24,10 @@ QString headline(const AlarmCsv::Import &import)
 QString text(const AlarmCsv::Import &import)
 {
     QString summary = headline(import) + QLatin1Char('\n');
+    if (!import.everyColumn)
+        summary += Text::tr("Read the columns %1; the other settings stay as they are.")
+                       .arg(import.columns.join(QStringLiteral(", "))) +
+                   QLatin1Char('\n');
     for (const AlarmCsv::VariableChange &change : import.changes) {
         summary += change.after.name + QLatin1Char('\n');
         for (const QString &setting : change.settings)

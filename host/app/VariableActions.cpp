@@ -120,31 +120,41 @@ void VariableActions::pasteAlarmSettings()
 void VariableActions::chooseExport(bool selectionOnly)
 {
     const QString folder = QFileInfo(m_window->windowFilePath()).absolutePath();
-    const QString chosen = QFileDialog::getSaveFileName(
+    const QString standard = tr("Tables (*.csv)");
+    const QString german = tr("Tables for a spreadsheet in German: semicolons, decimal commas "
+                              "(*.csv)");
+    const QString workbook = tr("Workbooks (*.xlsx)");
+    QString selected;
+    QString chosen = QFileDialog::getSaveFileName(
         m_window, tr("Export alarm settings"),
         QDir(folder).filePath(QFileInfo(m_window->windowFilePath()).completeBaseName() +
                               QStringLiteral("-alarms.csv")),
-        tr("Tables (*.csv)"));
-    if (!chosen.isEmpty())
-        exportTo(chosen, selectionOnly);
+        QStringList{standard, german, workbook}.join(QStringLiteral(";;")), &selected);
+    if (chosen.isEmpty())
+        return;
+    // The name says which it is: a workbook chosen is given its ending.
+    if (selected == workbook && !AlarmCsvFile::isWorkbook(chosen))
+        chosen += QStringLiteral(".xlsx");
+    exportTo(chosen, selectionOnly,
+             selected == german ? CsvDialect::german() : CsvDialect::standard());
 }
 
 void VariableActions::chooseImport()
 {
     const QString chosen = QFileDialog::getOpenFileName(
         m_window, tr("Import alarm settings"), QFileInfo(m_window->windowFilePath()).absolutePath(),
-        tr("Tables (*.csv)"));
+        tr("Tables and workbooks (*.csv *.xlsx)"));
     if (!chosen.isEmpty())
         importFrom(chosen);
 }
 
-bool VariableActions::exportTo(const QString &path, bool selectionOnly)
+bool VariableActions::exportTo(const QString &path, bool selectionOnly, const CsvDialect &dialect)
 {
     QString error;
     const QList<int> rows = selectionOnly ? selectedRows() : QList<int>();
     if (selectionOnly && rows.isEmpty())
         return false;
-    if (!AlarmCsvFile::exportAlarms(path, m_model->project(), rows, error)) {
+    if (!AlarmCsvFile::exportAlarms(path, m_model->project(), rows, error, dialect)) {
         m_window->showError(error);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app/CsvDialect.h"
 #include "host/app/Variable.h"
 
 #include <QList>
@@ -47,8 +48,10 @@ public:
     // Asks for a file, then exports or imports.
     void chooseExport(bool selectionOnly);
     void chooseImport();
-    // The alarm settings of the selection, or of every variable, to path.
-    bool exportTo(const QString &path, bool selectionOnly);
+    // The alarm settings of the selection, or of every variable, to path,
+    // a table in the dialect.
+    bool exportTo(const QString &path, bool selectionOnly,
+                  const CsvDialect &dialect = CsvDialect::standard());
     // Checks the table; the dialog shows the faults or the summary, and
     // Apply there makes it one undo step. Null when the file cannot be read.
     ImportDialog *importFrom(const QString &path);

@@ -576,23 +576,9 @@ private slots:
                            "empty"};
         QTest::newRow("not a table") << withHeader("TankLevel,\"Double,HiHi\r\n")
                                      << QStringList{"f.csv:2:11: a quoted field that never ends"};
-        QTest::newRow("header")
-            << QByteArray("variable,data type,alarm,color\r\n")
-            << QStringList{"f.csv:1:26: unknown column \"color\"",
-                           "f.csv:1:31: the header row lacks the column \"enabled\"",
-                           "f.csv:1:31: the header row lacks the column \"name\"",
-                           "f.csv:1:31: the header row lacks the column \"limit\"",
-                           "f.csv:1:31: the header row lacks the column \"deadband %\"",
-                           "f.csv:1:31: the header row lacks the column \"change\"",
-                           "f.csv:1:31: the header row lacks the column \"time\"",
-                           "f.csv:1:31: the header row lacks the column \"alarm on\"",
-                           "f.csv:1:31: the header row lacks the column \"invert mask\"",
-                           "f.csv:1:31: the header row lacks the column \"select mask\"",
-                           "f.csv:1:31: the header row lacks the column \"priority\"",
-                           "f.csv:1:31: the header row lacks the column \"ack type\"",
-                           "f.csv:1:31: the header row lacks the column \"area\"",
-                           "f.csv:1:31: the header row lacks the column \"description\"",
-                           "f.csv:1:31: the header row lacks the column \"log\""};
+        // A table may leave out the settings it does not change.
+        QTest::newRow("header") << QByteArray("variable,data type,alarm,color\r\n")
+                                << QStringList{"f.csv:1:26: unknown column \"color\""};
         // The fields beyond one per column are counted, not each reported.
         QTest::newRow("a header with more fields than columns")
             << AlarmCsv::columnNames().join(QLatin1Char(',')).toUtf8() + ",,x,y\r\n" + good
@@ -653,6 +639,22 @@ private slots:
         QCOMPARE(AlarmCsv::exportAlarms(project), text);
         AlarmReader reader;
         QCOMPARE(reader.read(project.variables.at(0)).alarms.at(0).deadband, 1.1);
+    }
+
+    // Rounded to the digits shown, the largest numbers would lie beyond what
+    // a double holds: they are written exactly and import back.
+    void largestNumbersImportBack()
+    {
+        Project project = sample();
+        RefPropertySet &properties = project.variables[0].properties;
+        properties.putDouble("Alarming:HiHi:Limit", std::numeric_limits<double>::max());
+        properties.putDouble("Alarming:ROC:ROCChange", -std::numeric_limits<double>::max());
+        const QByteArray exported = AlarmCsv::exportAlarms(project);
+        QVERIFY(exported.contains(",1.7976931348623157e+308,"));
+        QVERIFY(exported.contains(",-1.7976931348623157e+308,"));
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(project, exported, "m.csv");
+        QCOMPARE(import.problems, QStringList());
+        QVERIFY(import.changes.isEmpty());
     }
 
     // A row for a variable without the Alarming settings includes them.

@@ -162,6 +162,34 @@ private slots:
         QVERIFY(shownError(*window).startsWith(QStringLiteral("Nothing imported")));
     }
 
+    // The export dialog's choice of a table for a spreadsheet in German.
+    void germanExportImportsBack()
+    {
+        const QString path = dir.filePath(QStringLiteral("german.csv"));
+        QVERIFY(variableActions(*window)->exportTo(path, false, CsvDialect::german()));
+        QCOMPARE(readAll(path),
+                 AlarmCsv::exportAlarms(window->project(), {}, nullptr, CsvDialect::german()));
+        writeAll(path, readAll(path).replace(";Tank high;85;", ";Tank high;80,5;"));
+        ImportDialog *dialog = variableActions(*window)->importFrom(path);
+        QVERIFY(dialog);
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "importDetails")->toPlainText(),
+                 QStringLiteral("TankLevel\n  HI: limit 85 -> 80.5"));
+        dialog->reject();
+    }
+
+    void workbookExportImportsBack()
+    {
+        const QString path = dir.filePath(QStringLiteral("alarms.xlsx"));
+        variableActions(*window)->selectRows({0});
+        QVERIFY(variableActions(*window)->exportTo(path, true));
+        QVERIFY(readAll(path).startsWith("PK\x03\x04"));
+        ImportDialog *dialog = variableActions(*window)->importFrom(path);
+        QVERIFY(dialog);
+        QCOMPARE(namedChild<QLabel>(dialog, "importHeadline")->text(),
+                 QStringLiteral("The table changes nothing."));
+        dialog->reject();
+    }
+
     void exportOfTheSelection()
     {
         const QString path = dir.filePath(QStringLiteral("some.csv"));

@@ -109,6 +109,40 @@ private slots:
         QTEST(options.strict, "strict");
         QCOMPARE(options.csvPath, QString());
     }
+
+    void csvDialect_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<char>("separator");
+        const QStringList exportArguments{"--export-alarms", "p.json", "t.csv"};
+        QTest::newRow("default") << exportArguments << "" << ',';
+        QTest::newRow("german") << exportArguments + QStringList{"--csv-dialect", "german"} << ""
+                                << ';';
+        QTest::newRow("standard") << exportArguments + QStringList{"--csv-dialect=standard"} << ""
+                                  << ',';
+        QTest::newRow("unknown") << exportArguments + QStringList{"--csv-dialect", "excel"}
+                                 << "--csv-dialect takes \"standard\" or \"german\", not "
+                                    "\"excel\"."
+                                 << ',';
+        QTest::newRow("with an import")
+            << QStringList{"--import-alarms", "p.json", "t.csv", "--csv-dialect", "german"}
+            << "--csv-dialect goes with --export-alarms only." << ',';
+    }
+
+    void csvDialect()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        QFETCH(char, separator);
+        AppOptions options;
+        QString said;
+        QCOMPARE(AppOptions::parse(QStringList{"alarming-host"} + arguments, options, said),
+                 error.isEmpty());
+        QCOMPARE(said, error);
+        QCOMPARE(options.csvDialect.separator, separator);
+        QCOMPARE(options.csvDialect.decimalComma, separator == ';');
+    }
 };
 
 QTEST_MAIN(AppOptionsTest)

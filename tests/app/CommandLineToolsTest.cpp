@@ -292,6 +292,23 @@ private slots:
         }
     }
 
+    // A table for a spreadsheet in German, edited there, imports back.
+    void germanExportImports()
+    {
+        QCOMPARE(run({QStringLiteral("--export-alarms"), project, csv,
+                      QStringLiteral("--csv-dialect"), QStringLiteral("german")})
+                     .status,
+                 0);
+        const QByteArray table = readAll(csv);
+        QVERIFY(table.startsWith("\xEF\xBB\xBFvariable;data type;alarm;"));
+        writeAll(csv, QByteArray(table).replace(";Tank high;85;", ";Tank high;87,5;"));
+        const Result result = run({QStringLiteral("--import-alarms"), project, csv});
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.out.startsWith(QStringLiteral("1 setting(s) change in 1 variable(s).\n"
+                                                      "TankLevel\n  HI: limit 85 -> 87.5\n")),
+                 qPrintable(result.out + result.err));
+    }
+
     // Export, edit, import: a dry run and a faulty table leave the project
     // as it was; a clean one is saved, and checks clean.
     void exportEditImport()
@@ -591,7 +608,9 @@ private slots:
                                                              11)
                                                << 2 << "%1:1:1: the field holds a NUL character\n";
         QTest::newRow("not UTF-8") << QString() << QByteArray("variable\nTemp\xE9rature") << 2
-                                   << "%1:2:1: the field is not valid UTF-8\n";
+                                   << "%1:2:1: not UTF-8: it looks like Windows-1252 at line 2; "
+                                      "save the table as UTF-8 (\"CSV UTF-8\" in the "
+                                      "spreadsheet)\n";
         QTest::newRow("a quote that never ends") << QString() << QByteArray("\"variable,alarm\n")
                                                  << 2 << "%1:1:1: a quoted field that never ends\n";
         QTest::newRow("a table with a fault") << QString() << QByteArray("variable,colour\n") << 1
