@@ -9,12 +9,12 @@
 
 #include "RatioReporter.h"
 
-#include "host/app/AlarmCsv.h"
-#include "host/app/AlarmCsvFile.h"
-#include "host/app/AlarmReader.h"
-#include "host/app/ProjectJson.h"
-#include "host/app/SafeSave.h"
-#include "host/app/SampleProject.h"
+#include "host/app/core/alarmcsv/AlarmCsv.h"
+#include "host/app/core/alarmcsv/AlarmCsvFile.h"
+#include "host/app/core/alarms/AlarmReader.h"
+#include "host/app/core/project/ProjectJson.h"
+#include "host/app/core/files/SafeSave.h"
+#include "host/app/core/project/SampleProject.h"
 
 #include <benchmark/benchmark.h>
 

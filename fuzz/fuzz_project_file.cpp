@@ -5,7 +5,7 @@
 // is written again byte for byte the same.
 
 #include "FuzzChecks.h"
-#include "host/app/ProjectJson.h"
+#include "host/app/core/project/ProjectJson.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 // Alarming page does, in the page's order, in the page's language.
 
 #include "AppTesting.h"
-#include "host/app/Translations.h"
+#include "host/app/core/runtime/Translations.h"
 
 using namespace apptest;
 

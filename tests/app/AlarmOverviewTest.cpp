@@ -3,7 +3,7 @@
 // variable's Alarming tab.
 
 #include "AlarmOverviewParts.h"
-#include "host/app/GeneralPage.h"
+#include "host/app/gui/GeneralPage.h"
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 // The command line as a user types it.
 
-#include "host/app/AppOptions.h"
+#include "host/app/core/runtime/AppOptions.h"
 
 #include <QtTest/QtTest>
 

@@ -4,17 +4,17 @@
 // temporary folder, the build's page plug-in, and the page's widgets as the
 // user sees them.
 
-#include "host/app/AppPaths.h"
-#include "host/app/DialogSetup.h"
-#include "host/app/GeneralPage.h"
-#include "host/app/HelpWindow.h"
-#include "host/app/MainWindow.h"
-#include "host/app/MessageAreaView.h"
-#include "host/app/PageTab.h"
-#include "host/app/PluginLibraries.h"
-#include "host/app/SampleProject.h"
-#include "host/app/VariableDialog.h"
-#include "host/app/VariableTableModel.h"
+#include "host/app/core/runtime/AppPaths.h"
+#include "host/app/gui/DialogSetup.h"
+#include "host/app/gui/GeneralPage.h"
+#include "host/app/gui/HelpWindow.h"
+#include "host/app/gui/MainWindow.h"
+#include "host/app/gui/MessageAreaView.h"
+#include "host/app/gui/PageTab.h"
+#include "host/app/core/runtime/PluginLibraries.h"
+#include "host/app/core/project/SampleProject.h"
+#include "host/app/gui/VariableDialog.h"
+#include "host/app/core/models/VariableTableModel.h"
 #include "host/reference/RefHostPageWidget.h"
 
 #include <QComboBox>

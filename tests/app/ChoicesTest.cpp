@@ -3,7 +3,7 @@
 // exactly them, and they include the texts the page writes for new alarms.
 
 #include "AppTesting.h"
-#include "host/app/ProjectFile.h"
+#include "host/app/core/project/ProjectFile.h"
 #include "host/reference/AlarmingCatalog.h"
 
 #include <QRegularExpression>
@@ -43,7 +43,7 @@ private slots:
 
     void formatDocumentsOfferedChoices()
     {
-        const QString path = QFINDTESTDATA("../../host/app/PROJECT_FORMAT.md");
+        const QString path = QFINDTESTDATA("../../host/app/core/project/PROJECT_FORMAT.md");
         const QString text = QString::fromUtf8(readAll(path));
         QVERIFY2(!text.isEmpty(), "PROJECT_FORMAT.md not found");
         const auto documented = [&text](const QString &key) {

@@ -1,9 +1,9 @@
 // The modes for scripts as a script runs them: a process without a display,
 // its exit status, what it prints, and what it leaves in the files.
 
-#include "host/app/CommandLineTools.h"
+#include "host/app/core/runtime/CommandLineTools.h"
 #include "AppTesting.h"
-#include "host/app/SafeSave.h"
+#include "host/app/core/files/SafeSave.h"
 
 #include <QProcess>
 #include <QSaveFile>

@@ -5,7 +5,7 @@
 
 #include "DiskFaults.h"
 #include "MainWindowParts.h"
-#include "host/app/SafeSave.h"
+#include "host/app/core/files/SafeSave.h"
 
 #include <QAction>
 #include <QMessageBox>

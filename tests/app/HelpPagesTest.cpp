@@ -1,9 +1,9 @@
 // A page's help request leads to the help pages shipped with the application,
 // and never out of the help folder.
 
-#include "host/app/HelpPages.h"
-#include "host/app/AppPaths.h"
-#include "host/app/Translations.h"
+#include "host/app/core/runtime/HelpPages.h"
+#include "host/app/core/runtime/AppPaths.h"
+#include "host/app/core/runtime/Translations.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // a file that is not a valid project is refused with a reason that names the
 // file and, as far as the file allows, the line, the variable and the key.
 
-#include "host/app/ProjectFile.h"
+#include "host/app/core/project/ProjectFile.h"
 #include "AppTesting.h"
-#include "host/app/DataTypes.h"
-#include "host/app/ProjectJson.h"
+#include "host/app/core/project/DataTypes.h"
+#include "host/app/core/project/ProjectJson.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>

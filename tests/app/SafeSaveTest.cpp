@@ -3,10 +3,10 @@
 // cannot be written, writers that fail half-way. What a save reports as
 // written is what is on disk.
 
-#include "host/app/SafeSave.h"
+#include "host/app/core/files/SafeSave.h"
 #include "AppTesting.h"
 #include "DiskFaults.h"
-#include "host/app/ProjectFile.h"
+#include "host/app/core/project/ProjectFile.h"
 
 #include <QSaveFile>
 

@@ -3,7 +3,7 @@
 
 #include "AlarmOverviewParts.h"
 #include "MainWindowParts.h"
-#include "host/app/WindowFit.h"
+#include "host/app/gui/WindowFit.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 // Parse errors are reported at a line and column: the byte offset the JSON
 // parser gives is turned into what an editor shows.
 
-#include "host/app/TextPosition.h"
+#include "host/app/core/text/TextPosition.h"
 
 #include <QtTest/QtTest>
 

@@ -2,9 +2,9 @@
 // loads, so that even the texts the page builds at load are German.
 
 #include "AlarmOverviewParts.h"
-#include "host/app/AlarmCsv.h"
-#include "host/app/BackgroundTask.h"
-#include "host/app/Translations.h"
+#include "host/app/core/alarmcsv/AlarmCsv.h"
+#include "host/app/gui/BackgroundTask.h"
+#include "host/app/core/runtime/Translations.h"
 #include "variable/dialog/Page.h"
 #include "variable/dialog/WideText.h"
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/app/core/project/ProjectJson.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace orv {
+namespace host {
+namespace app {
+
+// Long work (opening or saving a large project) off the user-interface
+// thread: the window keeps answering, shows the busy cursor and, when the
+// work takes more than a moment, a window-modal progress dialog whose Cancel
+// button makes progress answer false.
+namespace BackgroundTask {
+
+using Work = std::function<bool(const ProjectJson::Progress &progress)>;
+
+// Runs work on another thread and returns what it returned, once it has
+// finished; cancelled (when given) tells whether the user cancelled. work
+// must not touch widgets.
+bool run(QWidget *parent, const QString &label, const Work &work, bool *cancelled = nullptr);
+
+} // namespace BackgroundTask
+
+} // namespace app
+} // namespace host
+} // namespace orv
