@@ -12,8 +12,8 @@
 #include "host/app/core/alarmcsv/AlarmCsv.h"
 #include "host/app/core/alarmcsv/AlarmCsvFile.h"
 #include "host/app/core/alarms/AlarmReader.h"
-#include "host/app/core/project/ProjectJson.h"
 #include "host/app/core/files/SafeSave.h"
+#include "host/app/core/project/ProjectJson.h"
 #include "host/app/core/project/SampleProject.h"
 
 #include <benchmark/benchmark.h>

@@ -8,8 +8,8 @@
 #include "AppTesting.h"
 #include "WidgetTexts.h"
 #include "host/app/core/project/DataTypes.h"
-#include "host/app/gui/HelpWindow.h"
 #include "host/app/core/runtime/Translations.h"
+#include "host/app/gui/HelpWindow.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,8 +3,8 @@
 // lost and nothing overwritten.
 
 #include "MainWindowParts.h"
-#include "host/app/gui/GeneralPage.h"
 #include "host/app/core/models/VariableFilterModel.h"
+#include "host/app/gui/GeneralPage.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 
 #include "AlarmOverviewParts.h"
 #include "host/app/core/alarmcsv/AlarmCsv.h"
-#include "host/app/gui/BackgroundTask.h"
 #include "host/app/core/runtime/Translations.h"
+#include "host/app/gui/BackgroundTask.h"
 #include "variable/dialog/Page.h"
 #include "variable/dialog/WideText.h"
 

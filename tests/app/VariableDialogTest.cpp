@@ -3,12 +3,12 @@
 // type switching the page's table, the message area, help.
 
 #include "MainWindowParts.h"
+#include "host/app/core/alarms/ProjectCheck.h"
 #include "host/app/core/project/DataTypes.h"
+#include "host/app/core/project/ProjectFile.h"
 #include "host/app/gui/GeneralPage.h"
 #include "host/app/gui/HelpWindow.h"
 #include "host/app/gui/MessageAreaView.h"
-#include "host/app/core/alarms/ProjectCheck.h"
-#include "host/app/core/project/ProjectFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

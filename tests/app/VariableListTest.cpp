@@ -2,9 +2,9 @@
 // column, select many, delete them, and undo and redo every change.
 
 #include "MainWindowParts.h"
+#include "host/app/core/models/VariableFilterModel.h"
 #include "host/app/gui/GeneralPage.h"
 #include "host/app/gui/VariableActions.h"
-#include "host/app/core/models/VariableFilterModel.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -10,9 +10,9 @@
 
 #include "host/app/core/alarmcsv/AlarmCsv.h"
 #include "host/app/core/alarmcsv/CsvTable.h"
+#include "host/app/core/project/ProjectJson.h"
 #include "host/app/gui/GeneralPage.h"
 #include "host/app/gui/ImportDialog.h"
-#include "host/app/core/project/ProjectJson.h"
 #include "host/app/gui/VariableActions.h"
 
 #include <QDialogButtonBox>

@@ -1,19 +1,19 @@
 #include "host/app/gui/MainWindow.h"
 
+#include "host/app/core/files/WatchedFile.h"
+#include "host/app/core/models/VariableFilterModel.h"
+#include "host/app/core/models/VariableTableModel.h"
+#include "host/app/core/project/ProjectFile.h"
+#include "host/app/core/project/SampleProject.h"
+#include "host/app/core/runtime/PluginLibraries.h"
 #include "host/app/gui/AlarmOverviewWindow.h"
 #include "host/app/gui/BackgroundTask.h"
 #include "host/app/gui/DiskChangeQuestions.h"
 #include "host/app/gui/PageTab.h"
-#include "host/app/core/runtime/PluginLibraries.h"
 #include "host/app/gui/ProjectCommands.h"
-#include "host/app/core/project/ProjectFile.h"
-#include "host/app/core/project/SampleProject.h"
 #include "host/app/gui/UndoActions.h"
 #include "host/app/gui/VariableActions.h"
 #include "host/app/gui/VariableDialog.h"
-#include "host/app/core/models/VariableFilterModel.h"
-#include "host/app/core/models/VariableTableModel.h"
-#include "host/app/core/files/WatchedFile.h"
 
 #include <QAbstractButton>
 #include <QAction>

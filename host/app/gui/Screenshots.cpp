@@ -1,9 +1,9 @@
 #include "host/app/gui/Screenshots.h"
 
+#include "host/app/core/models/VariableTableModel.h"
 #include "host/app/gui/MainWindow.h"
 #include "host/app/gui/ToolScreenshots.h"
 #include "host/app/gui/VariableDialog.h"
-#include "host/app/core/models/VariableTableModel.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "host/app/gui/StartProject.h"
 
-#include "host/app/gui/MainWindow.h"
 #include "host/app/core/project/SampleProject.h"
+#include "host/app/gui/MainWindow.h"
 
 #include <QTextStream>
 

@@ -1,12 +1,12 @@
 #include "host/app/gui/ToolScreenshots.h"
 
 #include "host/app/core/alarmcsv/AlarmCsv.h"
-#include "host/app/core/models/AlarmOverviewModel.h"
-#include "host/app/gui/AlarmOverviewWindow.h"
 #include "host/app/core/alarmcsv/CsvTable.h"
+#include "host/app/core/models/AlarmOverviewModel.h"
+#include "host/app/core/models/VariableTableModel.h"
+#include "host/app/gui/AlarmOverviewWindow.h"
 #include "host/app/gui/ImportDialog.h"
 #include "host/app/gui/MainWindow.h"
-#include "host/app/core/models/VariableTableModel.h"
 
 #include <QTableView>
 

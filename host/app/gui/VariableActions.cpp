@@ -3,11 +3,11 @@
 #include "host/app/core/alarmcsv/AlarmCsv.h"
 #include "host/app/core/alarmcsv/AlarmCsvFile.h"
 #include "host/app/core/alarms/AlarmSettingsCopy.h"
+#include "host/app/core/models/VariableFilterModel.h"
+#include "host/app/core/models/VariableTableModel.h"
 #include "host/app/gui/ImportDialog.h"
 #include "host/app/gui/MainWindow.h"
 #include "host/app/gui/ProjectCommands.h"
-#include "host/app/core/models/VariableFilterModel.h"
-#include "host/app/core/models/VariableTableModel.h"
 
 #include <QDir>
 #include <QFileDialog>

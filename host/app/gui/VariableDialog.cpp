@@ -1,10 +1,10 @@
 #include "host/app/gui/VariableDialog.h"
 
+#include "host/app/core/runtime/PluginLibraries.h"
 #include "host/app/gui/GeneralPage.h"
 #include "host/app/gui/HelpWindow.h"
 #include "host/app/gui/MessageAreaView.h"
 #include "host/app/gui/PageTab.h"
-#include "host/app/core/runtime/PluginLibraries.h"
 #include "host/app/gui/WindowFit.h"
 #include "variable/dialog/DialogEvent.h"
 #include "variable/dialog/Page.h"

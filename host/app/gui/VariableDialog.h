@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/app/gui/DialogSetup.h"
-#include "host/app/core/runtime/HelpPages.h"
 #include "host/app/core/project/Variable.h"
+#include "host/app/core/runtime/HelpPages.h"
+#include "host/app/gui/DialogSetup.h"
 #include "host/reference/RefHostContext.h"
 
 #include <QDialog>

@@ -2,10 +2,10 @@
 
 #include "host/app/core/alarmcsv/AlarmCsvChecker.h"
 #include "host/app/core/alarmcsv/AlarmCsvColumns.h"
-#include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/alarmcsv/CsvCells.h"
 #include "host/app/core/alarmcsv/CsvRecordWriter.h"
 #include "host/app/core/alarmcsv/CsvTable.h"
+#include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/text/NumberText.h"
 #include "host/app/core/text/SpreadsheetText.h"

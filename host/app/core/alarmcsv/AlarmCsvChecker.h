@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/app/core/alarmcsv/AlarmCsvColumns.h"
-#include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/alarmcsv/CsvCells.h"
+#include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/project/Project.h"
 

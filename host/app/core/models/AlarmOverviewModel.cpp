@@ -1,9 +1,9 @@
 #include "host/app/core/models/AlarmOverviewModel.h"
 
-#include "host/app/core/project/DataTypes.h"
-#include "host/app/core/text/NumberText.h"
 #include "host/app/core/alarms/ProjectCheck.h"
 #include "host/app/core/models/VariableTableModel.h"
+#include "host/app/core/project/DataTypes.h"
+#include "host/app/core/text/NumberText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 #include "variable/dialog/plugins/alarming/ShownNumber.h"
 

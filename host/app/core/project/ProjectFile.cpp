@@ -1,7 +1,7 @@
 #include "host/app/core/project/ProjectFile.h"
 
-#include "host/app/core/project/ProjectJson.h"
 #include "host/app/core/files/SafeSave.h"
+#include "host/app/core/project/ProjectJson.h"
 #include "host/app/core/text/TextPosition.h"
 
 #include <QCoreApplication>

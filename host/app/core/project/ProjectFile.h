@@ -1,9 +1,9 @@
 #pragma once
 
 #include "host/app/core/files/FileStamp.h"
+#include "host/app/core/files/SafeSave.h"
 #include "host/app/core/project/Project.h"
 #include "host/app/core/project/ProjectJson.h"
-#include "host/app/core/files/SafeSave.h"
 
 #include <QString>
 
