@@ -1,29 +1,27 @@
 #pragma once
 
-// Shared fixture of the host application's tests: the sample project in a
-// temporary folder, the build's page plug-in, and the page's widgets as the
-// user sees them.
+// Shared fixture of the host application's tests: the core's fixture, the
+// build's page plug-in, and the page's widgets as the user sees them.
 
+#include "tests/core/CoreTesting.h"
+
+#include "host/app/core/models/VariableTableModel.h"
 #include "host/app/core/runtime/AppPaths.h"
+#include "host/app/core/runtime/PluginLibraries.h"
 #include "host/app/gui/DialogSetup.h"
 #include "host/app/gui/GeneralPage.h"
 #include "host/app/gui/HelpWindow.h"
 #include "host/app/gui/MainWindow.h"
 #include "host/app/gui/MessageAreaView.h"
 #include "host/app/gui/PageTab.h"
-#include "host/app/core/runtime/PluginLibraries.h"
-#include "host/app/core/project/SampleProject.h"
 #include "host/app/gui/VariableDialog.h"
-#include "host/app/core/models/VariableTableModel.h"
 #include "host/reference/RefHostPageWidget.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest/QtTest>
 
@@ -48,28 +46,6 @@ inline DialogSetup buildSetup(bool modeFlag = false)
     setup.helpFolder = AppPaths::buildTree().helpFolder;
     setup.modeFlag = modeFlag;
     return setup;
-}
-
-inline QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-inline void writeAll(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(text), text.size());
-}
-
-// A copy of the built-in sample in dir.
-inline QString writeSample(const QTemporaryDir &dir)
-{
-    const QString path = dir.filePath(QStringLiteral("sample.json"));
-    writeAll(path, SampleProject::builtIn());
-    return path;
 }
 
 inline int rowOf(const MainWindow &window, const QString &name)
@@ -153,5 +129,3 @@ inline QTableView *shownAlarmTable(PageTab *tab)
 }
 
 } // namespace apptest
-
-Q_DECLARE_METATYPE(orv::host::RefPropertySet::Value)

@@ -3,9 +3,9 @@
 // saved; the window says what changed, reloads only when the user says so,
 // and never saves over the other program's changes without asking.
 
-#include "DiskFaults.h"
 #include "MainWindowParts.h"
 #include "host/app/core/files/SafeSave.h"
+#include "tests/core/DiskFaults.h"
 
 #include <QAction>
 #include <QMessageBox>

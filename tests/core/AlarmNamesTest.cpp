@@ -1,7 +1,9 @@
 // The main window's alarms column names a variable's enabled alarms as the
 // Alarming page does, in the page's order, in the page's language.
 
-#include "AppTesting.h"
+#include "CoreTesting.h"
+#include "host/app/core/models/VariableTableModel.h"
+#include "host/app/core/runtime/AppPaths.h"
 #include "host/app/core/runtime/Translations.h"
 
 using namespace apptest;

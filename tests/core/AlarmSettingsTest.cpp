@@ -2,13 +2,13 @@
 // rules, pasted from one variable onto others, and round-tripped through a
 // spreadsheet table, where a file with any fault changes nothing.
 
-#include "AppTesting.h"
+#include "CoreTesting.h"
 #include "DiskFaults.h"
 #include "host/app/core/alarmcsv/AlarmCsv.h"
 #include "host/app/core/alarmcsv/AlarmCsvFile.h"
+#include "host/app/core/alarmcsv/CsvTable.h"
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/alarms/AlarmSettingsCopy.h"
-#include "host/app/core/alarmcsv/CsvTable.h"
 #include "host/app/core/project/ProjectJson.h"
 #include "host/app/core/text/SpreadsheetText.h"
 #include "variable/dialog/HostServices.h"

@@ -2,7 +2,7 @@
 // list: the sample project uses only them, the project format documents
 // exactly them, and they include the texts the page writes for new alarms.
 
-#include "AppTesting.h"
+#include "CoreTesting.h"
 #include "host/app/core/project/ProjectFile.h"
 #include "host/reference/AlarmingCatalog.h"
 

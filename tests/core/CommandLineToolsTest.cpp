@@ -2,7 +2,7 @@
 // its exit status, what it prints, and what it leaves in the files.
 
 #include "host/app/core/runtime/CommandLineTools.h"
-#include "AppTesting.h"
+#include "CoreTesting.h"
 #include "host/app/core/files/SafeSave.h"
 
 #include <QProcess>
@@ -645,10 +645,10 @@ private slots:
                               << "Konfiguriert die Alarme der Variablen eines Projekts.";
         QTest::newRow("language after the fault")
             << QStringList{"--dry-run", "P", "--lang=de"} << 2
-            << "alarming-host: --dry-run geht nur mit --import-alarms.\n"
-               "Siehe \u201ealarming-host --help\u201c.\n";
+            << "PROGRAM: --dry-run geht nur mit --import-alarms.\n"
+               "Siehe \u201ePROGRAM --help\u201c.\n";
         QTest::newRow("unknown option") << QStringList{"--lang", "de", "--colour"} << 2
-                                        << "Siehe \u201ealarming-host --help\u201c.\n";
+                                        << "Siehe \u201ePROGRAM --help\u201c.\n";
     }
 
     void germanUsageAndErrors()
@@ -656,6 +656,9 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, says);
         arguments.replaceInStrings(QRegularExpression(QStringLiteral("^P$")), project);
+        // Each program names itself.
+        says.replace(QLatin1String("PROGRAM"),
+                     QFileInfo(QStringLiteral(ALARMING_HOST_EXECUTABLE)).fileName());
         const Result result = run(arguments);
         QTEST(result.status, "status");
         const QString &shown = result.status == 0 ? result.out : result.err;

@@ -3,7 +3,7 @@
 // file and, as far as the file allows, the line, the variable and the key.
 
 #include "host/app/core/project/ProjectFile.h"
-#include "AppTesting.h"
+#include "CoreTesting.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/project/ProjectJson.h"
 

@@ -4,7 +4,7 @@
 // written is what is on disk.
 
 #include "host/app/core/files/SafeSave.h"
-#include "AppTesting.h"
+#include "CoreTesting.h"
 #include "DiskFaults.h"
 #include "host/app/core/project/ProjectFile.h"
 

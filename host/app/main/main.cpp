@@ -1,17 +1,15 @@
 #include "host/app/core/runtime/AppOptions.h"
 #include "host/app/core/runtime/AppPaths.h"
-#include "host/app/core/runtime/CommandLineTools.h"
-#include "host/app/gui/MainWindow.h"
 #include "host/app/core/runtime/PluginLibraries.h"
+#include "host/app/core/runtime/ToolProgram.h"
+#include "host/app/gui/MainWindow.h"
 #include "host/app/gui/Screenshots.h"
 #include "host/app/gui/StartProject.h"
-#include "host/app/core/runtime/Translations.h"
 #include "host/app/gui/WindowFit.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLocale>
 #include <QTextStream>
 
 using namespace orv::host::app;
@@ -31,61 +29,11 @@ void withoutOffscreenNotes(QtMsgType type, const QMessageLogContext &context,
     else
         QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
 }
-
-// The translations of the language asked for, or of the system's.
-void installLanguage(const QString &language, const AppPaths &paths, QTextStream &err)
-{
-    const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
-    // A chosen language writes its numbers as its people do, as the system's would.
-    if (!language.isEmpty())
-        QLocale::setDefault(locale);
-    const QStringList untranslated = installTranslations(locale, paths.translationFolder);
-    if (!language.isEmpty() && !untranslated.isEmpty())
-        err << "alarming-host: no translation for the language \"" << language << "\" in "
-            << QDir::toNativeSeparators(paths.translationFolder)
-            << "; the texts stay in English.\n";
-}
-
-// Texts only, with no window: the usage, the version, why the arguments or
-// the display will not do. They are told in the language asked for, so the
-// translators come first and the arguments are read again after them.
-int tellOnly(int argc, char *argv[], QTextStream &err)
-{
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(ALARMING_VERSION));
-    QStringList given;
-    for (int i = 0; i < argc; ++i)
-        given.append(QString::fromLocal8Bit(argv[i]));
-    installLanguage(AppOptions::languageIn(given),
-                    AppPaths::forExecutable(QCoreApplication::applicationDirPath()), err);
-
-    QStringList arguments;
-    AppOptions options;
-    QString error;
-    if (!AppOptions::decodeArguments(argc, argv, arguments, error)) {
-        err << "alarming-host: " << error << "\n";
-        return 2;
-    }
-    if (!AppOptions::parse(arguments, options, error)) {
-        err << "alarming-host: " << error << "\n"
-            << QCoreApplication::translate("main", "Try '%1 --help'.")
-                   .arg(QStringLiteral("alarming-host"))
-            << "\n";
-        return 2;
-    }
-    if (options.showHelp || options.showVersion) {
-        QTextStream(stdout) << (options.showHelp
-                                    ? AppOptions::helpText()
-                                    : QStringLiteral("alarming-host " ALARMING_VERSION "\n"));
-        return 0;
-    }
-    err << "alarming-host: " << noDisplayText() << "\n";
-    return 2;
-}
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const QString program = QStringLiteral("alarming-host");
     QTextStream err(stderr);
     QStringList arguments;
     AppOptions options;
@@ -95,15 +43,10 @@ int main(int argc, char *argv[])
         !AppOptions::parse(arguments, options, error) || options.showHelp || options.showVersion ||
         (options.tool == AppOptions::Tool::None && options.screenshotFolder.isEmpty() &&
          !hasDisplay()))
-        return tellOnly(argc, argv, err);
-    if (options.tool != AppOptions::Tool::None) {
-        // No window: no display needed.
-        QCoreApplication application(argc, argv);
-        installLanguage(options.language,
-                        AppPaths::forExecutable(QCoreApplication::applicationDirPath()), err);
-        QTextStream out(stdout);
-        return runTool(options, out, err);
-    }
+        return tellOnly(program, argc, argv, err, noDisplayText);
+    // No window: no display needed.
+    if (options.tool != AppOptions::Tool::None)
+        return runToolProgram(program, argc, argv, options, err);
     if (!options.screenshotFolder.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         setPictureDesktop(QSize(1600, 900));
@@ -120,7 +63,7 @@ int main(int argc, char *argv[])
     AppPaths paths = AppPaths::forExecutable(QApplication::applicationDirPath());
     if (!options.pluginFolder.isEmpty())
         paths.pluginFolder = options.pluginFolder;
-    installLanguage(options.language, paths, err);
+    installLanguage(program, options.language, paths, err);
 
     // Loaded only now, after the translators: the pages translate texts at load.
     const PluginLibraries plugins(paths.pluginFolder);
