@@ -120,7 +120,7 @@ private slots:
         bool cancelled = false;
         BackgroundTask::run(
             &window, QStringLiteral("Working"),
-            [](const ProjectJson::Progress &progress) {
+            [](const BackgroundTask::Progress &progress) {
                 while (progress(0.5))
                     QThread::msleep(1);
                 return false;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "host/app/core/project/ProjectJson.h"
-
 #include <QString>
 
 #include <functional>
@@ -18,7 +16,10 @@ namespace app {
 // button makes progress answer false.
 namespace BackgroundTask {
 
-using Work = std::function<bool(const ProjectJson::Progress &progress)>;
+// Told how far the work is, from 0 to 1; answering false cancels it. The
+// type of ProjectJson::Progress, so that the work hands it on.
+using Progress = std::function<bool(double done)>;
+using Work = std::function<bool(const Progress &progress)>;
 
 // Runs work on another thread and returns what it returned, once it has
 // finished; cancelled (when given) tells whether the user cancelled. work

@@ -77,6 +77,9 @@ MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     setCentralWidget(central);
     m_actions = new VariableActions(this, m_variables, m_filter, m_view, m_undo);
     m_actions->setObjectName(QStringLiteral("variableActions"));
+    connect(m_actions, &VariableActions::propertiesWanted, this,
+            [this](int row) { openProperties(row); });
+    connect(m_actions, &VariableActions::failed, this, &MainWindow::showError);
     connect(m_undo, &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
     connect(m_watched, &WatchedFile::changedOnDisk, this, &MainWindow::tellChangedOnDisk);

@@ -6,13 +6,13 @@
 #include "host/app/core/models/VariableFilterModel.h"
 #include "host/app/core/models/VariableTableModel.h"
 #include "host/app/gui/ImportDialog.h"
-#include "host/app/gui/MainWindow.h"
 #include "host/app/gui/ProjectCommands.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
@@ -24,7 +24,7 @@ namespace orv {
 namespace host {
 namespace app {
 
-VariableActions::VariableActions(MainWindow *window, VariableTableModel *model,
+VariableActions::VariableActions(QMainWindow *window, VariableTableModel *model,
                                  VariableFilterModel *filter, QTableView *view,
                                  QUndoStack *undoStack)
     : QObject(window), m_window(window), m_model(model), m_filter(filter), m_view(view),
@@ -64,7 +64,7 @@ void VariableActions::addVariable()
     const int row = m_model->rowCount();
     m_undoStack->push(new InsertVariableCommand(m_model, row, m_model->newVariable()));
     selectRows({row});
-    m_window->openProperties(row);
+    emit propertiesWanted(row);
 }
 
 void VariableActions::deleteSelected()
@@ -103,12 +103,12 @@ void VariableActions::pasteAlarmSettings()
     if (paste.skipped.isEmpty())
         return;
     if (paste.skipped.size() <= namesInText) {
-        m_window->showError(tr("The alarm settings of %1 were not pasted onto %2: their data "
-                               "types have another alarm table.")
-                                .arg(m_copied->name, paste.skipped.join(QStringLiteral(", "))));
+        emit failed(tr("The alarm settings of %1 were not pasted onto %2: their data "
+                       "types have another alarm table.")
+                        .arg(m_copied->name, paste.skipped.join(QStringLiteral(", "))));
         return;
     }
-    m_window->showError(
+    emit failed(
         tr("The alarm settings of %1 were not pasted onto %n variable(s): their "
            "data types have another alarm table. The first are %2; the details "
            "list them all.",
@@ -145,7 +145,7 @@ bool VariableActions::exportTo(const QString &path, bool selectionOnly)
     if (selectionOnly && rows.isEmpty())
         return false;
     if (!AlarmCsvFile::exportAlarms(path, m_model->project(), rows, error)) {
-        m_window->showError(error);
+        emit failed(error);
         return false;
     }
     m_window->statusBar()->showMessage(
@@ -158,7 +158,7 @@ ImportDialog *VariableActions::importFrom(const QString &path)
     QByteArray bytes;
     QString error;
     if (!AlarmCsvFile::read(path, bytes, error)) {
-        m_window->showError(error);
+        emit failed(error);
         return nullptr;
     }
     auto *dialog = new ImportDialog(
@@ -176,9 +176,9 @@ ImportDialog *VariableActions::importFrom(const QString &path)
     connect(m_model, &QAbstractItemModel::modelReset, dialog, markChanged);
     connect(dialog, &QDialog::accepted, this, [this, dialog, path, changedSince] {
         if (*changedSince) {
-            m_window->showError(tr("Nothing imported: the project changed while the summary was "
-                                   "shown. Import %1 again.")
-                                    .arg(QDir::toNativeSeparators(path)));
+            emit failed(tr("Nothing imported: the project changed while the summary was "
+                           "shown. Import %1 again.")
+                            .arg(QDir::toNativeSeparators(path)));
             return;
         }
         QList<QPair<int, Variable>> changes;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <optional>
 
+class QMainWindow;
 class QTableView;
 class QUndoStack;
 
@@ -14,7 +15,6 @@ namespace host {
 namespace app {
 
 class ImportDialog;
-class MainWindow;
 class VariableFilterModel;
 class VariableTableModel;
 
@@ -25,7 +25,8 @@ class VariableActions : public QObject {
     Q_OBJECT
 
 public:
-    VariableActions(MainWindow *window, VariableTableModel *model, VariableFilterModel *filter,
+    // The dialogs it asks with, and its status messages, are the window's.
+    VariableActions(QMainWindow *window, VariableTableModel *model, VariableFilterModel *filter,
                     QTableView *view, QUndoStack *undoStack);
 
     // The project rows of the selected variables, ascending.
@@ -55,9 +56,13 @@ public:
 
 signals:
     void copiedChanged(bool copied);
+    // The window opens the variable's properties dialog.
+    void propertiesWanted(int row);
+    // The window shows the error, with details to unfold.
+    void failed(const QString &text, const QString &details = QString());
 
 private:
-    MainWindow *m_window;
+    QMainWindow *m_window;
     VariableTableModel *m_model;
     VariableFilterModel *m_filter;
     QTableView *m_view;

@@ -1,5 +1,7 @@
 #include "host/app/core/alarmcsv/CsvCells.h"
 
+#include "host/app/core/alarmcsv/CsvTable.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>

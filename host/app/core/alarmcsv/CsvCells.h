@@ -1,7 +1,5 @@
 #pragma once
 
-#include "host/app/core/alarmcsv/CsvTable.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +12,10 @@
 namespace orv {
 namespace host {
 namespace app {
+
+namespace CsvTable {
+struct Error;
+}
 
 // A table in CsvTable's format, read without a string per field: each cell
 // is a view of the file's bytes (of the table's own copy for a quoted field
