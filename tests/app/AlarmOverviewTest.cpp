@@ -59,9 +59,7 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<MainWindow>(buildSetup());
-        QVERIFY(window->openFile(writeSample(dir)));
-        window->show();
+        openSampleWindow(window, dir);
         overview = window->showAlarmOverview();
         QVERIFY(QTest::qWaitForWindowExposed(overview));
     }

@@ -49,10 +49,7 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<MainWindow>(buildSetup());
-        QVERIFY(window->openFile(writeSample(dir)));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        openSampleWindow(window, dir);
     }
 
     void cleanup() { window.reset(); }

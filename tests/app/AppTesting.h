@@ -48,6 +48,24 @@ inline DialogSetup buildSetup(bool modeFlag = false)
     return setup;
 }
 
+// The project window on a fresh copy of the sample in dir (its path in
+// samplePath when asked for), shown and exposed unless hidden is asked for.
+// A failed step fails the calling test function.
+enum class Shown { Yes, No };
+inline void openSampleWindow(std::unique_ptr<MainWindow> &window, const QTemporaryDir &dir,
+                             QString *samplePath = nullptr, Shown shown = Shown::Yes)
+{
+    window = std::make_unique<MainWindow>(buildSetup());
+    const QString path = writeSample(dir);
+    if (samplePath)
+        *samplePath = path;
+    QVERIFY(window->openFile(path));
+    if (shown == Shown::No)
+        return;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
 inline int rowOf(const MainWindow &window, const QString &name)
 {
     const auto &variables = window.project().variables;

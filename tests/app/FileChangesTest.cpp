@@ -101,11 +101,7 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<MainWindow>(buildSetup());
-        samplePath = writeSample(dir);
-        QVERIFY(window->openFile(samplePath));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        openSampleWindow(window, dir, &samplePath);
     }
 
     void cleanup() { window.reset(); }

@@ -48,9 +48,7 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<MainWindow>(buildSetup());
-        QVERIFY(window->openFile(writeSample(dir)));
-        window->show();
+        openSampleWindow(window, dir);
         verifyOnScreen(window.get());
     }
 

@@ -76,8 +76,7 @@ private:
 private slots:
     void init()
     {
-        window = std::make_unique<MainWindow>(buildSetup());
-        QVERIFY(window->openFile(writeSample(dir)));
+        openSampleWindow(window, dir, nullptr, Shown::No);
         QVERIFY(buildPlugins().errors().isEmpty());
     }
 

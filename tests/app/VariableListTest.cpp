@@ -65,10 +65,7 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<MainWindow>(buildSetup());
-        QVERIFY(window->openFile(writeSample(dir)));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        openSampleWindow(window, dir);
         // Shortcuts go to the active window only.
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
