@@ -47,10 +47,7 @@ private:
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        openSampleWindow(window, dir);
-    }
+    void init() { openSampleWindow(window, dir); }
 
     void cleanup() { window.reset(); }
 

@@ -99,10 +99,7 @@ private:
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        openSampleWindow(window, dir, &samplePath);
-    }
+    void init() { openSampleWindow(window, dir, &samplePath); }
 
     void cleanup() { window.reset(); }
 
