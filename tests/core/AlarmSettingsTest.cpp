@@ -79,7 +79,8 @@ QByteArray projectBytes(const Project &project)
 {
     QByteArray bytes;
     QString error;
-    ProjectJson::write(project, bytes, error);
+    if (!ProjectJson::write(project, bytes, error))
+        qFatal("the project does not write: %s", qPrintable(error));
     return bytes;
 }
 

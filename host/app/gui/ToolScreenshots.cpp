@@ -21,7 +21,9 @@ QByteArray editedExport(const Project &project)
 {
     QVector<CsvTable::Record> records;
     CsvTable::Error error;
-    CsvTable::read(AlarmCsv::exportAlarms(project), records, error);
+    // The export reads back as written; were it not, there is nothing to edit.
+    if (!CsvTable::read(AlarmCsv::exportAlarms(project), records, error))
+        return QByteArray();
     const QStringList columns = AlarmCsv::columnNames();
     const int priority = columns.indexOf(QStringLiteral("priority"));
     const int enabled = columns.indexOf(QStringLiteral("enabled"));

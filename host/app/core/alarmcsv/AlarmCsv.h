@@ -32,8 +32,8 @@ QByteArray exportAlarms(const Project &project, const QList<int> &rows = QList<i
                         QStringList *unwritable = nullptr);
 // The same bytes written into device as they are made; false when a write
 // failed (the device's errorString() says why).
-bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &rows,
-                  QStringList *unwritable);
+[[nodiscard]] bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &rows,
+                                QStringList *unwritable);
 
 struct VariableChange {
     int row = -1;         // the project's

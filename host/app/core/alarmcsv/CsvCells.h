@@ -42,7 +42,7 @@ public:
 
     // The whole table: false with the first fault when bytes are not such a
     // table.
-    bool read(const QByteArray &bytes, CsvTable::Error &error);
+    [[nodiscard]] bool read(const QByteArray &bytes, CsvTable::Error &error);
     const std::vector<Row> &rows() const { return m_rows; }
 
     // Or record by record, with the same faults: start(), then next() until

@@ -33,7 +33,7 @@ struct Error {
 };
 
 // False with the first fault when bytes are not such a table.
-bool read(const QByteArray &bytes, QVector<Record> &records, Error &error);
+[[nodiscard]] bool read(const QByteArray &bytes, QVector<Record> &records, Error &error);
 
 // The byte-order mark, to begin a file with.
 QByteArray byteOrderMark();

@@ -52,11 +52,11 @@ struct Guard {
 };
 
 // On success, written (when given) is the stamp of the bytes now in the file.
-bool save(const QString &path, const QByteArray &bytes, QString &error,
-          FileStamp *written = nullptr, Guard *guard = nullptr);
+[[nodiscard]] bool save(const QString &path, const QByteArray &bytes, QString &error,
+                        FileStamp *written = nullptr, Guard *guard = nullptr);
 // Streams through writer, without a copy of the content in memory.
-bool save(const QString &path, const Writer &writer, QString &error, FileStamp *written = nullptr,
-          Guard *guard = nullptr);
+[[nodiscard]] bool save(const QString &path, const Writer &writer, QString &error,
+                        FileStamp *written = nullptr, Guard *guard = nullptr);
 
 // The file a save to path replaces: path with every symbolic link followed.
 // Empty, with a reason, when the links loop or go too deep.

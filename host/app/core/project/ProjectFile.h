@@ -19,17 +19,19 @@ namespace ProjectFile {
 // project; project is then left alone. On success, stamp (when given) is the
 // stamp of the bytes that were read, for telling later changes apart.
 // progress is told how far the reading is and may cancel it.
-bool load(const QString &path, Project &project, QString &error, FileStamp *stamp = nullptr,
-          const ProjectJson::Progress &progress = ProjectJson::Progress());
+[[nodiscard]] bool load(const QString &path, Project &project, QString &error,
+                        FileStamp *stamp = nullptr,
+                        const ProjectJson::Progress &progress = ProjectJson::Progress());
 
 // Writes through SafeSave: a failed save leaves the previous file whole, and
 // success means the project is on disk. On success, stamp (when given) is the
 // stamp of the bytes written.
 // progress is told how far the writing is and may cancel it. With a guard,
 // the file is replaced only while it still holds what the guard expects.
-bool save(const QString &path, const Project &project, QString &error, FileStamp *stamp = nullptr,
-          const ProjectJson::Progress &progress = ProjectJson::Progress(),
-          SafeSave::Guard *guard = nullptr);
+[[nodiscard]] bool save(const QString &path, const Project &project, QString &error,
+                        FileStamp *stamp = nullptr,
+                        const ProjectJson::Progress &progress = ProjectJson::Progress(),
+                        SafeSave::Guard *guard = nullptr);
 
 } // namespace ProjectFile
 

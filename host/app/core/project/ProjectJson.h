@@ -42,13 +42,13 @@ extern const std::size_t padding;
 // project of a version this program reads, or when progress cancelled;
 // project is then left alone. Members the program does not know are kept
 // in project. A pure function of the bytes.
-bool read(const QByteArray &text, Project &project, ReadError &error,
-          const Progress &progress = Progress());
+[[nodiscard]] bool read(const QByteArray &text, Project &project, ReadError &error,
+                        const Progress &progress = Progress());
 
 // The same without a copy: data holds size bytes of text followed by
 // `padding` more bytes.
-bool readPadded(const char *data, std::size_t size, Project &project, ReadError &error,
-                const Progress &progress = Progress());
+[[nodiscard]] bool readPadded(const char *data, std::size_t size, Project &project,
+                              ReadError &error, const Progress &progress = Progress());
 
 // Writes the project to out, indented by four spaces with the keys in
 // sorted order, the unknown members among them as they were read: a file
@@ -56,13 +56,13 @@ bool readPadded(const char *data, std::size_t size, Project &project, ReadError 
 // byte for byte the same. False with a reason when the project holds what
 // JSON cannot carry (a double that is not finite), when out fails, or when
 // progress cancelled; out may then hold part of the text.
-bool write(const Project &project, QIODevice &out, QString &error,
-           const Progress &progress = Progress());
-bool write(const Project &project, QByteArray &out, QString &error);
+[[nodiscard]] bool write(const Project &project, QIODevice &out, QString &error,
+                         const Progress &progress = Progress());
+[[nodiscard]] bool write(const Project &project, QByteArray &out, QString &error);
 
 // False with the reason write would give when the project holds what JSON
 // cannot carry: checked before a file is touched.
-bool canWrite(const Project &project, QString &error);
+[[nodiscard]] bool canWrite(const Project &project, QString &error);
 
 } // namespace ProjectJson
 

@@ -28,12 +28,13 @@ struct AppOptions {
     // byte for byte, when one does not decode to a text that names the same
     // file again (bytes that are not valid UTF-8 where names are UTF-8):
     // decoding it would open another file or none, under an altered name.
-    static bool decodeArguments(int argc, const char *const argv[], QStringList &arguments,
-                                QString &error);
+    [[nodiscard]] static bool decodeArguments(int argc, const char *const argv[],
+                                              QStringList &arguments, QString &error);
     // False with the reason when the arguments (program name first) are not
     // understood. Works before any application object exists; the texts are
     // in the language of the translators installed at the call.
-    static bool parse(const QStringList &arguments, AppOptions &options, QString &error);
+    [[nodiscard]] static bool parse(const QStringList &arguments, AppOptions &options,
+                                    QString &error);
     static QString helpText();
     // The language asked for, found even in arguments that parse() refuses,
     // so that its reason can be told in that language. Empty: none asked.
