@@ -635,6 +635,30 @@ private slots:
             QVERIFY2(result.out.contains(QLatin1String(option)), option);
     }
 
+    // With no display and no mode there is nothing to run: the program says
+    // why, under its own name, and fails.
+    void noModeWithoutADisplayIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("nothing") << QStringList();
+        QTest::newRow("a project") << QStringList{"P"};
+        QTest::newRow("a project and a language") << QStringList{"--lang", "de", "P"};
+    }
+
+    void noModeWithoutADisplayIsRefused()
+    {
+        QFETCH(QStringList, arguments);
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^P$")), project);
+        const QByteArray before = readAll(project);
+        const Result result = run(arguments);
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.startsWith(
+                     QFileInfo(QStringLiteral(ALARMING_HOST_EXECUTABLE)).fileName() + ": "),
+                 qPrintable(result.err));
+        QVERIFY(result.out.isEmpty());
+        QCOMPARE(readAll(project), before);
+    }
+
     // --lang holds for the usage and for what is wrong with the arguments.
     void germanUsageAndErrors_data()
     {
