@@ -14,6 +14,7 @@
 #include "host/app/gui/UndoActions.h"
 #include "host/app/gui/VariableActions.h"
 #include "host/app/gui/VariableDialog.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -359,8 +360,10 @@ AlarmOverviewWindow *MainWindow::showAlarmOverview()
 {
     if (!m_overview) {
         m_overview = new AlarmOverviewWindow(m_variables, this);
-        connect(m_overview, &AlarmOverviewWindow::variableActivated, this,
-                [this](int row) { openProperties(row, QStringLiteral("Alarming")); });
+        connect(m_overview, &AlarmOverviewWindow::variableActivated, this, [this](int row) {
+            openProperties(row,
+                           QString::fromLatin1(variable::dialog::plugins::alarmingCategoryText));
+        });
     }
     m_overview->show();
     m_overview->raise();

@@ -10,6 +10,7 @@
 #include "host/app/core/text/NumberText.h"
 #include "host/app/core/text/SpreadsheetText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 #include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(AlarmCsv)
 };
 
-const std::string category = "Alarming";
+const std::string category = alarmingCategoryText;
 
 // Alarm's row; the columns of other kinds stay empty.
 void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typeName,
@@ -144,8 +145,8 @@ double deadbandFraction(double percent)
 // Writes every property of the alarm, so that the page reads exactly it back.
 void writeAlarm(RefPropertySet &properties, const AlarmSetting &before, const AlarmSetting &after)
 {
-    const std::string prefix = "Alarming:" + after.key.toStdString();
-    properties.putBool(prefix + ":Enabled", after.enabled);
+    const std::string prefix = alarmKeyPrefix + after.key.toStdString();
+    properties.putBool(prefix + enabledSuffix, after.enabled);
     properties.putString(prefix + ":Name", after.name.toStdString());
     properties.putInt(prefix + ":Priority", after.priority);
     properties.putString(prefix + ":AckType", after.ackType.toStdString());

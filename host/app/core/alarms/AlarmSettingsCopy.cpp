@@ -2,13 +2,17 @@
 
 #include "host/app/core/alarms/AlarmTable.h"
 
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
+
 namespace orv {
 namespace host {
 namespace app {
 
 namespace {
-const std::string category = "Alarming";
-const std::string prefix = "Alarming:";
+using namespace variable::dialog::plugins;
+
+const std::string category = alarmingCategoryText;
+const std::string prefix = alarmKeyPrefix;
 
 bool isAlarmingKey(const std::string &key)
 {

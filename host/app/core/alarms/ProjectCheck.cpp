@@ -3,6 +3,7 @@
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/text/NumberText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 #include <QCoreApplication>
 
@@ -21,16 +22,18 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(ProjectCheck)
 };
 
-const char *const commonSuffixes[] = {":Enabled", ":Priority",    ":Name",    ":AckType",
-                                      ":Area",    ":Description", ":AllowLog"};
+const char *const commonSuffixes[] = {enabledSuffix, prioritySuffix, nameSuffix,
+                                      ackTypeSuffix, areaSuffix,     descriptionSuffix,
+                                      allowLogSuffix};
 
 // The value type the page reads each key of an alarm kind with.
 std::map<std::string, Type> keyTypes(std::int32_t kind)
 {
     std::map<std::string, Type> types = {
-        {":Enabled", Type::Bool},   {":Priority", Type::Int}, {":Name", Type::String},
-        {":AckType", Type::String}, {":Area", Type::String},  {":Description", Type::String},
-        {":AllowLog", Type::Bool},
+        {enabledSuffix, Type::Bool},  {prioritySuffix, Type::Int},
+        {nameSuffix, Type::String},   {ackTypeSuffix, Type::String},
+        {areaSuffix, Type::String},   {descriptionSuffix, Type::String},
+        {allowLogSuffix, Type::Bool},
     };
     switch (kind) {
     case kindLevel:
@@ -84,7 +87,7 @@ QStringList checkProject(const Project &project)
     QStringList problems;
     AlarmReader reader;
     for (const Variable &variable : project.variables) {
-        if (!variable.properties.hasCategoryName("Alarming"))
+        if (!variable.properties.hasCategoryName(alarmingCategoryText))
             continue;
         const auto report = [&](const QString &what) {
             problems.append(Text::tr("variable \"%1\": %2").arg(variable.name, what));
@@ -92,7 +95,7 @@ QStringList checkProject(const Project &project)
         const RefPropertySet &properties = variable.properties;
         const VariableAlarms alarms = reader.read(variable);
         for (const AlarmSetting &alarm : alarms.alarms) {
-            const std::string prefix = "Alarming:" + alarm.key.toStdString();
+            const std::string prefix = alarmKeyPrefix + alarm.key.toStdString();
             int common = 0;
             for (const auto &[suffix, type] : keyTypes(alarm.kind)) {
                 const auto stored = properties.type(prefix + suffix);
@@ -109,7 +112,7 @@ QStringList checkProject(const Project &project)
                     ++common;
             const int commonCount = static_cast<int>(std::size(commonSuffixes));
             // The page itself writes only ":Enabled" false for an alarm it shows off.
-            const bool pageWroteOff = common == 1 && properties.boolValue(prefix + ":Enabled") ==
+            const bool pageWroteOff = common == 1 && properties.boolValue(prefix + enabledSuffix) ==
                                                          std::optional(false);
             if (common > 0 && common < commonCount && !pageWroteOff)
                 report(Text::tr("the alarm %1 has %2 of its %3 common settings: the page shows "

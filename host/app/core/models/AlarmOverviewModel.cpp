@@ -5,6 +5,7 @@
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/text/NumberText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 #include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QLocale>
@@ -60,7 +61,7 @@ AlarmOverviewModel::~AlarmOverviewModel() = default;
 
 int AlarmOverviewModel::alarmRowCount(const Variable &variable) const
 {
-    return variable.properties.hasCategoryName("Alarming")
+    return variable.properties.hasCategoryName(alarmingCategoryText)
                ? alarmCountOf(alarmTableOf(variable.dataType))
                : 0;
 }

@@ -3,6 +3,7 @@
 #include "host/app/core/alarms/AlarmNames.h"
 #include "host/app/core/project/DataTypes.h"
 #include "variable/dialog/HostServices.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 #include <algorithm>
 
@@ -11,8 +12,8 @@ namespace host {
 namespace app {
 
 namespace {
-const std::string alarmingPrefix = "Alarming:";
-const std::string enabledSuffix = ":Enabled";
+const std::string alarmingPrefix = variable::dialog::plugins::alarmKeyPrefix;
+const std::string enabledSuffix = variable::dialog::plugins::enabledSuffix;
 } // namespace
 
 VariableTableModel::VariableTableModel(QObject *parent) : QAbstractTableModel(parent)
@@ -153,7 +154,7 @@ QVariant VariableTableModel::headerData(int section, Qt::Orientation orientation
 QStringList VariableTableModel::enabledAlarms(const RefPropertySet &properties)
 {
     QStringList alarms;
-    if (!properties.hasCategoryName("Alarming"))
+    if (!properties.hasCategoryName(variable::dialog::plugins::alarmingCategoryText))
         return alarms;
     const auto hasSuffix = [](const std::string &key) {
         return key.size() > alarmingPrefix.size() + enabledSuffix.size() &&

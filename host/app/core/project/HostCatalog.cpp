@@ -2,6 +2,7 @@
 
 #include "host/reference/AlarmingCatalog.h"
 #include "host/reference/RefPropertyCatalog.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 namespace orv {
 namespace host {
@@ -9,13 +10,12 @@ namespace app {
 
 HostCatalog::HostCatalog()
 {
-    const QString alarming = QStringLiteral("Alarming");
-    setChoices(alarming, QStringLiteral("Alarming:Boolean:AlarmOn"),
-               alarmingBooleanAlarmOnChoices());
-    setChoices(alarming, QStringLiteral("Alarming:BitArray:AlarmOn"),
-               alarmingBitArrayAlarmOnChoices());
+    using namespace variable::dialog::plugins;
+    const QString alarming = QString::fromLatin1(alarmingCategoryText);
+    setChoices(alarming, QString::fromLatin1(booleanAlarmOnKey), alarmingBooleanAlarmOnChoices());
+    setChoices(alarming, QString::fromLatin1(bitArrayAlarmOnKey), alarmingBitArrayAlarmOnChoices());
     for (const QString &prefix : alarmingAckTypePrefixes())
-        setChoices(alarming, prefix + QStringLiteral(":AckType"), alarmingAckTypeChoices());
+        setChoices(alarming, prefix + QLatin1String(ackTypeSuffix), alarmingAckTypeChoices());
 }
 
 void HostCatalog::setChoices(const QString &category, const QString &key,
