@@ -10,13 +10,14 @@
 #   ./run.sh bench       build and run the benchmarks (arguments go to Google Benchmark)
 #   ./run.sh package     build the Debian packages, check them with lintian and appstreamcli
 #   ./run.sh format      check that the C++ sources follow .clang-format (changes nothing)
-# QT=6 picks the Qt 6 build (default 5); BUILD_DIR overrides build/qt$QT.
+# QT=6 picks the Qt 6 build (default 5); BUILD_DIR overrides build/qt$QT (build/asan-qt$QT
+# for asan); JOBS overrides the number of parallel build and test jobs (default: every CPU).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-app}
 qt=${QT:-5}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev libsimdjson-dev libxxhash-dev strace poppler-utils python3 libxlsxwriter-dev libzip-dev"
 qt5_packages="qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n"
@@ -75,11 +76,7 @@ start_wine() {
 case "$mode" in
 app)
   build_native
-  app="$build/host/alarming-host"
-  if [ -x "$app" ]; then
-    exec "$app" "${@:2}"
-  fi
-  echo "Built. The host application ($app) is not part of the build yet; run './run.sh test' for the tests."
+  exec "$build/host/alarming-host" "${@:2}"
   ;;
 test)
   # shellcheck disable=SC2086
@@ -147,7 +144,7 @@ windows)
   ;;
 asan)
   # Optimised a little and with line tables only: the build is part of CI.
-  BUILD_DIR=${BUILD_DIR:-build/asan} CMAKE_ARGS="-DALARMING_SANITIZE=address,undefined \
+  BUILD_DIR=${BUILD_DIR:-build/asan-qt$qt} CMAKE_ARGS="-DALARMING_SANITIZE=address,undefined \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DCMAKE_CXX_FLAGS=-g1 ${CMAKE_ARGS:-}" build_native
   # shellcheck disable=SC2086
   install_missing $spreadsheet_packages
@@ -162,52 +159,7 @@ fuzz)
     -DALARMING_QT_MAJOR="$qt" -DALARMING_WERROR=ON -DALARMING_BUILD_TESTS=OFF \
     -DALARMING_BUILD_FUZZERS=ON -DALARMING_SANITIZE=address,undefined
   cmake --build "$build" -j "$jobs" --target fuzzers
-  # Fast unwinding: a slow unwind on every allocation costs the fuzzers most of
-  # their speed. They ignore Qt's start-up leak themselves; the one suppression
-  # is for the font caches that fontconfig fills as new scripts are measured.
-  export ASAN_OPTIONS=detect_leaks=1
-  export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
-  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-  # Every target side by side, each FUZZ_SECONDS from its seed corpus. New
-  # inputs go to a scratch folder, the committed corpus stays as it is; an
-  # input that fails a target is saved under $build/fuzz-findings/<target>/.
-  seconds=${FUZZ_SECONDS:-20}
-  findings="$build/fuzz-findings"
-  rm -rf "$findings"
-  names=()
-  pids=()
-  for corpus in fuzz/corpus/*/; do
-    name=$(basename "$corpus")
-    mkdir -p "$findings/$name/new"
-    options=()
-    [ -f "fuzz/$name.options" ] && read -r -a options <"fuzz/$name.options"
-    "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -max_len=1024 "${options[@]}" \
-      -print_final_stats=1 -artifact_prefix="$findings/$name/" \
-      "$findings/$name/new" "$corpus" >"$findings/$name/log" 2>&1 &
-    names+=("$name")
-    pids+=($!)
-  done
-  echo "== ${#names[@]} fuzzers side by side, $seconds s each (logs in $findings) =="
-  failed=()
-  for i in "${!names[@]}"; do
-    name=${names[$i]}
-    if wait "${pids[$i]}"; then
-      result=passed
-    else
-      result=FAILED
-      failed+=("$name")
-    fi
-    stats=$(grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$findings/$name/log" |
-      sed 's/^stat:://; s/: */ /' | tr '\n' ' ')
-    coverage=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$findings/$name/log" | tail -n 1)
-    echo "$name: $result; $stats$coverage"
-  done
-  for name in "${failed[@]}"; do
-    echo "FAILED: $name; input: $(ls "$findings/$name/"{crash,leak,timeout,oom,slow-unit}-* 2>/dev/null |
-      tr '\n' ' ')log: $findings/$name/log" >&2
-    grep -E '^(==[0-9]+==ERROR|SUMMARY)' "$findings/$name/log" | head -n 3 >&2 || true
-  done
-  [ ${#failed[@]} -eq 0 ]
+  fuzz/run-fuzzers.sh "$build" "${FUZZ_SECONDS:-20}"
   ;;
 bench)
   # shellcheck disable=SC2046

@@ -9,18 +9,19 @@
 
 #include "RatioReporter.h"
 
-#include "host/app/AlarmCsv.h"
-#include "host/app/AlarmCsvFile.h"
-#include "host/app/AlarmReader.h"
-#include "host/app/ProjectJson.h"
-#include "host/app/SafeSave.h"
-#include "host/app/SampleProject.h"
+#include "host/app/core/alarmcsv/AlarmCsv.h"
+#include "host/app/core/alarmcsv/AlarmCsvFile.h"
+#include "host/app/core/alarms/AlarmReader.h"
+#include "host/app/core/files/SafeSave.h"
+#include "host/app/core/project/ProjectJson.h"
+#include "host/app/core/project/SampleProject.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -39,7 +40,8 @@ const Project &largeProject()
     static const Project project = [] {
         Project sample;
         ProjectJson::ReadError error;
-        ProjectJson::read(SampleProject::builtIn(), sample, error);
+        if (!ProjectJson::read(SampleProject::builtIn(), sample, error))
+            std::abort();
         Project large;
         large.catalog = sample.catalog;
         for (int i = 0; i < variableCount; ++i) {
@@ -122,7 +124,8 @@ void importPage(benchmark::State &state)
     QString error;
     for (auto _ : state) {
         QByteArray bytes;
-        AlarmCsvFile::read(files.path, bytes, error);
+        if (!AlarmCsvFile::read(files.path, bytes, error))
+            state.SkipWithError(error.toStdString().c_str());
         const AlarmCsv::Import import = AlarmCsv::importAlarms(largeProject(), bytes, files.path);
         if (!import.problems.isEmpty() || !import.changes.isEmpty())
             state.SkipWithError("the unchanged export should import as nothing");

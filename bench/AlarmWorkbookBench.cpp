@@ -4,10 +4,10 @@
 
 #include "RatioReporter.h"
 
-#include "host/app/AlarmCsv.h"
-#include "host/app/AlarmCsvFile.h"
-#include "host/app/ProjectJson.h"
-#include "host/app/SampleProject.h"
+#include "host/app/core/alarmcsv/AlarmCsv.h"
+#include "host/app/core/alarmcsv/AlarmCsvFile.h"
+#include "host/app/core/project/ProjectJson.h"
+#include "host/app/core/project/SampleProject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 
 #include "ScaleProject.h"
 
-#include "host/app/ProjectFile.h"
+#include "host/app/core/project/ProjectFile.h"
 
 #include <QCoreApplication>
 

@@ -7,10 +7,10 @@
 #include "RatioReporter.h"
 #include "ScaleProject.h"
 
-#include "host/app/BackgroundTask.h"
-#include "host/app/FileStamp.h"
-#include "host/app/ProjectFile.h"
-#include "host/app/SafeSave.h"
+#include "host/app/core/files/FileStamp.h"
+#include "host/app/core/files/SafeSave.h"
+#include "host/app/core/project/ProjectFile.h"
+#include "host/app/gui/BackgroundTask.h"
 
 #include <benchmark/benchmark.h>
 

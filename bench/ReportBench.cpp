@@ -9,7 +9,7 @@
 #include "RatioReporter.h"
 #include "ScaleProject.h"
 
-#include "host/app/SafeSave.h"
+#include "host/app/core/files/SafeSave.h"
 #include "host/app/report/ReportDocument.h"
 #include "host/app/report/ReportHtml.h"
 #include "host/app/report/ReportPdf.h"

@@ -1,8 +1,8 @@
 #include "ScaleProject.h"
 
-#include "host/app/ProjectFile.h"
-#include "host/app/ProjectJson.h"
-#include "host/app/SampleProject.h"
+#include "host/app/core/project/ProjectFile.h"
+#include "host/app/core/project/ProjectJson.h"
+#include "host/app/core/project/SampleProject.h"
 
 #include <QFile>
 #include <QFileInfo>

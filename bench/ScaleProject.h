@@ -3,7 +3,7 @@
 // Projects of many sample-like variables, written to a file for the scale
 // benchmarks: the built-in sample's variables again and again, renamed.
 
-#include "host/app/Project.h"
+#include "host/app/core/project/Project.h"
 
 #include <QString>
 

@@ -5,12 +5,12 @@
 #include "RatioReporter.h"
 #include "ScaleProject.h"
 
-#include "host/app/AppPaths.h"
-#include "host/app/DialogSetup.h"
-#include "host/app/FileStamp.h"
-#include "host/app/MainWindow.h"
-#include "host/app/PluginLibraries.h"
-#include "host/app/ProjectFile.h"
+#include "host/app/core/files/FileStamp.h"
+#include "host/app/core/project/ProjectFile.h"
+#include "host/app/core/runtime/AppPaths.h"
+#include "host/app/core/runtime/PluginLibraries.h"
+#include "host/app/gui/DialogSetup.h"
+#include "host/app/gui/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,9 @@
 #                 "application", which the host folder installs by default),
 #                 with its desktop entry, icons, AppStream data, MIME type and
 #                 manual page;
+#   alarming-tools  alarming-host-cli, the command-line modes on Qt Core
+#                 alone, and the translations both programs read (component
+#                 "tools"); the application package depends on it;
 #   alarming-dev  the host interface headers, the support library they need
 #                 and a package file, so that a third-party host can
 #                   find_package(Alarming) and link Alarming::interfaces
@@ -16,6 +19,7 @@ include(CMakePackageConfigHelpers)
 
 set(ALARMING_PACKAGE_NAME alarming)
 set(ALARMING_DEV_PACKAGE_NAME alarming-dev)
+set(ALARMING_TOOLS_PACKAGE_NAME alarming-tools)
 set(ALARMING_PACKAGE_MAINTAINER "Alarming developers <alarming-developers@example.org>"
   CACHE STRING "Maintainer of the Debian packages")
 set(ALARMING_PACKAGE_LICENSE "other"
@@ -30,9 +34,6 @@ target_compile_definitions(alarming-host PRIVATE
 
 set(ALARMING_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/alarming)
 set(ALARMING_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Alarming)
-if(NOT ALARMING_INSTALL_PLUGINDIR)
-  set(ALARMING_INSTALL_PLUGINDIR ${CMAKE_INSTALL_LIBDIR}/alarming/plugins)
-endif()
 
 install(TARGETS alarming LIBRARY DESTINATION ${ALARMING_INSTALL_PLUGINDIR}
   COMPONENT application)
@@ -53,6 +54,7 @@ endfunction()
 alarming_strip_more(development ${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:orv_tesk> --strip-debug)
 alarming_strip_more(application ${ALARMING_INSTALL_PLUGINDIR}/$<TARGET_FILE_NAME:alarming>)
 alarming_strip_more(application ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:alarming-host>)
+alarming_strip_more(tools ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:alarming-host-cli>)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/variable/dialog/
   DESTINATION ${ALARMING_INSTALL_INCLUDEDIR}/variable/dialog COMPONENT development
   FILES_MATCHING PATTERN "*.h" PATTERN "plugins" EXCLUDE)
@@ -97,11 +99,12 @@ endforeach()
 # The manual page and each package's copyright and changelog, gzipped as
 # Debian wants them (-n: no name or time stamp, so builds are reproducible).
 configure_file(${packaging}/alarming-host.1.in ${packaging_build}/alarming-host.1 @ONLY)
+configure_file(${packaging}/alarming-host-cli.1.in ${packaging_build}/alarming-host-cli.1 @ONLY)
 configure_file(${packaging}/changelog.in ${packaging_build}/changelog @ONLY)
 configure_file(${packaging}/copyright.in ${packaging_build}/copyright @ONLY)
 find_program(ALARMING_GZIP gzip REQUIRED)
 set(gzipped)
-foreach(file alarming-host.1 changelog)
+foreach(file alarming-host.1 alarming-host-cli.1 changelog)
   add_custom_command(OUTPUT ${packaging_build}/${file}.gz
     COMMAND ${ALARMING_GZIP} -9nc ${packaging_build}/${file} > ${packaging_build}/${file}.gz
     DEPENDS ${packaging_build}/${file}
@@ -113,9 +116,13 @@ install(FILES ${packaging}/lintian-overrides RENAME ${ALARMING_PACKAGE_NAME}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT application)
 install(FILES ${packaging_build}/alarming-host.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT application)
-foreach(component application development)
+install(FILES ${packaging_build}/alarming-host-cli.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tools)
+foreach(component application development tools)
   if(component STREQUAL application)
     set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${ALARMING_PACKAGE_NAME})
+  elseif(component STREQUAL tools)
+    set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${ALARMING_TOOLS_PACKAGE_NAME})
   else()
     set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${ALARMING_DEV_PACKAGE_NAME})
   endif()
@@ -126,7 +133,7 @@ endforeach()
 # The packages.
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL application development)
+set(CPACK_COMPONENTS_ALL application tools development)
 set(CPACK_PACKAGE_NAME ${ALARMING_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Alarming developers")
 set(CPACK_PACKAGE_CONTACT ${ALARMING_PACKAGE_MAINTAINER})
@@ -152,14 +159,32 @@ acknowledgement, area and description.
 This package holds the page plug-in and alarming-host, a desktop application
 that lists the variables of a project file and opens their properties dialog
 with the page. Both speak English and German.")
-# Qt's own texts (standard buttons, file dialogs) in the user's language.
+# Qt's own texts (standard buttons, file dialogs) in the user's language; the
+# translations of the application's own texts are in the tools package.
 if(QT_VERSION_MAJOR EQUAL 6)
-  set(CPACK_DEBIAN_APPLICATION_PACKAGE_DEPENDS qt6-translations-l10n)
+  set(qt_translations qt6-translations-l10n)
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS qt6-base-dev)
 else()
-  set(CPACK_DEBIAN_APPLICATION_PACKAGE_DEPENDS qttranslations5-l10n)
+  set(qt_translations qttranslations5-l10n)
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS qtbase5-dev)
 endif()
+set(CPACK_DEBIAN_APPLICATION_PACKAGE_DEPENDS
+  "${qt_translations}, ${ALARMING_TOOLS_PACKAGE_NAME} (= ${PROJECT_VERSION})")
+
+# The command-line modes without a display stack: its libraries, which
+# dpkg-shlibdeps finds, are Qt Core's and no graphics library's.
+set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME ${ALARMING_TOOLS_PACKAGE_NAME})
+set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_TOOLS_DESCRIPTION
+"command-line checks and CSV import and export of Alarming projects
+Alarming is a plug-in page for the variable-properties dialog of a host
+application that configures the alarms of one process variable.
+
+This package holds alarming-host-cli, which checks a project file's alarms
+and writes them to or reads them from a CSV file, as alarming-host does on
+its command line, but without a display and without a graphics library,
+for servers and build machines; and the English and German texts of both
+programs.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${ALARMING_DEV_PACKAGE_NAME})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)

@@ -11,7 +11,7 @@
 //   without a change.
 
 #include "FuzzChecks.h"
-#include "host/app/AlarmCsv.h"
+#include "host/app/core/alarmcsv/AlarmCsv.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -6,7 +6,7 @@
 // twice, it is refused.
 
 #include "FuzzChecks.h"
-#include "host/app/ProjectJson.h"
+#include "host/app/core/project/ProjectJson.h"
 
 #include <QByteArray>
 

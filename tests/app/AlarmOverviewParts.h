@@ -5,9 +5,9 @@
 // table. A missing one ends the test program with its name.
 
 #include "MainWindowParts.h"
-#include "host/app/AlarmOverviewFilter.h"
-#include "host/app/AlarmOverviewModel.h"
-#include "host/app/AlarmOverviewWindow.h"
+#include "host/app/core/models/AlarmOverviewFilter.h"
+#include "host/app/core/models/AlarmOverviewModel.h"
+#include "host/app/gui/AlarmOverviewWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

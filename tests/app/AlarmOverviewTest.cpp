@@ -3,7 +3,7 @@
 // variable's Alarming tab.
 
 #include "AlarmOverviewParts.h"
-#include "host/app/GeneralPage.h"
+#include "host/app/gui/GeneralPage.h"
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
@@ -59,9 +59,7 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<MainWindow>(buildSetup());
-        QVERIFY(window->openFile(writeSample(dir)));
-        window->show();
+        openSampleWindow(window, dir);
         overview = window->showAlarmOverview();
         QVERIFY(QTest::qWaitForWindowExposed(overview));
     }

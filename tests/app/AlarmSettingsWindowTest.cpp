@@ -3,9 +3,9 @@
 // shown with its faults and nothing applied.
 
 #include "MainWindowParts.h"
-#include "host/app/AlarmCsv.h"
-#include "host/app/ImportDialog.h"
-#include "host/app/VariableActions.h"
+#include "host/app/core/alarmcsv/AlarmCsv.h"
+#include "host/app/gui/ImportDialog.h"
+#include "host/app/gui/VariableActions.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -47,13 +47,7 @@ private:
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        window = std::make_unique<MainWindow>(buildSetup());
-        QVERIFY(window->openFile(writeSample(dir)));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { openSampleWindow(window, dir); }
 
     void cleanup() { window.reset(); }
 

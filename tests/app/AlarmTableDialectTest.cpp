@@ -4,10 +4,10 @@
 // has one message that names the cause.
 
 #include "AppTesting.h"
-#include "host/app/AlarmCsv.h"
-#include "host/app/CsvDialect.h"
-#include "host/app/ImportSummary.h"
-#include "host/app/ProjectJson.h"
+#include "host/app/core/alarmcsv/AlarmCsv.h"
+#include "host/app/core/alarmcsv/CsvDialect.h"
+#include "host/app/core/alarmcsv/ImportSummary.h"
+#include "host/app/core/project/ProjectJson.h"
 
 using namespace apptest;
 

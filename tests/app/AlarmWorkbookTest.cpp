@@ -5,9 +5,9 @@
 
 #include "AppTesting.h"
 #include "WorkbookParts.h"
-#include "host/app/AlarmCsv.h"
-#include "host/app/AlarmCsvFile.h"
-#include "host/app/ProjectJson.h"
+#include "host/app/core/alarmcsv/AlarmCsv.h"
+#include "host/app/core/alarmcsv/AlarmCsvFile.h"
+#include "host/app/core/project/ProjectJson.h"
 
 using namespace apptest;
 

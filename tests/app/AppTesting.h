@@ -1,29 +1,27 @@
 #pragma once
 
-// Shared fixture of the host application's tests: the sample project in a
-// temporary folder, the build's page plug-in, and the page's widgets as the
-// user sees them.
+// Shared fixture of the host application's tests: the core's fixture, the
+// build's page plug-in, and the page's widgets as the user sees them.
 
-#include "host/app/AppPaths.h"
-#include "host/app/DialogSetup.h"
-#include "host/app/GeneralPage.h"
-#include "host/app/HelpWindow.h"
-#include "host/app/MainWindow.h"
-#include "host/app/MessageAreaView.h"
-#include "host/app/PageTab.h"
-#include "host/app/PluginLibraries.h"
-#include "host/app/SampleProject.h"
-#include "host/app/VariableDialog.h"
-#include "host/app/VariableTableModel.h"
+#include "tests/core/CoreTesting.h"
+
+#include "host/app/core/models/VariableTableModel.h"
+#include "host/app/core/runtime/AppPaths.h"
+#include "host/app/core/runtime/PluginLibraries.h"
+#include "host/app/gui/DialogSetup.h"
+#include "host/app/gui/GeneralPage.h"
+#include "host/app/gui/HelpWindow.h"
+#include "host/app/gui/MainWindow.h"
+#include "host/app/gui/MessageAreaView.h"
+#include "host/app/gui/PageTab.h"
+#include "host/app/gui/VariableDialog.h"
 #include "host/reference/RefHostPageWidget.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest/QtTest>
 
@@ -50,26 +48,22 @@ inline DialogSetup buildSetup(bool modeFlag = false)
     return setup;
 }
 
-inline QByteArray readAll(const QString &path)
+// The project window on a fresh copy of the sample in dir (its path in
+// samplePath when asked for), shown and exposed unless hidden is asked for.
+// A failed step fails the calling test function.
+enum class Shown { Yes, No };
+inline void openSampleWindow(std::unique_ptr<MainWindow> &window, const QTemporaryDir &dir,
+                             QString *samplePath = nullptr, Shown shown = Shown::Yes)
 {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-inline void writeAll(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(text), text.size());
-}
-
-// A copy of the built-in sample in dir.
-inline QString writeSample(const QTemporaryDir &dir)
-{
-    const QString path = dir.filePath(QStringLiteral("sample.json"));
-    writeAll(path, SampleProject::builtIn());
-    return path;
+    window = std::make_unique<MainWindow>(buildSetup());
+    const QString path = writeSample(dir);
+    if (samplePath)
+        *samplePath = path;
+    QVERIFY(window->openFile(path));
+    if (shown == Shown::No)
+        return;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 inline int rowOf(const MainWindow &window, const QString &name)
@@ -153,5 +147,3 @@ inline QTableView *shownAlarmTable(PageTab *tab)
 }
 
 } // namespace apptest
-
-Q_DECLARE_METATYPE(orv::host::RefPropertySet::Value)

@@ -6,13 +6,13 @@
 // it nor acts on a project that replaced its own.
 
 #include "MainWindowParts.h"
-#include "host/app/AlarmOverviewWindow.h"
-#include "host/app/MainWindow.h"
-#include "host/app/ProjectCommands.h"
-#include "host/app/ProjectFile.h"
-#include "host/app/ProjectJson.h"
-#include "host/app/SampleProject.h"
-#include "host/app/StartProject.h"
+#include "host/app/core/project/ProjectFile.h"
+#include "host/app/core/project/ProjectJson.h"
+#include "host/app/core/project/SampleProject.h"
+#include "host/app/gui/AlarmOverviewWindow.h"
+#include "host/app/gui/MainWindow.h"
+#include "host/app/gui/ProjectCommands.h"
+#include "host/app/gui/StartProject.h"
 
 #include <QMessageBox>
 #include <QProgressDialog>

@@ -3,9 +3,9 @@
 // saved; the window says what changed, reloads only when the user says so,
 // and never saves over the other program's changes without asking.
 
-#include "DiskFaults.h"
 #include "MainWindowParts.h"
-#include "host/app/SafeSave.h"
+#include "host/app/core/files/SafeSave.h"
+#include "tests/core/DiskFaults.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -147,14 +147,7 @@ private:
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        window = std::make_unique<MainWindow>(buildSetup());
-        samplePath = writeSample(dir);
-        QVERIFY(window->openFile(samplePath));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { openSampleWindow(window, dir, &samplePath); }
 
     void cleanup() { window.reset(); }
 

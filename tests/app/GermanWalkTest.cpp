@@ -7,9 +7,9 @@
 
 #include "AppTesting.h"
 #include "WidgetTexts.h"
-#include "host/app/DataTypes.h"
-#include "host/app/HelpWindow.h"
-#include "host/app/Translations.h"
+#include "host/app/core/project/DataTypes.h"
+#include "host/app/core/runtime/Translations.h"
+#include "host/app/gui/HelpWindow.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -7,8 +7,8 @@
 // name.
 
 #include "AppTesting.h"
-#include "host/app/VariableActions.h"
-#include "host/app/VariableFilterModel.h"
+#include "host/app/core/models/VariableFilterModel.h"
+#include "host/app/gui/VariableActions.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

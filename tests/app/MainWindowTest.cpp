@@ -3,8 +3,8 @@
 // lost and nothing overwritten.
 
 #include "MainWindowParts.h"
-#include "host/app/GeneralPage.h"
-#include "host/app/VariableFilterModel.h"
+#include "host/app/core/models/VariableFilterModel.h"
+#include "host/app/gui/GeneralPage.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -32,14 +32,7 @@ private:
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        window = std::make_unique<MainWindow>(buildSetup());
-        samplePath = writeSample(dir);
-        QVERIFY(window->openFile(samplePath));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { openSampleWindow(window, dir, &samplePath); }
 
     void cleanup() { window.reset(); }
 

@@ -2,7 +2,7 @@
 // the dialog still shows the pages of the others.
 
 #include "AppTesting.h"
-#include "host/app/MessageAreaView.h"
+#include "host/app/gui/MessageAreaView.h"
 
 #include <QTabWidget>
 

@@ -1,9 +1,9 @@
 // The advice beside the check's problems: each kind on the sample changed
 // where it shows, and none on the sample as shipped.
 
-#include "host/app/ProjectAdvice.h"
-#include "host/app/ProjectJson.h"
-#include "host/app/SampleProject.h"
+#include "host/app/core/alarms/ProjectAdvice.h"
+#include "host/app/core/project/ProjectJson.h"
+#include "host/app/core/project/SampleProject.h"
 
 #include <QtTest/QtTest>
 

@@ -4,9 +4,9 @@
 // area.
 
 #include "host/app/report/ReportDocument.h"
-#include "host/app/AlarmReader.h"
-#include "host/app/ProjectJson.h"
-#include "host/app/SampleProject.h"
+#include "host/app/core/alarms/AlarmReader.h"
+#include "host/app/core/project/ProjectJson.h"
+#include "host/app/core/project/SampleProject.h"
 
 #include <QtTest/QtTest>
 
@@ -19,7 +19,8 @@ Project sample()
 {
     Project project;
     ProjectJson::ReadError error;
-    ProjectJson::read(SampleProject::builtIn(), project, error);
+    const bool read = ProjectJson::read(SampleProject::builtIn(), project, error);
+    Q_ASSERT(read);
     return project;
 }
 

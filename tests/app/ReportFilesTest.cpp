@@ -2,9 +2,9 @@
 // poppler's pdftotext and pdftoppm, the HTML by Python's HTML parser (and
 // each inline SVG by its XML parser).
 
-#include "host/app/ProjectJson.h"
-#include "host/app/SafeSave.h"
-#include "host/app/SampleProject.h"
+#include "host/app/core/files/SafeSave.h"
+#include "host/app/core/project/ProjectJson.h"
+#include "host/app/core/project/SampleProject.h"
 #include "host/app/report/ReportDocument.h"
 #include "host/app/report/ReportHtml.h"
 #include "host/app/report/ReportPdf.h"
@@ -44,7 +44,8 @@ Project project(int copies)
 {
     Project sample;
     ProjectJson::ReadError error;
-    ProjectJson::read(SampleProject::builtIn(), sample, error);
+    const bool read = ProjectJson::read(SampleProject::builtIn(), sample, error);
+    Q_ASSERT(read);
     sample.variables[0].properties.putDouble("Alarming:Lo:Limit", 90.0);
     sample.variables[1].properties.putString("Alarming:ROC:Area", "");
     sample.variables[1].properties.putDouble("Alarming:Hi:Deadband", 0.0);

@@ -3,8 +3,8 @@
 
 #include "AlarmOverviewParts.h"
 #include "AppTesting.h"
-#include "host/app/LadderPanel.h"
-#include "host/app/ReportActions.h"
+#include "host/app/gui/LadderPanel.h"
+#include "host/app/gui/ReportActions.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "AlarmOverviewParts.h"
 #include "MainWindowParts.h"
-#include "host/app/WindowFit.h"
+#include "host/app/gui/WindowFit.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -48,9 +48,7 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<MainWindow>(buildSetup());
-        QVERIFY(window->openFile(writeSample(dir)));
-        window->show();
+        openSampleWindow(window, dir);
         verifyOnScreen(window.get());
     }
 

@@ -5,9 +5,9 @@
 // writes a workbook that the import takes.
 
 #include "AppTesting.h"
-#include "host/app/AlarmCsv.h"
-#include "host/app/AlarmCsvFile.h"
-#include "host/app/ProjectJson.h"
+#include "host/app/core/alarmcsv/AlarmCsv.h"
+#include "host/app/core/alarmcsv/AlarmCsvFile.h"
+#include "host/app/core/project/ProjectJson.h"
 
 #include <QProcess>
 #include <QRegularExpression>

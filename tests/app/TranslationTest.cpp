@@ -2,9 +2,9 @@
 // loads, so that even the texts the page builds at load are German.
 
 #include "AlarmOverviewParts.h"
-#include "host/app/AlarmCsv.h"
-#include "host/app/BackgroundTask.h"
-#include "host/app/Translations.h"
+#include "host/app/core/alarmcsv/AlarmCsv.h"
+#include "host/app/core/runtime/Translations.h"
+#include "host/app/gui/BackgroundTask.h"
 #include "variable/dialog/Page.h"
 #include "variable/dialog/WideText.h"
 
@@ -120,7 +120,7 @@ private slots:
         bool cancelled = false;
         BackgroundTask::run(
             &window, QStringLiteral("Working"),
-            [](const ProjectJson::Progress &progress) {
+            [](const BackgroundTask::Progress &progress) {
                 while (progress(0.5))
                     QThread::msleep(1);
                 return false;

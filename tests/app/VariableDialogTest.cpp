@@ -3,12 +3,12 @@
 // type switching the page's table, the message area, help.
 
 #include "MainWindowParts.h"
-#include "host/app/DataTypes.h"
-#include "host/app/GeneralPage.h"
-#include "host/app/HelpWindow.h"
-#include "host/app/MessageAreaView.h"
-#include "host/app/ProjectCheck.h"
-#include "host/app/ProjectFile.h"
+#include "host/app/core/alarms/ProjectCheck.h"
+#include "host/app/core/project/DataTypes.h"
+#include "host/app/core/project/ProjectFile.h"
+#include "host/app/gui/GeneralPage.h"
+#include "host/app/gui/HelpWindow.h"
+#include "host/app/gui/MessageAreaView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,8 +76,7 @@ private:
 private slots:
     void init()
     {
-        window = std::make_unique<MainWindow>(buildSetup());
-        QVERIFY(window->openFile(writeSample(dir)));
+        openSampleWindow(window, dir, nullptr, Shown::No);
         QVERIFY(buildPlugins().errors().isEmpty());
     }
 

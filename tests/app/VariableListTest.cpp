@@ -2,9 +2,9 @@
 // column, select many, delete them, and undo and redo every change.
 
 #include "MainWindowParts.h"
-#include "host/app/GeneralPage.h"
-#include "host/app/VariableActions.h"
-#include "host/app/VariableFilterModel.h"
+#include "host/app/core/models/VariableFilterModel.h"
+#include "host/app/gui/GeneralPage.h"
+#include "host/app/gui/VariableActions.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -65,10 +65,7 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<MainWindow>(buildSetup());
-        QVERIFY(window->openFile(writeSample(dir)));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        openSampleWindow(window, dir);
         // Shortcuts go to the active window only.
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

@@ -8,12 +8,12 @@
 
 #include "tests/app/MainWindowParts.h"
 
-#include "host/app/AlarmCsv.h"
-#include "host/app/CsvTable.h"
-#include "host/app/GeneralPage.h"
-#include "host/app/ImportDialog.h"
-#include "host/app/ProjectJson.h"
-#include "host/app/VariableActions.h"
+#include "host/app/core/alarmcsv/AlarmCsv.h"
+#include "host/app/core/alarmcsv/CsvTable.h"
+#include "host/app/core/project/ProjectJson.h"
+#include "host/app/gui/GeneralPage.h"
+#include "host/app/gui/ImportDialog.h"
+#include "host/app/gui/VariableActions.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // and a place inside the text, and nothing else happens on the way (the
 // sanitizer build checks the reading itself).
 
-#include "host/app/ProjectJson.h"
+#include "host/app/core/project/ProjectJson.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "host/app/report/LimitLadder.h"
 
-#include "host/app/ProjectCheck.h"
+#include "host/app/core/alarms/ProjectCheck.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <QCoreApplication>

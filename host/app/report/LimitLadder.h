@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/app/AlarmSetting.h"
+#include "host/app/core/alarms/AlarmSetting.h"
 #include "host/app/report/ReportPicture.h"
 
 #include <QLocale>

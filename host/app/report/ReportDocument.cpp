@@ -1,8 +1,8 @@
 #include "host/app/report/ReportDocument.h"
 
-#include "host/app/AlarmReader.h"
-#include "host/app/ProjectAdvice.h"
-#include "host/app/ProjectCheck.h"
+#include "host/app/core/alarms/AlarmReader.h"
+#include "host/app/core/alarms/ProjectAdvice.h"
+#include "host/app/core/alarms/ProjectCheck.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <QCollator>

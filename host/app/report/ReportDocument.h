@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/app/Project.h"
+#include "host/app/core/project/Project.h"
 #include "host/app/report/LimitLadder.h"
 #include "host/app/report/ReportChart.h"
 

@@ -1,6 +1,6 @@
 #include "host/app/report/ReportPdf.h"
 
-#include "host/app/SafeSave.h"
+#include "host/app/core/files/SafeSave.h"
 #include "host/app/report/PictureTextObject.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,7 +1,7 @@
 #include "host/app/report/ReportTool.h"
 
-#include "host/app/ProjectFile.h"
-#include "host/app/SafeSave.h"
+#include "host/app/core/files/SafeSave.h"
+#include "host/app/core/project/ProjectFile.h"
 #include "host/app/report/ReportHtml.h"
 #include "host/app/report/ReportPdf.h"
 

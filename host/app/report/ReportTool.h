@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/app/AppOptions.h"
+#include "host/app/core/runtime/AppOptions.h"
 
 #include <QLocale>
 

@@ -17,8 +17,10 @@ constexpr char alarmKeyPrefix[] = "Alarming:";
 extern const tesk::DLLString rocKeyPrefix;
 extern const tesk::DLLString statusKeyPrefix;
 
-// The host catalog's category that describes the alarm properties.
+// The host catalog's category that describes the alarm properties, and the
+// category a variable's property set names when it has alarm settings.
 constexpr tesk::WChar alarmingCategoryName[] = ORV_WIDE("Alarming");
+constexpr char alarmingCategoryText[] = "Alarming";
 
 // Common suffixes of every alarm.
 constexpr char enabledSuffix[] = ":Enabled";

@@ -1,0 +1,342 @@
+#include "host/app/core/alarmcsv/AlarmWorkbookWriter.h"
+
+#include "host/app/core/alarmcsv/AlarmCsvColumns.h"
+#include "host/app/core/alarmcsv/AlarmExportChecks.h"
+#include "host/app/core/alarms/AlarmReader.h"
+#include "host/app/core/project/DataTypes.h"
+#include "host/app/core/text/NumberText.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <xlsxwriter.h>
+
+namespace orv {
+namespace host {
+namespace app {
+namespace AlarmWorkbookWriter {
+
+namespace {
+using namespace AlarmCsvColumns;
+using namespace variable::dialog::plugins;
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(AlarmWorkbook)
+};
+
+const std::string category = "Alarming";
+// What a cell of a workbook holds at most.
+constexpr int cellCharacters = 32767;
+// What a spreadsheet's list of choices in data validation holds.
+constexpr int listCharacters = 255;
+// Columns wider than this would hide the others; the text stays whole.
+constexpr double widestColumn = 60;
+
+struct Row {
+    int variable;
+    QString typeName;
+    AlarmSetting alarm;
+};
+
+// The choices of every key of the catalog that ends in the suffix, each
+// once, in the order first met.
+QStringList choicesEndingIn(const Project &project, const QString &suffix)
+{
+    QStringList choices;
+    const auto categories = project.catalog.categories();
+    const auto found = categories.constFind(QString::fromStdString(category));
+    if (found == categories.cend())
+        return choices;
+    for (auto key = found->cbegin(); key != found->cend(); ++key)
+        if (key.key().endsWith(suffix))
+            for (const QString &choice : key.value())
+                if (!choices.contains(choice))
+                    choices.append(choice);
+    return choices;
+}
+
+QString textOf(const Row &row, const Project &project, int column)
+{
+    const AlarmSetting &alarm = row.alarm;
+    switch (column) {
+    case VariableColumn:
+        return project.variables.at(row.variable).name;
+    case DataTypeColumn:
+        return row.typeName;
+    case AlarmColumn:
+        return alarm.key;
+    case NameColumn:
+        return alarm.name;
+    case AlarmOnColumn:
+        return alarm.alarmOn;
+    case InvertMaskColumn:
+        return NumberText::hexMask(alarm.invertMask);
+    case SelectMaskColumn:
+        return NumberText::hexMask(alarm.selectMask);
+    case AckTypeColumn:
+        return alarm.ackType;
+    case AreaColumn:
+        return alarm.area;
+    case DescriptionColumn:
+        return alarm.description;
+    default:
+        return QString();
+    }
+}
+
+// The library writes a character XML cannot hold as "_xHHHH_", which a
+// spreadsheet reads back as the character; a text that holds such a form
+// itself has its underscore written so ("_x005F_"), to read back as it was.
+QByteArray cellText(const QString &text)
+{
+    static const QRegularExpression escapeLike(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
+    if (!text.contains(QLatin1String("_x")))
+        return text.toUtf8();
+    return QString(text).replace(escapeLike, QStringLiteral("_x005F_")).toUtf8();
+}
+
+class Writer {
+public:
+    Writer(const Project &project, lxw_workbook *book) : m_project(project), m_book(book) {}
+
+    lxw_error write(const std::vector<Row> &rows);
+
+private:
+    lxw_error cell(lxw_worksheet *sheet, lxw_row_t line, int column, const Row &row);
+    lxw_error validate(lxw_worksheet *sheet, lxw_row_t last);
+
+    const Project &m_project;
+    lxw_workbook *m_book;
+};
+
+lxw_error Writer::cell(lxw_worksheet *sheet, lxw_row_t line, int column, const Row &row)
+{
+    const AlarmSetting &alarm = row.alarm;
+    const auto col = static_cast<lxw_col_t>(column);
+    switch (column) {
+    case EnabledColumn:
+        return worksheet_write_boolean(sheet, line, col, alarm.enabled, nullptr);
+    case LogColumn:
+        return worksheet_write_boolean(sheet, line, col, alarm.allowLog, nullptr);
+    case LimitColumn:
+        return worksheet_write_number(sheet, line, col, alarm.limit, nullptr);
+    case DeadbandColumn:
+        return worksheet_write_number(sheet, line, col, alarm.deadband, nullptr);
+    case ChangeColumn:
+        return worksheet_write_number(sheet, line, col, alarm.change, nullptr);
+    case TimeColumn:
+        return worksheet_write_number(sheet, line, col, alarm.time, nullptr);
+    case PriorityColumn:
+        return worksheet_write_number(sheet, line, col, alarm.priority, nullptr);
+    default: {
+        const QByteArray text = cellText(textOf(row, m_project, column));
+        // An empty string would be a cell of its own; a blank reads back
+        // the same.
+        if (text.isEmpty())
+            return LXW_NO_ERROR;
+        return worksheet_write_string(sheet, line, col, text.constData(), nullptr);
+    }
+    }
+}
+
+lxw_error Writer::validate(lxw_worksheet *sheet, lxw_row_t last)
+{
+    const auto range = [&](int column, lxw_data_validation &rule) {
+        const auto col = static_cast<lxw_col_t>(column);
+        return worksheet_data_validation_range(sheet, 1, col, last, col, &rule);
+    };
+    lxw_error error = LXW_NO_ERROR;
+    // The lists offer the project's choices; another text stays possible,
+    // as the page keeps what a project holds. A spreadsheet holds a list of
+    // at most 255 characters, commas included: a longer one is not offered.
+    const auto list = [&](int column, const QString &suffix) {
+        const QStringList choices = choicesEndingIn(m_project, suffix);
+        if (choices.isEmpty() || choices.join(QLatin1Char(',')).size() > listCharacters ||
+            error != LXW_NO_ERROR)
+            return;
+        std::vector<QByteArray> texts;
+        std::vector<char *> pointers;
+        for (const QString &choice : choices)
+            texts.push_back(choice.toUtf8());
+        for (QByteArray &text : texts)
+            pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        lxw_data_validation rule{};
+        rule.validate = LXW_VALIDATION_TYPE_LIST;
+        rule.value_list = pointers.data();
+        rule.error_type = LXW_VALIDATION_ERROR_TYPE_WARNING;
+        error = range(column, rule);
+    };
+    list(AckTypeColumn, QStringLiteral(":AckType"));
+    list(AlarmOnColumn, QStringLiteral(":AlarmOn"));
+    // The ranges import and the page hold the numbers to.
+    const auto between = [&](int column, std::uint8_t type, double low, double high) {
+        if (error != LXW_NO_ERROR)
+            return;
+        lxw_data_validation rule{};
+        rule.validate = type;
+        rule.criteria = LXW_VALIDATION_CRITERIA_BETWEEN;
+        rule.minimum_number = low;
+        rule.maximum_number = high;
+        error = range(column, rule);
+    };
+    between(PriorityColumn, LXW_VALIDATION_TYPE_INTEGER, 0, 1000);
+    between(DeadbandColumn, LXW_VALIDATION_TYPE_DECIMAL, 0, 100);
+    return error;
+}
+
+lxw_error Writer::write(const std::vector<Row> &rows)
+{
+    lxw_worksheet *sheet = workbook_add_worksheet(m_book, sheetName().toUtf8().constData());
+    if (!sheet)
+        return LXW_ERROR_MEMORY_MALLOC_FAILED;
+    // Columns as wide as their widest text, numbers and flags at their
+    // header's width or a number's.
+    std::array<double, ColumnCount> widths{};
+    for (int column = 0; column < ColumnCount; ++column)
+        widths[column] = std::max<double>(std::strlen(name(column)), 8) + 2;
+    for (const Row &row : rows)
+        for (int column : {VariableColumn, DataTypeColumn, NameColumn, AckTypeColumn, AreaColumn,
+                           DescriptionColumn, AlarmOnColumn, InvertMaskColumn, SelectMaskColumn})
+            widths[column] =
+                std::max<double>(widths[column], textOf(row, m_project, column).size() + 2);
+    lxw_format *bold = workbook_add_format(m_book);
+    format_set_bold(bold);
+    for (int column = 0; column < ColumnCount; ++column) {
+        const auto col = static_cast<lxw_col_t>(column);
+        worksheet_set_column(sheet, col, col, std::min(widths[column], widestColumn), nullptr);
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+
+    lxw_error error = LXW_NO_ERROR;
+    for (int column = 0; column < ColumnCount && error == LXW_NO_ERROR; ++column)
+        error =
+            worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column), name(column), bold);
+    lxw_row_t line = 1;
+    for (const Row &row : rows) {
+        for (int column = 0; column < ColumnCount && error == LXW_NO_ERROR; ++column)
+            if (hasColumn(row.alarm.kind, column))
+                error = cell(sheet, line, column, row);
+        ++line;
+    }
+    if (error == LXW_NO_ERROR && !rows.empty())
+        error = validate(sheet, static_cast<lxw_row_t>(rows.size()));
+    return error;
+}
+
+// Texts longer than a cell holds: the spreadsheet would cut them.
+void textFaults(const Project &project, const Row &row, QStringList &out)
+{
+    for (int column : {VariableColumn, NameColumn, AckTypeColumn, AreaColumn, DescriptionColumn,
+                       AlarmOnColumn}) {
+        const int size = textOf(row, project, column).size();
+        if (size > cellCharacters)
+            out.append(Text::tr("variable \"%1\", alarm %2: the %3 has %4 characters, more "
+                                "than the %5 a workbook's cell holds")
+                           .arg(project.variables.at(row.variable).name.left(80), row.alarm.key,
+                                QLatin1String(name(column)))
+                           .arg(size)
+                           .arg(cellCharacters));
+    }
+}
+} // namespace
+
+QString sheetName()
+{
+    return QStringLiteral("Alarms");
+}
+
+bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &rows,
+                  QStringList *unwritable, QString &error)
+{
+    QVector<bool> wanted(project.variables.size(), rows.isEmpty());
+    for (int row : rows)
+        if (row >= 0 && row < wanted.size())
+            wanted[row] = true;
+    std::vector<Row> table;
+    AlarmReader reader;
+    DataTypeNames typeNames;
+    const std::vector<bool> shared = unwritable ? AlarmExportChecks::sharedNames(project)
+                                                : std::vector<bool>();
+    for (int index = 0; index < project.variables.size(); ++index) {
+        const Variable &variable = project.variables.at(index);
+        if (!wanted.at(index) || !variable.properties.hasCategoryName(category))
+            continue;
+        if (unwritable) {
+            const QString fault = AlarmExportChecks::nameFault(project, index, shared);
+            if (!fault.isEmpty())
+                unwritable->append(fault);
+        }
+        for (const AlarmSetting &alarm : reader.read(variable).alarms) {
+            table.push_back(Row{index, typeNames.of(variable.dataType), alarm});
+            if (unwritable) {
+                AlarmExportChecks::numberFaults(variable, alarm, *unwritable);
+                textFaults(project, table.back(), *unwritable);
+            }
+        }
+    }
+    if (table.size() >= LXW_ROW_MAX) {
+        if (unwritable)
+            unwritable->append(Text::tr("%1 alarms are more rows than a sheet holds (%2)")
+                                   .arg(table.size())
+                                   .arg(LXW_ROW_MAX - 1));
+        table.resize(LXW_ROW_MAX - 1);
+    }
+
+    // The library writes a file of its own: made in a folder of its own,
+    // then handed to the device.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        error = Text::tr("cannot make a temporary folder for the workbook: %1")
+                    .arg(folder.errorString());
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("alarms.xlsx")));
+    QByteArray tmpdir = QFile::encodeName(folder.path());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = tmpdir.data();
+    lxw_workbook *book = workbook_new_opt(path.constData(), &options);
+    if (!book) {
+        error = Text::tr("cannot make the workbook");
+        return false;
+    }
+    lxw_error written = Writer(project, book).write(table);
+    const lxw_error closed = workbook_close(book);
+    if (written == LXW_NO_ERROR)
+        written = closed;
+    if (written != LXW_NO_ERROR) {
+        error =
+            Text::tr("cannot make the workbook: %1").arg(QString::fromUtf8(lxw_strerror(written)));
+        return false;
+    }
+    QFile made(QFile::decodeName(path));
+    if (!made.open(QIODevice::ReadOnly)) {
+        error = made.errorString();
+        return false;
+    }
+    // In blocks: a workbook of many thousand alarms is megabytes.
+    QByteArray block;
+    while (!(block = made.read(1 << 20)).isEmpty())
+        if (device.write(block) != block.size()) {
+            error = device.errorString();
+            return false;
+        }
+    if (made.error() != QFileDevice::NoError) {
+        error = made.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace AlarmWorkbookWriter
+} // namespace app
+} // namespace host
+} // namespace orv

@@ -1,0 +1,315 @@
+#include "host/app/core/models/AlarmOverviewModel.h"
+
+#include "host/app/core/alarms/CutTexts.h"
+#include "host/app/core/alarms/ProjectAdvice.h"
+#include "host/app/core/alarms/ProjectCheck.h"
+#include "host/app/core/models/VariableTableModel.h"
+#include "host/app/core/project/DataTypes.h"
+#include "host/app/core/text/NumberText.h"
+#include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
+#include "variable/dialog/plugins/alarming/ShownNumber.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace orv {
+namespace host {
+namespace app {
+
+namespace {
+using namespace variable::dialog::plugins;
+
+int alarmCountOf(AlarmTable table)
+{
+    switch (table) {
+    case AlarmTable::Analog:
+        return 6;
+    case AlarmTable::Boolean:
+    case AlarmTable::BitArray:
+        return 2;
+    case AlarmTable::Default:
+        break;
+    }
+    return 1;
+}
+
+// A number as the page's cells show one, in the user's locale.
+QString shownInLocale(double value)
+{
+    return shownNumber(value, QLocale());
+}
+} // namespace
+
+AlarmOverviewModel::AlarmOverviewModel(VariableTableModel *variables, QObject *parent)
+    : QAbstractTableModel(parent), m_variables(variables), m_reader(std::make_unique<AlarmReader>())
+{
+    rebuild();
+    // Any change of the project: its alarms are read anew.
+    const auto reset = [this] {
+        beginResetModel();
+        rebuild();
+        endResetModel();
+    };
+    connect(variables, &QAbstractItemModel::dataChanged, this,
+            &AlarmOverviewModel::variablesChanged);
+    connect(variables, &QAbstractItemModel::rowsInserted, this, reset);
+    connect(variables, &QAbstractItemModel::rowsRemoved, this, reset);
+    connect(variables, &QAbstractItemModel::modelReset, this, reset);
+}
+
+AlarmOverviewModel::~AlarmOverviewModel() = default;
+
+int AlarmOverviewModel::alarmRowCount(const Variable &variable) const
+{
+    return variable.properties.hasCategoryName(alarmingCategoryText)
+               ? alarmCountOf(alarmTableOf(variable.dataType))
+               : 0;
+}
+
+void AlarmOverviewModel::rebuild()
+{
+    const QList<Variable> &list = m_variables->project().variables;
+    m_firstRows.clear();
+    m_included.clear();
+    m_startOf.assign(list.size(), -1);
+    m_cache.assign(list.size(), std::nullopt);
+    m_advice.reset();
+    int rows = 0;
+    for (int row = 0; row < list.size(); ++row) {
+        const int count = alarmRowCount(list.at(row));
+        if (count == 0)
+            continue;
+        m_included.push_back(row);
+        m_firstRows.push_back(rows);
+        m_startOf[row] = rows;
+        rows += count;
+    }
+    m_firstRows.push_back(rows);
+}
+
+void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
+                                          const QModelIndex &bottomRight)
+{
+    const QList<Variable> &list = m_variables->project().variables;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const int start = m_startOf.at(row);
+        const std::size_t entry = static_cast<std::size_t>(
+            std::lower_bound(m_firstRows.cbegin(), m_firstRows.cend(), start) -
+            m_firstRows.cbegin());
+        const int count = start < 0 ? 0 : m_firstRows.at(entry + 1) - start;
+        if (alarmRowCount(list.at(row)) != count) {
+            beginResetModel();
+            rebuild();
+            endResetModel();
+            return;
+        }
+        m_cache[static_cast<std::size_t>(row)].reset();
+        if (count > 0)
+            emit dataChanged(index(start, 0), index(start + count - 1, ColumnCount - 1));
+    }
+    // A name may now be shared, or no longer, with any other alarm.
+    m_advice.reset();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, ProblemColumn), index(rowCount() - 1, ProblemColumn));
+}
+
+QStringList AlarmOverviewModel::adviceOf(int variable, const QString &alarmKey) const
+{
+    if (!m_advice) {
+        m_advice.emplace();
+        for (const Advice &advice : adviseProject(m_variables->project()))
+            (*m_advice)[qMakePair(advice.variable, advice.alarmKey)].append(adviceCell(advice));
+    }
+    return m_advice->value(qMakePair(variable, QString())) +
+           m_advice->value(qMakePair(variable, alarmKey));
+}
+
+int AlarmOverviewModel::variableRow(int row) const
+{
+    const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
+    return m_included.at(static_cast<std::size_t>(after - m_firstRows.cbegin() - 1));
+}
+
+const VariableAlarms &AlarmOverviewModel::alarmsOf(int variable) const
+{
+    std::optional<VariableAlarms> &entry = m_cache[static_cast<std::size_t>(variable)];
+    if (!entry)
+        entry = m_reader->read(m_variables->project().variables.at(variable));
+    return *entry;
+}
+
+int AlarmOverviewModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_firstRows.back();
+}
+
+int AlarmOverviewModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+Qt::ItemFlags AlarmOverviewModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+QVariant AlarmOverviewModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), index.row());
+    const std::size_t entry = static_cast<std::size_t>(after - m_firstRows.cbegin() - 1);
+    const int variableIndex = m_included.at(entry);
+    const Variable &variable = m_variables->project().variables.at(variableIndex);
+    const VariableAlarms &alarms = alarmsOf(variableIndex);
+    const AlarmSetting &alarm = alarms.alarms.at(index.row() - m_firstRows.at(entry));
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return display(variableIndex, variable, alarms, alarm, column);
+    case SortRole:
+        return sortKey(variableIndex, variable, alarms, alarm, column);
+    case KindRole:
+        return alarm.kind;
+    case Qt::CheckStateRole:
+        if (column == EnabledColumn)
+            return alarm.enabled ? Qt::Checked : Qt::Unchecked;
+        if (column == LogColumn)
+            return alarm.allowLog ? Qt::Checked : Qt::Unchecked;
+        return QVariant();
+    case Qt::ToolTipRole:
+        // Every text in full, for a column too narrow for it.
+        return column == PriorityColumn ? QVariant()
+                                        : display(variableIndex, variable, alarms, alarm, column);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant AlarmOverviewModel::display(int variableIndex, const Variable &variable,
+                                     const VariableAlarms &alarms, const AlarmSetting &alarm,
+                                     int column) const
+{
+    switch (column) {
+    case VariableColumn:
+        return variable.name;
+    case DataTypeColumn:
+        return dataTypeName(variable.dataType);
+    case AlarmColumn:
+        return alarm.typeName;
+    case NameColumn:
+        return alarm.name;
+    case ValueColumn:
+        switch (alarm.kind) {
+        case kindLevel:
+            return shownInLocale(alarm.limit);
+        case kindRateOfChange:
+            return shownInLocale(alarm.change);
+        case kindBoolean:
+        case kindBitArray:
+            return alarm.alarmOn;
+        default:
+            return QVariant();
+        }
+    case DetailColumn:
+        switch (alarm.kind) {
+        case kindLevel:
+            return tr("%1 %").arg(shownInLocale(alarm.deadband));
+        case kindRateOfChange:
+            return QLocale().toString(alarm.time);
+        case kindBitArray:
+            return tr("invert %1, mask %2")
+                .arg(NumberText::hexMask(alarm.invertMask), NumberText::hexMask(alarm.selectMask));
+        default:
+            return QVariant();
+        }
+    case PriorityColumn:
+        return alarm.priority;
+    case AckTypeColumn:
+        return alarm.ackType;
+    case AreaColumn:
+        return alarm.area;
+    case DescriptionColumn:
+        return alarm.description;
+    case ProblemColumn: {
+        QStringList problems;
+        if (alarm.kind == kindLevel && !alarms.levelsInOrder)
+            problems.append(levelOrderWarning());
+        for (const QString &setting : textsCutAtBoundary(variable.properties, alarm))
+            problems.append(cutTextProblem(setting));
+        problems.append(adviceOf(variableIndex, alarm.key));
+        return problems.join(QLatin1String("; "));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QVariant AlarmOverviewModel::sortKey(int variableIndex, const Variable &variable,
+                                     const VariableAlarms &alarms, const AlarmSetting &alarm,
+                                     int column) const
+{
+    switch (column) {
+    case EnabledColumn:
+        return alarm.enabled;
+    case LogColumn:
+        return alarm.allowLog;
+    case ValueColumn:
+        if (alarm.kind == kindLevel)
+            return alarm.limit;
+        if (alarm.kind == kindRateOfChange)
+            return alarm.change;
+        break;
+    case DetailColumn:
+        if (alarm.kind == kindLevel)
+            return alarm.deadband;
+        if (alarm.kind == kindRateOfChange)
+            return static_cast<double>(alarm.time);
+        break;
+    default:
+        break;
+    }
+    return display(variableIndex, variable, alarms, alarm, column);
+}
+
+QVariant AlarmOverviewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case VariableColumn:
+        return tr("Variable");
+    case DataTypeColumn:
+        return tr("Data type");
+    case AlarmColumn:
+        return tr("Alarm");
+    case EnabledColumn:
+        return tr("Enabled");
+    case NameColumn:
+        return tr("Name");
+    case ValueColumn:
+        return tr("Limit / change / alarm on");
+    case DetailColumn:
+        return tr("Deadband / time / masks");
+    case PriorityColumn:
+        return tr("Priority");
+    case AckTypeColumn:
+        return tr("Ack type");
+    case AreaColumn:
+        return tr("Area");
+    case DescriptionColumn:
+        return tr("Description");
+    case LogColumn:
+        return tr("Log");
+    case ProblemColumn:
+        return tr("Problem");
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace app
+} // namespace host
+} // namespace orv

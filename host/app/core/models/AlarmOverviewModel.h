@@ -1,0 +1,89 @@
+#pragma once
+
+#include "host/app/core/alarms/AlarmReader.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QPair>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace orv {
+namespace host {
+namespace app {
+
+class VariableTableModel;
+
+// Every alarm of every variable that includes the Alarming settings, one row
+// each, read-only, with the values the alarms page shows. A variable's alarms
+// are read when a cell of theirs is first asked for and kept until the
+// project changes; the rows themselves follow from the data types alone.
+class AlarmOverviewModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column {
+        VariableColumn,
+        DataTypeColumn,
+        AlarmColumn,
+        EnabledColumn,
+        NameColumn,
+        ValueColumn,  // limit, change or alarm on
+        DetailColumn, // deadband, time or masks
+        PriorityColumn,
+        AckTypeColumn,
+        AreaColumn,
+        DescriptionColumn,
+        LogColumn,
+        ProblemColumn, // the level-order warning on the level rows, and the advice
+        ColumnCount
+    };
+    // The value to sort a column by: numbers as numbers.
+    static constexpr int SortRole = Qt::UserRole;
+    // The alarm's kind (the page's code), for every column.
+    static constexpr int KindRole = Qt::UserRole + 1;
+
+    explicit AlarmOverviewModel(VariableTableModel *variables, QObject *parent = nullptr);
+    ~AlarmOverviewModel() override;
+
+    // The project row of the variable an overview row belongs to.
+    int variableRow(int row) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    void rebuild();
+    // A changed variable is read anew; only a change of its rows resets all.
+    void variablesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    int alarmRowCount(const Variable &variable) const;
+    const VariableAlarms &alarmsOf(int variable) const;
+    // The advice cells of an alarm: its own, and those about its variable.
+    QStringList adviceOf(int variable, const QString &alarmKey) const;
+    QVariant display(int variableIndex, const Variable &variable, const VariableAlarms &alarms,
+                     const AlarmSetting &alarm, int column) const;
+    QVariant sortKey(int variableIndex, const Variable &variable, const VariableAlarms &alarms,
+                     const AlarmSetting &alarm, int column) const;
+
+    VariableTableModel *m_variables;
+    // The first overview row of each included variable, and one past the end.
+    std::vector<int> m_firstRows;
+    std::vector<int> m_included; // project rows, in order
+    std::vector<int> m_startOf;  // by project row: its first overview row, or -1
+    std::unique_ptr<AlarmReader> m_reader;
+    mutable std::vector<std::optional<VariableAlarms>> m_cache; // by project row
+    // By project row and alarm key (empty: the whole variable), made when
+    // first asked for: a change of one variable may change another's.
+    mutable std::optional<QHash<QPair<int, QString>, QStringList>> m_advice;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/app/core/project/ReadOnlyPropertySet.h"
+#include "host/reference/RefPropertySet.h"
+
+namespace orv {
+namespace host {
+namespace app {
+
+// A project variable's properties as a page reads them, with the data type
+// handle of the reader's host context, without copying them.
+class ReadOnlyProperties final : public ReadOnlyPropertySet {
+public:
+    ReadOnlyProperties(const RefPropertySet &properties, variable::dialog::DataTypeHandle type)
+        : m_properties(properties), m_type(type)
+    {
+    }
+    virtual ~ReadOnlyProperties() = default;
+
+    variable::dialog::DataTypeHandle dataType() const override { return m_type; }
+    void getString(const tesk::DLLString &key, tesk::DLLString &value) const override;
+    void getDouble(const tesk::DLLString &key, double &value) const override;
+    void getUInt(const tesk::DLLString &key, std::uint32_t &value) const override;
+    void getInt(const tesk::DLLString &key, std::int32_t &value) const override;
+    void getBool(const tesk::DLLString &key, bool &value) const override;
+    bool hasCategory(const tesk::DLLString &name) const override;
+
+private:
+    const RefPropertySet &m_properties;
+    variable::dialog::DataTypeHandle m_type;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv

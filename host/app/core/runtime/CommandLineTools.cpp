@@ -1,0 +1,153 @@
+#include "host/app/core/runtime/CommandLineTools.h"
+
+#include "host/app/core/alarmcsv/AlarmCsv.h"
+#include "host/app/core/alarmcsv/AlarmCsvFile.h"
+#include "host/app/core/alarmcsv/ImportSummary.h"
+#include "host/app/core/alarms/ProjectAdvice.h"
+#include "host/app/core/alarms/ProjectCheck.h"
+#include "host/app/core/project/ProjectFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <sys/stat.h>
+
+namespace orv {
+namespace host {
+namespace app {
+
+namespace {
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineTools)
+};
+
+enum Status { clean = 0, problemsFound = 1, unreadable = 2 };
+
+int check(const AppOptions &options, const Project &project, QTextStream &err)
+{
+    const QStringList problems = checkProject(project);
+    for (const QString &problem : problems)
+        err << QDir::toNativeSeparators(options.projectPath) << ": " << problem << "\n";
+    const QVector<Advice> advice = adviseProject(project);
+    for (const Advice &entry : advice)
+        err << QDir::toNativeSeparators(options.projectPath) << ": " << adviceLine(project, entry)
+            << "\n";
+    return problems.isEmpty() && (advice.isEmpty() || !options.strict) ? clean : problemsFound;
+}
+
+// Whether both names lead to one file: through links, other spellings of the
+// path, or hard links.
+bool isSameFile(const QString &one, const QString &other)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(one).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(other).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// A report that did not reach standard output is a failure, not a success
+// that nobody saw.
+bool reported(QTextStream &out, QTextStream &err)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return true;
+    const QIODevice *device = out.device();
+    err << Text::tr("alarming-host: the report could not be written to standard output (%1).")
+               .arg(device ? device->errorString() : QString())
+        << "\n";
+    return false;
+}
+
+int exportAlarms(const AppOptions &options, const Project &project, QTextStream &err)
+{
+    if (isSameFile(options.csvPath, options.projectPath)) {
+        err << Text::tr("%1: not exported: it is the project file itself. Choose another name "
+                        "for the table.")
+                   .arg(QDir::toNativeSeparators(options.csvPath))
+            << "\n";
+        return unreadable;
+    }
+    QString error;
+    if (!AlarmCsvFile::exportAlarms(options.csvPath, project, {}, error, options.csvDialect)) {
+        err << error << "\n";
+        return unreadable;
+    }
+    return clean;
+}
+
+// read is the stamp of the project as it was loaded: another program's save
+// since then, until the moment the file is replaced, is not overwritten with
+// a project that lacks it.
+int importAlarms(const AppOptions &options, Project &project, const FileStamp &read,
+                 QTextStream &out, QTextStream &err)
+{
+    QByteArray bytes;
+    QString error;
+    if (!AlarmCsvFile::read(options.csvPath, bytes, error)) {
+        err << error << "\n";
+        return unreadable;
+    }
+    const AlarmCsv::Import import =
+        AlarmCsv::importAlarms(project, bytes, QDir::toNativeSeparators(options.csvPath));
+    if (!import.problems.isEmpty()) {
+        for (const QString &problem : import.problems)
+            err << problem << "\n";
+        // Bytes that are no table are a file that could not be read.
+        if (import.notATable)
+            return unreadable;
+        err << Text::tr("Nothing imported: the table has %n fault(s).", nullptr, import.faultCount)
+            << "\n";
+        return problemsFound;
+    }
+    out << ImportSummary::text(import);
+    // Saved only when the summary of what changes was delivered.
+    if (!reported(out, err))
+        return unreadable;
+    if (options.dryRun || import.changes.isEmpty())
+        return clean;
+    AlarmCsv::apply(project, import);
+    SafeSave::Guard guard{read};
+    if (!ProjectFile::save(options.projectPath, project, error, nullptr, {}, &guard)) {
+        err << (guard.changed
+                    ? Text::tr("%1: not saved: the project was changed or removed on disk while "
+                               "the import ran. Nothing was imported; run the import again.")
+                          .arg(QDir::toNativeSeparators(options.projectPath))
+                    : error)
+            << "\n";
+        return unreadable;
+    }
+    out << Text::tr("Saved %1").arg(QDir::toNativeSeparators(options.projectPath)) << "\n";
+    return reported(out, err) ? clean : unreadable;
+}
+} // namespace
+
+int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
+{
+    Project project;
+    QString error;
+    FileStamp stamp;
+    if (!ProjectFile::load(options.projectPath, project, error, &stamp)) {
+        err << error << "\n";
+        return unreadable;
+    }
+    switch (options.tool) {
+    case AppOptions::Tool::Check:
+        return check(options, project, err);
+    case AppOptions::Tool::ExportAlarms:
+        return exportAlarms(options, project, err);
+    case AppOptions::Tool::ImportAlarms:
+        return importAlarms(options, project, stamp, out, err);
+    case AppOptions::Tool::None:
+    case AppOptions::Tool::Report: // written by the report's own runner, which needs fonts
+        break;
+    }
+    return clean;
+}
+
+} // namespace app
+} // namespace host
+} // namespace orv

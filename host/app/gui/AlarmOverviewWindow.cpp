@@ -1,0 +1,192 @@
+#include "host/app/gui/AlarmOverviewWindow.h"
+
+#include "host/app/core/alarms/AlarmNames.h"
+#include "host/app/core/models/AlarmOverviewFilter.h"
+#include "host/app/core/models/AlarmOverviewModel.h"
+#include "host/app/core/models/VariableTableModel.h"
+#include "host/app/gui/LadderPanel.h"
+#include "host/app/gui/WindowFit.h"
+#include "variable/dialog/plugins/alarming/Alarm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+
+namespace orv {
+namespace host {
+namespace app {
+
+AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_variables(variables),
+      m_model(new AlarmOverviewModel(variables, this)),
+      m_filterModel(new AlarmOverviewFilter(this)), m_table(new QTableView),
+      m_textBox(new QLineEdit), m_areaBox(new QLineEdit), m_kindBox(new QComboBox),
+      m_enabledOnlyBox(new QCheckBox), m_problemsBox(new QCheckBox), m_countLabel(new QLabel),
+      m_ladder(new LadderPanel)
+{
+    using namespace variable::dialog::plugins;
+    setWindowTitle(tr("Alarm overview"));
+    // Names by which tests find the parts, as a user finds them on the screen.
+    m_table->setObjectName(QStringLiteral("alarmTable"));
+    m_textBox->setObjectName(QStringLiteral("textFilter"));
+    m_areaBox->setObjectName(QStringLiteral("areaFilter"));
+    m_kindBox->setObjectName(QStringLiteral("kindFilter"));
+    m_enabledOnlyBox->setObjectName(QStringLiteral("enabledOnly"));
+    m_problemsBox->setObjectName(QStringLiteral("problemsOnly"));
+    m_ladder->setObjectName(QStringLiteral("ladderPanel"));
+    m_filterModel->setSourceModel(m_model);
+    m_table->setModel(m_filterModel);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(-1, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    // A problem is what the user looks for: beside the alarm it is about, not
+    // past a dozen columns at the right.
+    m_table->horizontalHeader()->moveSection(AlarmOverviewModel::ProblemColumn,
+                                             AlarmOverviewModel::AlarmColumn + 1);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setWordWrap(false);
+    fitColumns();
+
+    m_textBox->setPlaceholderText(tr("Variable, name, area or description"));
+    m_textBox->setClearButtonEnabled(true);
+    m_areaBox->setPlaceholderText(tr("Area"));
+    m_areaBox->setClearButtonEnabled(true);
+    // The kinds in the words of the Alarm column, which are the page's.
+    const auto kindName = [](const QStringList &keys) {
+        return pageAlarmNames(keys).join(QStringLiteral(", "));
+    };
+    m_kindBox->addItem(tr("All alarms"), 0);
+    m_kindBox->addItem(kindName({QStringLiteral("HiHi"), QStringLiteral("Hi"), QStringLiteral("Lo"),
+                                 QStringLiteral("LoLo")}),
+                       int(kindLevel));
+    m_kindBox->addItem(kindName({QStringLiteral("ROC")}), int(kindRateOfChange));
+    m_kindBox->addItem(kindName({QStringLiteral("Status")}), int(kindBadStatus));
+    m_kindBox->addItem(kindName({QStringLiteral("Boolean")}), int(kindBoolean));
+    m_kindBox->addItem(kindName({QStringLiteral("BitArray")}), int(kindBitArray));
+    m_enabledOnlyBox->setText(tr("&Enabled only"));
+    m_problemsBox->setText(tr("&Problems only"));
+
+    connect(m_textBox, &QLineEdit::textChanged, m_filterModel, &AlarmOverviewFilter::setText);
+    connect(m_areaBox, &QLineEdit::textChanged, m_filterModel, &AlarmOverviewFilter::setArea);
+    connect(m_kindBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { m_filterModel->setKind(m_kindBox->itemData(index).toInt()); });
+    connect(m_enabledOnlyBox, &QCheckBox::toggled, m_filterModel,
+            &AlarmOverviewFilter::setEnabledOnly);
+    connect(m_problemsBox, &QCheckBox::toggled, m_filterModel,
+            &AlarmOverviewFilter::setProblemsOnly);
+    connect(m_table, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        emit variableActivated(m_model->variableRow(m_filterModel->mapToSource(index).row()));
+    });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_filterModel, signal, this, &AlarmOverviewWindow::updateCount);
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this,
+            &AlarmOverviewWindow::updateCount);
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this, &AlarmOverviewWindow::fitColumns);
+    connect(m_filterModel, &QAbstractItemModel::layoutChanged, this,
+            &AlarmOverviewWindow::updateCount);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &AlarmOverviewWindow::showCurrentLadder);
+    connect(m_filterModel, &QAbstractItemModel::dataChanged, this,
+            &AlarmOverviewWindow::showCurrentLadder);
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this,
+            &AlarmOverviewWindow::showCurrentLadder);
+
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(m_textBox, 2);
+    filters->addWidget(m_kindBox);
+    filters->addWidget(m_areaBox, 1);
+    filters->addWidget(m_enabledOnlyBox);
+    filters->addWidget(m_problemsBox);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    auto *split = new QSplitter;
+    split->addWidget(m_table);
+    split->addWidget(m_ladder);
+    split->setStretchFactor(0, 1);
+    split->setCollapsible(0, false);
+    layout->addWidget(split, 1);
+    layout->addWidget(m_countLabel);
+    updateCount();
+}
+
+void AlarmOverviewWindow::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_Moved)) {
+        int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column < m_model->columnCount(); ++column)
+            width += m_table->columnWidth(column);
+        // The ladder beside the table, and the splitter's handle between them.
+        width += m_ladder->sizeHint().width() + style()->pixelMetric(QStyle::PM_SplitterWidth);
+        const QMargins margins = layout()->contentsMargins();
+        placeOnScreen(this, QSize(width + margins.left() + margins.right(), 520));
+    }
+    QWidget::setVisible(visible);
+}
+
+void AlarmOverviewWindow::fitColumns()
+{
+    // Every column fits what it holds, as far as the view's first rows tell:
+    // types, alarm names and masks in any language. The free texts fit too,
+    // up to a width; a longer one shows in full as its cell's tool tip.
+    struct Width {
+        AlarmOverviewModel::Column column;
+        int least;
+        int most;
+    };
+    const Width widths[] = {
+        {AlarmOverviewModel::VariableColumn, 130, 260},
+        {AlarmOverviewModel::DataTypeColumn, 80, 0},
+        {AlarmOverviewModel::AlarmColumn, 0, 0},
+        {AlarmOverviewModel::EnabledColumn, 0, 0},
+        {AlarmOverviewModel::NameColumn, 150, 260},
+        {AlarmOverviewModel::ValueColumn, 0, 0},
+        {AlarmOverviewModel::DetailColumn, 0, 0},
+        {AlarmOverviewModel::PriorityColumn, 0, 0},
+        {AlarmOverviewModel::AckTypeColumn, 0, 0},
+        {AlarmOverviewModel::AreaColumn, 100, 200},
+        {AlarmOverviewModel::DescriptionColumn, 220, 220},
+        {AlarmOverviewModel::LogColumn, 0, 0},
+        {AlarmOverviewModel::ProblemColumn, 0, 0},
+    };
+    for (const Width &width : widths) {
+        m_table->resizeColumnToContents(width.column);
+        int pixels = std::max(width.least, m_table->columnWidth(width.column));
+        if (width.most > 0)
+            pixels = std::min(pixels, width.most);
+        m_table->setColumnWidth(width.column, pixels);
+    }
+}
+
+void AlarmOverviewWindow::showCurrentLadder()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid()) {
+        m_ladder->showVariable(nullptr);
+        return;
+    }
+    const int row = m_model->variableRow(m_filterModel->mapToSource(current).row());
+    m_ladder->showVariable(&m_variables->project().variables.at(row));
+}
+
+void AlarmOverviewWindow::updateCount()
+{
+    m_countLabel->setText(
+        tr("%1 of %n alarm(s) shown", nullptr, m_model->rowCount()).arg(m_filterModel->rowCount()));
+}
+
+} // namespace app
+} // namespace host
+} // namespace orv

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "host/app/gui/BackgroundTask.h"
+#include "host/app/gui/DialogSetup.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+class QActionGroup;
+class QLineEdit;
+class QMessageBox;
+class QTableView;
+class QUndoStack;
+
+namespace orv {
+namespace host {
+namespace app {
+
+class AlarmOverviewWindow;
+class FileStamp;
+struct Project;
+class VariableActions;
+class VariableDialog;
+class VariableFilterModel;
+class VariableTableModel;
+class WatchedFile;
+
+// The project's variables in a sortable table with a filter box, with open,
+// save, add and delete, undo and redo, and the properties dialog of a
+// variable on Enter or double click.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // setup's plug-ins, help folder and mode serve every dialog; the catalog
+    // and names come from the project.
+    explicit MainWindow(const DialogSetup &setup, QWidget *parent = nullptr);
+
+    // Shows the file's project; on failure reports why and keeps the one shown.
+    // cancelled (when given) tells whether the user cancelled the open.
+    bool openFile(const QString &path, bool *cancelled = nullptr);
+    // On failure reports why and keeps the edits, to be saved elsewhere.
+    // When the file changed on disk since it was opened or saved, asks first
+    // (overwrite, reload or cancel); false unless the project was written.
+    // This and openFile refuse (false, with a note in the status bar) while
+    // an open or save runs.
+    bool saveFile(const QString &path);
+
+    // The window with every alarm of the project, made on first use.
+    AlarmOverviewWindow *showAlarmOverview();
+
+    // A window-modal note that leaves the window usable behind it; details,
+    // if any, behind the box's button for them.
+    void showError(const QString &text, const QString &details = QString());
+
+    // The properties dialog of the variable in the project's row, shown
+    // window-modal, on the tab of the page with that category if given; it
+    // deletes itself when closed, and closes when the project is replaced or
+    // its rows move. Null while a project is opened or saved.
+    VariableDialog *openProperties(int row, const QString &category = QString());
+
+    // The project shown, with its edits. Its file is windowFilePath().
+    const Project &project() const;
+    // The text of the newest error shown, for the start to repeat on standard
+    // error.
+    const QString &lastError() const { return m_lastError; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createActions();
+    // Opens or saves in the background. Meanwhile the window takes nothing
+    // that would act on the project (which is being replaced, or whose bytes
+    // are being written): those actions are disabled, and the other ways to
+    // them refused.
+    bool runProjectTask(const QString &label, const BackgroundTask::Work &work, bool *cancelled);
+    // True, with a note in the status bar, while such a task runs.
+    bool refusedWhileBusy();
+    void chooseAndOpen();
+    // The user's copy of the sample project (made on first use).
+    void openSample();
+    void showPluginProblems();
+    // An open or save that did not happen: cancelNote in the status bar when
+    // the user cancelled it, else error in an error box.
+    void reportNotDone(bool cancelled, const QString &cancelNote, const QString &error);
+    bool save();
+    bool saveAs();
+    void updateTitle();
+    // Before the project shown is closed or replaced: asks to save unsaved
+    // changes; false when they stay (the user cancelled, or saving failed).
+    bool mayDiscardChanges(const QString &question);
+    // expected: what the file must still hold when the save replaces it;
+    // null when nothing is to be compared.
+    bool mayOverwrite(const QString &filePath, FileStamp &expected);
+    void tellChangedOnDisk();
+    void tellRemovedFromDisk();
+    void showDiskNotice(QMessageBox *notice);
+
+    DialogSetup m_setup;
+    QString m_lastError;
+    VariableTableModel *m_variables;
+    VariableFilterModel *m_filter;
+    QTableView *m_view;
+    QLineEdit *m_filterEdit;
+    QUndoStack *m_undo;
+    VariableActions *m_actions;
+    QActionGroup *m_projectActions;
+    bool m_busy = false;
+    AlarmOverviewWindow *m_overview = nullptr;
+    WatchedFile *m_watched;
+    QPointer<QMessageBox> m_diskNotice;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv

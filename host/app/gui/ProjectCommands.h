@@ -1,0 +1,59 @@
+#pragma once
+
+#include "host/app/core/project/Variable.h"
+
+#include <QList>
+#include <QPair>
+#include <QUndoCommand>
+
+namespace orv {
+namespace host {
+namespace app {
+
+class VariableTableModel;
+
+// The changes to a project, each one undo step. Rows are the model's: the
+// stack undoes in reverse order, so every row is where the command left it.
+
+class InsertVariableCommand : public QUndoCommand {
+public:
+    InsertVariableCommand(VariableTableModel *model, int row, const Variable &variable);
+    void redo() override;
+    void undo() override;
+
+private:
+    VariableTableModel *m_model;
+    int m_row;
+    Variable m_variable;
+};
+
+class RemoveVariablesCommand : public QUndoCommand {
+public:
+    // rows: any order, no repeats.
+    RemoveVariablesCommand(VariableTableModel *model, QList<int> rows);
+    void redo() override;
+    void undo() override;
+
+private:
+    VariableTableModel *m_model;
+    QList<QPair<int, Variable>> m_removed; // ascending rows
+};
+
+// Replaces variables in place: a dialog's apply, a paste, an import.
+class ChangeVariablesCommand : public QUndoCommand {
+public:
+    ChangeVariablesCommand(VariableTableModel *model, const QString &text,
+                           const QList<QPair<int, Variable>> &changes);
+    void redo() override;
+    void undo() override;
+
+private:
+    VariableTableModel *m_model;
+    QList<int> m_rows;
+    QList<Variable> m_before;
+    QList<Variable> m_after;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv

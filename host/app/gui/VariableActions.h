@@ -1,0 +1,78 @@
+#pragma once
+
+#include "host/app/core/alarmcsv/CsvDialect.h"
+#include "host/app/core/project/Variable.h"
+
+#include <QList>
+#include <QObject>
+#include <optional>
+
+class QMainWindow;
+class QTableView;
+class QUndoStack;
+
+namespace orv {
+namespace host {
+namespace app {
+
+class ImportDialog;
+class VariableFilterModel;
+class VariableTableModel;
+
+// What the main window does with the variables the user selected: delete
+// them, copy one's alarm settings and paste them onto others, export and
+// import alarm settings. Every change is one step on the undo stack.
+class VariableActions : public QObject {
+    Q_OBJECT
+
+public:
+    // The dialogs it asks with, and its status messages, are the window's.
+    VariableActions(QMainWindow *window, VariableTableModel *model, VariableFilterModel *filter,
+                    QTableView *view, QUndoStack *undoStack);
+
+    // The project rows of the selected variables, ascending.
+    QList<int> selectedRows() const;
+    // Selects these project rows (those the filter shows) and makes the
+    // first one current.
+    void selectRows(const QList<int> &rows);
+
+    void addVariable();
+    void deleteSelected();
+
+    // Remembers the current variable's alarm settings.
+    void copyAlarmSettings();
+    bool hasCopiedAlarmSettings() const { return m_copied.has_value(); }
+    // Gives every selected variable of the same alarm table the remembered
+    // settings, as one undo step; names the others in one message.
+    void pasteAlarmSettings();
+
+    // Asks for a file, then exports or imports.
+    void chooseExport(bool selectionOnly);
+    void chooseImport();
+    // The alarm settings of the selection, or of every variable, to path,
+    // a table in the dialect.
+    bool exportTo(const QString &path, bool selectionOnly,
+                  const CsvDialect &dialect = CsvDialect::standard());
+    // Checks the table; the dialog shows the faults or the summary, and
+    // Apply there makes it one undo step. Null when the file cannot be read.
+    ImportDialog *importFrom(const QString &path);
+
+signals:
+    void copiedChanged(bool copied);
+    // The window opens the variable's properties dialog.
+    void propertiesWanted(int row);
+    // The window shows the error, with details to unfold.
+    void failed(const QString &text, const QString &details = QString());
+
+private:
+    QMainWindow *m_window;
+    VariableTableModel *m_model;
+    VariableFilterModel *m_filter;
+    QTableView *m_view;
+    QUndoStack *m_undoStack;
+    std::optional<Variable> m_copied;
+};
+
+} // namespace app
+} // namespace host
+} // namespace orv
