@@ -25,7 +25,8 @@ const Project &largeProject()
     static const Project project = [] {
         Project sample;
         ProjectJson::ReadError error;
-        ProjectJson::read(SampleProject::builtIn(), sample, error);
+        if (!ProjectJson::read(SampleProject::builtIn(), sample, error))
+            return Project();
         Project large;
         large.catalog = sample.catalog;
         for (int i = 0; i < variableCount; ++i) {
@@ -61,7 +62,8 @@ void importFrom(benchmark::State &state, const char *name)
         state.SkipWithError(error.toStdString().c_str());
     for (auto _ : state) {
         QByteArray bytes;
-        AlarmCsvFile::read(path, bytes, error);
+        if (!AlarmCsvFile::read(path, bytes, error))
+            state.SkipWithError(error.toStdString().c_str());
         const AlarmCsv::Import import = AlarmCsv::importAlarms(largeProject(), bytes, path);
         if (!import.problems.isEmpty() || !import.changes.isEmpty())
             state.SkipWithError("the unchanged export should import as nothing");
