@@ -1030,6 +1030,14 @@
         <source>Nothing imported: the project changed while the summary was shown. Import %1 again.</source>
         <translation>Nichts importiert: das Projekt hat sich geändert, während die Übersicht angezeigt wurde. %1 bitte erneut importieren.</translation>
     </message>
+    <message>
+        <source>Pasting the alarm settings of %1...</source>
+        <translation>Die Alarmeinstellungen von %1 werden eingefügt...</translation>
+    </message>
+    <message>
+        <source>Paste cancelled: nothing was changed</source>
+        <translation>Einfügen abgebrochen: nichts wurde geändert</translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::VariableDialog</name>

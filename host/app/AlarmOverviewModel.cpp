@@ -81,6 +81,9 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
                                           const QModelIndex &bottomRight)
 {
     const QList<Variable> &list = m_variables->project().variables;
+    // One change announced for the span of the changed rows.
+    int first = -1;
+    int last = -1;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const int start = m_startOf.at(row);
         const std::size_t entry = static_cast<std::size_t>(
@@ -94,9 +97,13 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
             return;
         }
         m_cache[static_cast<std::size_t>(row)].reset();
-        if (count > 0)
-            emit dataChanged(index(start, 0), index(start + count - 1, ColumnCount - 1));
+        if (count > 0) {
+            first = first < 0 ? start : first;
+            last = start + count - 1;
+        }
     }
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
 }
 
 int AlarmOverviewModel::variableRow(int row) const

@@ -14,6 +14,8 @@
 #include "host/app/VariableTableModel.h"
 #include "host/app/WatchedFile.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
@@ -264,10 +266,16 @@ VariableDialog *MainWindow::openProperties(int row, const QString &category)
         return nullptr;
     DialogSetup dialogSetup = m_setup;
     dialogSetup.catalog = m_variables->project().catalog;
-    const QString name = m_variables->project().variables.at(row).name;
-    for (const Variable &other : m_variables->project().variables)
-        if (other.name != name)
-            dialogSetup.takenNames.append(other.name);
+    // Looked up when the dialog applies, not listed for every dialog.
+    dialogSetup.isNameTaken =
+        [model = m_variables,
+         own = m_variables->project().variables.at(row).name](const QString &name) {
+            if (name == own)
+                return false;
+            const QList<Variable> &variables = model->project().variables;
+            return std::any_of(variables.cbegin(), variables.cend(),
+                               [&](const Variable &other) { return other.name == name; });
+        };
 
     auto *dialog = new VariableDialog(m_variables->project().variables.at(row), dialogSetup, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -326,6 +334,8 @@ void MainWindow::chooseAndOpen()
 bool MainWindow::runProjectTask(const QString &label, const BackgroundTask::Work &work,
                                 bool *cancelled)
 {
+    if (refusedWhileBusy())
+        return false;
     m_busy = true;
     m_projectActions->setEnabled(false);
     const bool done = BackgroundTask::run(this, label, work, cancelled);

@@ -52,7 +52,7 @@ private:
 
     RefHostContext m_context;
     RefPropertySet m_working;
-    QStringList m_takenNames;
+    std::function<bool(const QString &name)> m_isNameTaken;
     HelpPages m_helpPages;
     QString m_helpProblem;
     QTabWidget *m_tabs;

@@ -2,6 +2,7 @@
 
 #include "host/app/AlarmNames.h"
 #include "host/app/DataTypes.h"
+#include "host/app/DiscardLater.h"
 #include "variable/dialog/HostServices.h"
 
 #include <algorithm>
@@ -22,14 +23,29 @@ VariableTableModel::VariableTableModel(QObject *parent) : QAbstractTableModel(pa
 void VariableTableModel::setProject(const Project &project)
 {
     beginResetModel();
+    Project old = std::move(m_project);
     m_project = project;
     endResetModel();
+    discardLater(std::move(old));
 }
 
 void VariableTableModel::setVariable(int row, const Variable &variable)
 {
     m_project.variables[row] = variable;
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void VariableTableModel::swapVariables(const QList<int> &rows, QList<Variable> &variables,
+                                       bool backwards)
+{
+    if (rows.isEmpty())
+        return;
+    for (int step = 0; step < rows.size(); ++step) {
+        const int i = backwards ? rows.size() - 1 - step : step;
+        std::swap(m_project.variables[rows.at(i)], variables[i]);
+    }
+    const auto [first, last] = std::minmax_element(rows.cbegin(), rows.cend());
+    emit dataChanged(index(*first, 0), index(*last, ColumnCount - 1));
 }
 
 Variable VariableTableModel::newVariable() const

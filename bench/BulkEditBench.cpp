@@ -1,0 +1,206 @@
+// What a user does to many variables at once, in the real main window with
+// 100 000 variables that all differ: the longest pause of the event loop
+// (longest_pause_ms) while each action runs and the window catches up.
+
+#include "EventLoopPause.h"
+#include "RatioReporter.h"
+#include "VariedProject.h"
+
+#include "host/app/AlarmOverviewWindow.h"
+#include "host/app/AlarmTable.h"
+#include "host/app/AppPaths.h"
+#include "host/app/DialogSetup.h"
+#include "host/app/MainWindow.h"
+#include "host/app/PluginLibraries.h"
+#include "host/app/VariableActions.h"
+#include "host/app/VariableDialog.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+using namespace orv::host::app;
+
+constexpr int variables = 100000;
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bulk-XXXXXX"));
+    return dir;
+}
+
+std::unique_ptr<MainWindow> shown;
+
+// One window for every case, with the project open; each case leaves it as
+// it found it. It goes before the application does.
+MainWindow &window()
+{
+    static const PluginLibraries plugins(AppPaths::buildTree().pluginFolder);
+    if (!shown) {
+        qAddPostRoutine([] { shown.reset(); });
+        DialogSetup setup;
+        setup.plugins = &plugins;
+        shown = std::make_unique<MainWindow>(setup);
+        shown->resize(1000, 700);
+        shown->show();
+        if (!shown->openFile(bench::variedProjectFile(folder().path(), variables)))
+            std::abort();
+        QCoreApplication::processEvents();
+    }
+    return *shown;
+}
+
+QTableView *table()
+{
+    return window().findChild<QTableView *>(QStringLiteral("variableTable"));
+}
+QUndoStack *undoStack()
+{
+    return window().findChild<QUndoStack *>(QStringLiteral("undoStack"));
+}
+VariableActions *actions()
+{
+    return window().findChild<VariableActions *>(QStringLiteral("variableActions"));
+}
+
+void closeBoxes()
+{
+    for (QMessageBox *box : window().findChildren<QMessageBox *>())
+        box->close();
+    QCoreApplication::processEvents();
+}
+
+void report(benchmark::State &state, double longest)
+{
+    state.counters["longest_pause_ms"] = longest;
+}
+
+// Ctrl+A, then Paste Alarm Settings of the first variable, with the message
+// that names the variables of other alarm tables (arg 0); the paste onto the
+// variables of its own alarm table (arg 1), its undo (2) and redo (3), each
+// measured alone.
+void paste(benchmark::State &state)
+{
+    const int step = int(state.range(0));
+    table()->setCurrentIndex(table()->model()->index(0, 0));
+    actions()->copyAlarmSettings();
+    QList<int> sameTable;
+    const Project &project = window().project();
+    for (int row = 0; row < project.variables.size(); ++row)
+        if (alarmTableOf(project.variables.at(row).dataType) ==
+            alarmTableOf(project.variables.first().dataType))
+            sameTable.append(row);
+    for (auto _ : state) {
+        const auto run = [] { actions()->pasteAlarmSettings(); };
+        if (step == 0)
+            table()->selectAll();
+        else
+            actions()->selectRows(sameTable);
+        if (step <= 1) {
+            report(state, bench::longestPause(run));
+        } else {
+            run();
+            if (step == 3)
+                undoStack()->undo();
+            report(state, bench::longestPause(
+                              [step] { step == 2 ? undoStack()->undo() : undoStack()->redo(); }));
+        }
+        closeBoxes();
+        undoStack()->setIndex(0);
+    }
+}
+
+// One character typed into the empty filter, or the clear of a filter that
+// shows some rows (arg 0: type, 1: clear).
+void filter(benchmark::State &state)
+{
+    auto *edit = window().findChild<QLineEdit *>(QStringLiteral("variableFilter"));
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); }));
+        } else {
+            QTest::keyClick(edit, Qt::Key_7);
+            report(state, bench::longestPause([edit] { edit->clear(); }));
+        }
+        edit->clear();
+    }
+}
+
+// A click on a column's header sorts by it.
+void sortBy(benchmark::State &state)
+{
+    const int column = int(state.range(0));
+    for (auto _ : state) {
+        report(state, bench::longestPause(
+                          [column] { table()->sortByColumn(column, Qt::AscendingOrder); }));
+        table()->sortByColumn(-1, Qt::AscendingOrder);
+    }
+}
+
+// Another project opened over the one shown (the same file again).
+void openAnother(benchmark::State &state)
+{
+    const QString path = bench::variedProjectFile(folder().path(), variables);
+    for (auto _ : state) {
+        bool opened = false;
+        report(state, bench::longestPause([&] { opened = window().openFile(path); }));
+        if (!opened)
+            state.SkipWithError("cannot open");
+    }
+}
+
+// The properties dialog of a variable, opened and closed.
+void properties(benchmark::State &state)
+{
+    for (auto _ : state) {
+        report(state, bench::longestPause([] {
+                   if (VariableDialog *dialog = window().openProperties(variables / 2))
+                       dialog->reject();
+               }));
+    }
+}
+
+// The alarm overview shown for the first time (arg 0), or one character typed
+// into its text filter (arg 1).
+void overview(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            report(state, bench::longestPause([] { window().showAlarmOverview(); }));
+        } else {
+            auto *edit =
+                window().showAlarmOverview()->findChild<QLineEdit *>(QStringLiteral("textFilter"));
+            report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); }));
+            edit->clear();
+        }
+        delete window().showAlarmOverview();
+    }
+}
+
+} // namespace
+
+#define PAUSE(function, name)                                                                      \
+    BENCHMARK(function)                                                                            \
+        ->Name(name)                                                                               \
+        ->Iterations(1)                                                                            \
+        ->Repetitions(bench::minimumRepetitions)                                                   \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime()
+PAUSE(paste, "Pause/Paste")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+PAUSE(filter, "Pause/Filter")->Arg(0)->Arg(1);
+PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
+PAUSE(openAnother, "Pause/OpenAnother");
+PAUSE(properties, "Pause/Properties");
+PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1);
