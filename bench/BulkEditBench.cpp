@@ -93,6 +93,7 @@ void report(benchmark::State &state, double longest)
 // measured alone.
 void paste(benchmark::State &state)
 {
+    window();
     const int step = int(state.range(0));
     table()->setCurrentIndex(table()->model()->index(0, 0));
     actions()->copyAlarmSettings();
@@ -126,6 +127,7 @@ void paste(benchmark::State &state)
 // shows some rows (arg 0: type, 1: clear).
 void filter(benchmark::State &state)
 {
+    window();
     auto *edit = window().findChild<QLineEdit *>(QStringLiteral("variableFilter"));
     for (auto _ : state) {
         if (state.range(0) == 0) {
@@ -141,6 +143,7 @@ void filter(benchmark::State &state)
 // A click on a column's header sorts by it.
 void sortBy(benchmark::State &state)
 {
+    window();
     const int column = int(state.range(0));
     for (auto _ : state) {
         report(state, bench::longestPause(
@@ -152,6 +155,7 @@ void sortBy(benchmark::State &state)
 // Another project opened over the one shown (the same file again).
 void openAnother(benchmark::State &state)
 {
+    window();
     const QString path = bench::variedProjectFile(folder().path(), variables);
     for (auto _ : state) {
         bool opened = false;
@@ -164,6 +168,7 @@ void openAnother(benchmark::State &state)
 // The properties dialog of a variable, opened and closed.
 void properties(benchmark::State &state)
 {
+    window();
     for (auto _ : state) {
         report(state, bench::longestPause([] {
                    if (VariableDialog *dialog = window().openProperties(variables / 2))
@@ -173,19 +178,27 @@ void properties(benchmark::State &state)
 }
 
 // The alarm overview shown for the first time (arg 0), or one character typed
-// into its text filter (arg 1).
+// into its text filter (arg 1), in a window of its own for each repetition.
 void overview(benchmark::State &state)
 {
+    static const PluginLibraries plugins(AppPaths::buildTree().pluginFolder);
+    DialogSetup setup;
+    setup.plugins = &plugins;
     for (auto _ : state) {
+        MainWindow own(setup);
+        own.resize(1000, 700);
+        own.show();
+        if (!own.openFile(bench::variedProjectFile(folder().path(), variables)))
+            state.SkipWithError("cannot open");
+        QCoreApplication::processEvents();
         if (state.range(0) == 0) {
-            report(state, bench::longestPause([] { window().showAlarmOverview(); }));
+            report(state, bench::longestPause([&own] { own.showAlarmOverview(); }));
         } else {
             auto *edit =
-                window().showAlarmOverview()->findChild<QLineEdit *>(QStringLiteral("textFilter"));
+                own.showAlarmOverview()->findChild<QLineEdit *>(QStringLiteral("textFilter"));
+            QCoreApplication::processEvents();
             report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); }));
-            edit->clear();
         }
-        delete window().showAlarmOverview();
     }
 }
 

@@ -1,7 +1,13 @@
 #include "host/app/VariableFilterModel.h"
 
 #include "host/app/DataTypes.h"
+#include "host/app/SortKeys.h"
 #include "host/app/VariableTableModel.h"
+
+#include <QEventLoop>
+#include <QThread>
+
+#include <memory>
 
 namespace orv {
 namespace host {
@@ -18,8 +24,7 @@ void VariableFilterModel::setSourceModel(QAbstractItemModel *source)
         disconnect(m_variables, nullptr, this, nullptr);
     m_variables = qobject_cast<VariableTableModel *>(source);
     Q_ASSERT(m_variables || !source);
-    m_keys.clear();
-    m_keysColumn = -1;
+    dropKeys();
     if (m_variables) {
         connect(m_variables, &QAbstractItemModel::dataChanged, this,
                 &VariableFilterModel::keysChanged);
@@ -28,7 +33,7 @@ void VariableFilterModel::setSourceModel(QAbstractItemModel *source)
         connect(m_variables, &QAbstractItemModel::rowsRemoved, this,
                 &VariableFilterModel::keysRemoved);
         connect(m_variables, &QAbstractItemModel::modelReset, this,
-                &VariableFilterModel::makeSortKeys);
+                &VariableFilterModel::keysReset);
     }
     QSortFilterProxyModel::setSourceModel(source);
 }
@@ -57,62 +62,119 @@ bool VariableFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
     return m_filterText.isEmpty() || accepts(sourceRow, m_filterText);
 }
 
-QString VariableFilterModel::sortKey(int sourceRow, int column) const
+QString VariableFilterModel::sortKey(int sourceRow) const
 {
-    return m_variables->index(sourceRow, column).data().toString().toCaseFolded();
+    return sortKeyOf(m_variables->project().variables.at(sourceRow), m_keysColumn);
 }
 
 void VariableFilterModel::sort(int column, Qt::SortOrder order)
 {
-    if (column != m_keysColumn) {
-        m_keysColumn = column;
-        makeSortKeys();
+    m_requestedColumn = column;
+    m_requestedOrder = order;
+    // A click while the keys are being made: the running sort takes it.
+    if (m_sorting)
+        return;
+    m_sorting = true;
+    for (;;) {
+        const int sortColumn = m_requestedColumn;
+        const Qt::SortOrder sortOrder = m_requestedOrder;
+        if (sortColumn < 0)
+            dropKeys();
+        else if (sortColumn != m_keysColumn)
+            makeKeys(sortColumn);
+        if (sortColumn == m_requestedColumn && sortOrder == m_requestedOrder) {
+            QSortFilterProxyModel::sort(sortColumn, sortOrder);
+            break;
+        }
     }
-    QSortFilterProxyModel::sort(column, order);
+    m_sorting = false;
 }
 
-void VariableFilterModel::makeSortKeys()
+void VariableFilterModel::makeKeys(int column)
+{
+    SortKeys made;
+    {
+        const QList<Variable> variables = m_variables->project().variables;
+        m_changedMeanwhile = false;
+        QEventLoop loop;
+        std::unique_ptr<QThread> thread(
+            QThread::create([&] { made = makeSortKeys(variables, column); }));
+        connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        thread->start();
+        loop.exec();
+        thread->wait();
+    }
+    // Rows changed while the keys were made: those of now, made here.
+    if (m_changedMeanwhile)
+        made = makeSortKeys(m_variables->project().variables, column);
+    m_keys = std::move(made.keys);
+    m_ranks = std::move(made.ranks);
+    m_keysColumn = column;
+}
+
+void VariableFilterModel::dropKeys()
 {
     m_keys.clear();
-    if (!m_variables || m_keysColumn < 0)
+    m_ranks.clear();
+    m_keysColumn = -1;
+}
+
+void VariableFilterModel::keysReset()
+{
+    m_changedMeanwhile = true;
+    if (m_keysColumn < 0)
         return;
-    const int rows = m_variables->rowCount();
-    m_keys.reserve(static_cast<std::size_t>(rows));
-    for (int row = 0; row < rows; ++row)
-        m_keys.push_back(sortKey(row, m_keysColumn));
+    SortKeys made = makeSortKeys(m_variables->project().variables, m_keysColumn);
+    m_keys = std::move(made.keys);
+    m_ranks = std::move(made.ranks);
 }
 
 void VariableFilterModel::keysChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
+    m_changedMeanwhile = true;
     if (m_keysColumn < 0)
         return;
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-        m_keys[static_cast<std::size_t>(row)] = sortKey(row, m_keysColumn);
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const auto at = static_cast<std::size_t>(row);
+        QString key = sortKey(row);
+        if (key != m_keys[at]) {
+            m_keys[at] = std::move(key);
+            m_ranks[at] = -1;
+        }
+    }
 }
 
 void VariableFilterModel::keysInserted(const QModelIndex &parent, int first, int last)
 {
+    m_changedMeanwhile = true;
     if (m_keysColumn < 0 || parent.isValid())
         return;
     std::vector<QString> added;
     for (int row = first; row <= last; ++row)
-        added.push_back(sortKey(row, m_keysColumn));
+        added.push_back(sortKey(row));
     m_keys.insert(m_keys.begin() + first, added.cbegin(), added.cend());
+    m_ranks.insert(m_ranks.begin() + first, added.size(), -1);
 }
 
 void VariableFilterModel::keysRemoved(const QModelIndex &parent, int first, int last)
 {
+    m_changedMeanwhile = true;
     if (m_keysColumn < 0 || parent.isValid())
         return;
     m_keys.erase(m_keys.begin() + first, m_keys.begin() + last + 1);
+    m_ranks.erase(m_ranks.begin() + first, m_ranks.begin() + last + 1);
 }
 
 bool VariableFilterModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     if (left.column() != m_keysColumn)
         return QSortFilterProxyModel::lessThan(left, right);
-    return m_keys[static_cast<std::size_t>(left.row())] <
-           m_keys[static_cast<std::size_t>(right.row())];
+    const auto a = static_cast<std::size_t>(left.row());
+    const auto b = static_cast<std::size_t>(right.row());
+    // Ranks follow the keys' order: a changed row is placed by its key.
+    if (m_ranks[a] >= 0 && m_ranks[b] >= 0)
+        return m_ranks[a] < m_ranks[b];
+    return m_keys[a] < m_keys[b];
 }
 
 } // namespace app

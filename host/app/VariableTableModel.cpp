@@ -135,10 +135,14 @@ int VariableTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant VariableTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid() || role != Qt::DisplayRole || index.column() >= ColumnCount)
         return QVariant();
-    const Variable &variable = m_project.variables.at(index.row());
-    switch (index.column()) {
+    return cellText(m_project.variables.at(index.row()), index.column());
+}
+
+QString VariableTableModel::cellText(const Variable &variable, int column)
+{
+    switch (column) {
     case NameColumn:
         return variable.name;
     case DataTypeColumn:
@@ -146,7 +150,7 @@ QVariant VariableTableModel::data(const QModelIndex &index, int role) const
     case AlarmsColumn:
         return pageAlarmNames(enabledAlarms(variable.properties)).join(QStringLiteral(", "));
     default:
-        return QVariant();
+        return QString();
     }
 }
 

@@ -41,6 +41,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // What a row shows in a column; callable from any thread.
+    static QString cellText(const Variable &variable, int column);
+
     // The alarms switched on, as the keys between "Alarming:" and ":Enabled",
     // or nothing when the variable does not include the Alarming settings.
     static QStringList enabledAlarms(const RefPropertySet &properties);
