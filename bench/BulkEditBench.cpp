@@ -6,6 +6,7 @@
 #include "RatioReporter.h"
 #include "VariedProject.h"
 
+#include "host/app/AlarmOverviewModel.h"
 #include "host/app/AlarmOverviewWindow.h"
 #include "host/app/AlarmTable.h"
 #include "host/app/AppPaths.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -178,7 +180,8 @@ void properties(benchmark::State &state)
 }
 
 // The alarm overview shown for the first time (arg 0), or one character typed
-// into its text filter (arg 1), in a window of its own for each repetition.
+// into its text filter (args 1 and 2), in a window of its own for each
+// repetition.
 void overview(benchmark::State &state)
 {
     static const PluginLibraries plugins(AppPaths::buildTree().pluginFolder);
@@ -194,9 +197,15 @@ void overview(benchmark::State &state)
         if (state.range(0) == 0) {
             report(state, bench::longestPause([&own] { own.showAlarmOverview(); }));
         } else {
-            auto *edit =
-                own.showAlarmOverview()->findChild<QLineEdit *>(QStringLiteral("textFilter"));
-            QCoreApplication::processEvents();
+            AlarmOverviewWindow *shownOverview = own.showAlarmOverview();
+            auto *edit = shownOverview->findChild<QLineEdit *>(QStringLiteral("textFilter"));
+            // Typed once the overview has read ahead (arg 1), or at once (arg 2).
+            const auto *model = shownOverview->findChild<AlarmOverviewModel *>();
+            QElapsedTimer reading;
+            reading.start();
+            while (state.range(0) == 1 && !model->allRead())
+                QCoreApplication::processEvents();
+            state.counters["read_ahead_ms"] = double(reading.elapsed());
             report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); }));
         }
     }
@@ -216,4 +225,4 @@ PAUSE(filter, "Pause/Filter")->Arg(0)->Arg(1);
 PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
 PAUSE(openAnother, "Pause/OpenAnother");
 PAUSE(properties, "Pause/Properties");
-PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1);
+PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2);

@@ -7,6 +7,8 @@
 #include "variable/dialog/plugins/alarming/Alarm.h"
 #include "variable/dialog/plugins/alarming/ShownNumber.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace orv {
@@ -32,8 +34,12 @@ int alarmCountOf(AlarmTable table)
 } // namespace
 
 AlarmOverviewModel::AlarmOverviewModel(VariableTableModel *variables, QObject *parent)
-    : QAbstractTableModel(parent), m_variables(variables), m_reader(std::make_unique<AlarmReader>())
+    : QAbstractTableModel(parent), m_variables(variables),
+      m_reader(std::make_unique<AlarmReader>()), m_readAheadTimer(new QTimer(this))
 {
+    // Not 0: a timer always due would starve the event loop's other timers.
+    m_readAheadTimer->setInterval(1);
+    connect(m_readAheadTimer, &QTimer::timeout, this, &AlarmOverviewModel::readAhead);
     rebuild();
     // Any change of the project: its alarms are read anew.
     const auto reset = [this] {
@@ -75,6 +81,20 @@ void AlarmOverviewModel::rebuild()
         rows += count;
     }
     m_firstRows.push_back(rows);
+    m_readAhead = 0;
+    m_readAheadTimer->start();
+}
+
+void AlarmOverviewModel::readAhead()
+{
+    // A slice well within what the window may stand still.
+    constexpr qint64 sliceMs = 15;
+    QElapsedTimer clock;
+    clock.start();
+    while (m_readAhead < m_included.size() && clock.elapsed() < sliceMs)
+        alarmsOf(m_included[m_readAhead++]);
+    if (allRead())
+        m_readAheadTimer->stop();
 }
 
 void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
@@ -104,12 +124,31 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
     }
     if (first >= 0)
         emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    m_readAhead = 0;
+    m_readAheadTimer->start();
 }
 
 int AlarmOverviewModel::variableRow(int row) const
 {
     const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
     return m_included.at(static_cast<std::size_t>(after - m_firstRows.cbegin() - 1));
+}
+
+const AlarmSetting &AlarmOverviewModel::alarmAt(int row) const
+{
+    const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
+    const std::size_t entry = static_cast<std::size_t>(after - m_firstRows.cbegin() - 1);
+    return alarmsOf(m_included.at(entry)).alarms.at(row - m_firstRows.at(entry));
+}
+
+const VariableAlarms &AlarmOverviewModel::variableAlarmsAt(int row) const
+{
+    return alarmsOf(variableRow(row));
+}
+
+const QString &AlarmOverviewModel::variableNameAt(int row) const
+{
+    return m_variables->project().variables.at(variableRow(row)).name;
 }
 
 const VariableAlarms &AlarmOverviewModel::alarmsOf(int variable) const

@@ -3,6 +3,7 @@
 #include "host/app/AlarmReader.h"
 
 #include <QAbstractTableModel>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -48,6 +49,15 @@ public:
 
     // The project row of the variable an overview row belongs to.
     int variableRow(int row) const;
+    // An overview row's alarm, with its variable's, as the cells show them:
+    // for filters that look at every row without making its cells.
+    const AlarmSetting &alarmAt(int row) const;
+    const VariableAlarms &variableAlarmsAt(int row) const;
+    const QString &variableNameAt(int row) const;
+    // Whether every variable's alarms are read. They are read ahead in
+    // slices of the event loop's idle time, so that the first filter over
+    // all rows finds them read instead of reading them all at once.
+    bool allRead() const { return m_readAhead >= m_included.size(); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -58,6 +68,7 @@ public:
 
 private:
     void rebuild();
+    void readAhead();
     // A changed variable is read anew; only a change of its rows resets all.
     void variablesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     int alarmRowCount(const Variable &variable) const;
@@ -74,6 +85,8 @@ private:
     std::vector<int> m_startOf;  // by project row: its first overview row, or -1
     std::unique_ptr<AlarmReader> m_reader;
     mutable std::vector<std::optional<VariableAlarms>> m_cache; // by project row
+    std::size_t m_readAhead = 0; // into m_included: the next to read ahead
+    QTimer *m_readAheadTimer;
 };
 
 } // namespace app
