@@ -1,6 +1,7 @@
 #include "host/app/MainWindow.h"
 
 #include "host/app/AlarmOverviewWindow.h"
+#include "host/app/AlarmTextReplaceDialog.h"
 #include "host/app/BackgroundTask.h"
 #include "host/app/DiskChangeQuestions.h"
 #include "host/app/PageTab.h"
@@ -131,6 +132,12 @@ void MainWindow::createActions()
         m_filterEdit->setFocus();
         m_filterEdit->selectAll();
     });
+    add(editMenu, nullptr, tr("R&eplace in Alarm Texts..."), QKeySequence(Qt::CTRL | Qt::Key_H),
+        [this] {
+            auto *dialog = new AlarmTextReplaceDialog(this, m_variables, m_actions, m_undo);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        });
     editMenu->addSeparator();
     add(editMenu, nullptr, tr("&Copy Alarm Settings"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { m_actions->copyAlarmSettings(); });
