@@ -123,6 +123,8 @@ void paste(benchmark::State &state)
         closeBoxes();
         undoStack()->setIndex(0);
     }
+    undoStack()->clear();
+    table()->clearSelection();
 }
 
 // One character typed into the empty filter, or the clear of a filter that
