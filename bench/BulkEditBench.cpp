@@ -9,6 +9,7 @@
 #include "host/app/AlarmOverviewModel.h"
 #include "host/app/AlarmOverviewWindow.h"
 #include "host/app/AlarmTable.h"
+#include "host/app/AlarmTextReplaceDialog.h"
 #include "host/app/AppPaths.h"
 #include "host/app/DialogSetup.h"
 #include "host/app/MainWindow.h"
@@ -18,12 +19,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,6 +184,30 @@ void properties(benchmark::State &state)
     }
 }
 
+// Replace All of a word in the alarm texts of the whole project (arg 0), or
+// the Count before it (arg 1), from the dialog's buttons.
+void replaceAll(benchmark::State &state)
+{
+    window();
+    for (auto _ : state) {
+        for (QAction *action : window().findChildren<QAction *>())
+            if (action->text() == QLatin1String("R&eplace in Alarm Texts..."))
+                action->trigger();
+        auto *dialog = window().findChild<AlarmTextReplaceDialog *>();
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("findText")),
+                         QStringLiteral("Pump"));
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("replacementText")),
+                         QStringLiteral("Feed pump"));
+        auto *button = dialog->findChild<QPushButton *>(state.range(0) == 0
+                                                            ? QStringLiteral("replaceAllButton")
+                                                            : QStringLiteral("countButton"));
+        report(state, bench::longestPause([button] { button->click(); }));
+        delete dialog;
+        undoStack()->setIndex(0);
+    }
+    undoStack()->clear();
+}
+
 // The alarm overview shown for the first time (arg 0), or one character typed
 // into its text filter (args 1 and 2), in a window of its own for each
 // repetition.
@@ -226,5 +253,6 @@ PAUSE(paste, "Pause/Paste")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 PAUSE(filter, "Pause/Filter")->Arg(0)->Arg(1);
 PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
 PAUSE(openAnother, "Pause/OpenAnother");
+PAUSE(replaceAll, "Pause/ReplaceAll")->Arg(0)->Arg(1);
 PAUSE(properties, "Pause/Properties");
 PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2);

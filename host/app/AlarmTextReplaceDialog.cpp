@@ -91,6 +91,7 @@ QList<int> AlarmTextReplaceDialog::rows() const
 void AlarmTextReplaceDialog::count()
 {
     AlarmTextReplacement found;
+    int variables = 0;
     {
         const Project project = m_model->project();
         const QList<int> targets = rows();
@@ -99,13 +100,16 @@ void AlarmTextReplaceDialog::count()
                 tr("Counting..."),
                 [&](const ProjectJson::Progress &progress) {
                     found = replaceInAlarmTexts(project, targets, wanted, progress);
+                    // Only counted: the changed variables are freed here, not by the window.
+                    variables = found.changes.size();
+                    found.changes.clear();
                     return !found.cancelled;
                 },
                 nullptr))
             return;
     }
     m_result->setText(tr("%n match(es)", nullptr, found.matches) + QStringLiteral(" ") +
-                      tr("in %n variable(s)", nullptr, found.changes.size()));
+                      tr("in %n variable(s)", nullptr, variables));
 }
 
 void AlarmTextReplaceDialog::replaceAll()
