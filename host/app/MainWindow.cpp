@@ -15,8 +15,6 @@
 #include "host/app/VariableTableModel.h"
 #include "host/app/WatchedFile.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
@@ -37,6 +35,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv {
 namespace host {
