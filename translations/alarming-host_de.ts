@@ -1381,6 +1381,81 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     </message>
 </context>
 <context>
+    <name>orv::host::app::AlarmTextReplaceDialog</name>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Groß-/Klein&amp;schreibung beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Selected variables</source>
+        <translation>&amp;Ausgewählte Variablen</translation>
+    </message>
+    <message>
+        <source>Whole &amp;project</source>
+        <translation>Ganzes &amp;Projekt</translation>
+    </message>
+    <message>
+        <source>Replace in alarm texts</source>
+        <translation>In Alarmtexten ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Find in names, areas and descriptions:</source>
+        <translation>S&amp;uchen in Namen, Bereichen und Beschreibungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Replace with:</source>
+        <translation>&amp;Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>C&amp;ount</source>
+        <translation>&amp;Zählen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation>Alle erse&amp;tzen</translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Zählen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n variable(s)</source>
+        <translation>
+            <numerusform>in %n Variable</numerusform>
+            <numerusform>in %n Variablen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replacing...</source>
+        <translation>Ersetzen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace &quot;%1&quot; with &quot;%2&quot; in %n variable(s)</source>
+        <translation>
+            <numerusform>„%1“ durch „%2“ ersetzen in %n Variable</numerusform>
+            <numerusform>„%1“ durch „%2“ ersetzen in %n Variablen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n match(es)</source>
+        <translation>
+            <numerusform>%n Treffer ersetzt</numerusform>
+            <numerusform>%n Treffer ersetzt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orv::host::app::GeneralPage</name>
     <message>
         <source>&amp;Name:</source>
@@ -1621,6 +1696,10 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
     </message>
+    <message>
+        <source>R&amp;eplace in Alarm Texts...</source>
+        <translation>In Alarmtexten e&amp;rsetzen...</translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::PageTab</name>
@@ -1692,6 +1771,14 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>Tables and workbooks (*.csv *.xlsx)</source>
         <translation>Tabellen und Arbeitsmappen (*.csv *.xlsx)</translation>
+    </message>
+    <message>
+        <source>Pasting the alarm settings of %1...</source>
+        <translation>Die Alarmeinstellungen von %1 werden eingefügt...</translation>
+    </message>
+    <message>
+        <source>Paste cancelled: nothing was changed</source>
+        <translation>Einfügen abgebrochen: nichts wurde geändert</translation>
     </message>
 </context>
 <context>

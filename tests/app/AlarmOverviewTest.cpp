@@ -133,31 +133,48 @@ private slots:
         QCOMPARE(shown(AlarmOverviewModel::DetailColumn).at(17), QStringLiteral("Odd/7 %"));
     }
 
+    // Each filter as the rows are asked one by one while the alarms are still
+    // being read, and as worked out for all rows at once after the read-ahead.
     void filters_data()
     {
+        QTest::addColumn<bool>("readAhead");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("kindItem");
         QTest::addColumn<QString>("area");
         QTest::addColumn<bool>("enabledOnly");
         QTest::addColumn<QStringList>("alarms");
-        QTest::newRow("text in a description")
-            << "STATUS WORD" << 0 << "" << false << QStringList{"DriveStatus/BitArray"};
-        QTest::newRow("kind") << "" << 2 << "" << false
-                              << QStringList{"TankLevel/Rate of Change",
-                                             "PumpSpeed/Rate of Change"};
-        QTest::newRow("area, enabled only")
-            << "" << 0 << "pump HOUSE" << true
-            << QStringList{"PumpSpeed/HI", "PumpSpeed/Rate of Change", "PumpRunning/Boolean",
-                           "DriveStatus/BitArray"};
-        QTest::newRow("nothing matches") << "no such text" << 0 << "" << false << QStringList();
+        for (const bool readAhead : {false, true}) {
+            const auto row = [&](const char *name) -> QTestData & {
+                QTestData &data = QTest::newRow(
+                    qPrintable(QString::fromLatin1(name) +
+                               (readAhead ? QStringLiteral(", read ahead") : QString())));
+                data << readAhead;
+                return data;
+            };
+            row("text in a description")
+                << "STATUS WORD" << 0 << "" << false << QStringList{"DriveStatus/BitArray"};
+            row("kind") << "" << 2 << "" << false
+                        << QStringList{"TankLevel/Rate of Change", "PumpSpeed/Rate of Change"};
+            row("area, enabled only") << "" << 0 << "pump HOUSE" << true
+                                      << QStringList{"PumpSpeed/HI", "PumpSpeed/Rate of Change",
+                                                     "PumpRunning/Boolean", "DriveStatus/BitArray"};
+            row("nothing matches") << "no such text" << 0 << "" << false << QStringList();
+        }
     }
 
     void filters()
     {
+        QFETCH(bool, readAhead);
         QFETCH(QString, text);
         QFETCH(int, kindItem);
         QFETCH(QString, area);
         QFETCH(bool, enabledOnly);
+        // The same project again: its alarms are read anew.
+        variableModel(*window)->setProject(Project(window->project()));
+        if (readAhead)
+            QTRY_VERIFY(overviewModel(*overview)->allRead());
+        else
+            QVERIFY(!overviewModel(*overview)->allRead());
         QTest::keyClicks(textFilter(*overview), text);
         kindFilter(*overview)->setCurrentIndex(kindItem);
         QTest::keyClicks(areaFilter(*overview), area);

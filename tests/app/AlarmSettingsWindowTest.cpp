@@ -5,6 +5,7 @@
 #include "MainWindowParts.h"
 #include "host/app/core/alarmcsv/AlarmCsv.h"
 #include "host/app/gui/ImportDialog.h"
+#include "host/app/gui/ProjectCommands.h"
 #include "host/app/gui/VariableActions.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QUndoStack>
 
@@ -112,6 +114,56 @@ private slots:
         QTRY_VERIFY(box->isVisible());
         QVERIFY2(box->screen()->availableGeometry().contains(box->frameGeometry()),
                  qPrintable(QStringLiteral("%1x%2").arg(box->width()).arg(box->height())));
+    }
+
+    // A paste onto many variables, its undo and its redo each tell the list
+    // of one change over the rows' span, not one per row (which the sorted,
+    // filtered views beside it took seconds to follow), and each step gives
+    // back exactly what the one before had.
+    void pasteOntoManyIsOneChange()
+    {
+        Project project = window->project();
+        const Variable source = project.variables.first();
+        Variable target = project.variables.at(1);
+        for (int i = 0; i < 300; ++i) {
+            target.name = QStringLiteral("Speed%1").arg(i);
+            project.variables.append(target);
+        }
+        variableModel(*window)->setProject(project);
+        QTableView *table = variableTable(*window);
+        table->setFocus();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualRect(table->model()->index(0, 0)).center());
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+        QSignalSpy changed(variableModel(*window), &QAbstractItemModel::dataChanged);
+        QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(changed.count(), 1);
+        const Project pasted = window->project();
+        for (int row = 5; row < pasted.variables.size(); ++row)
+            QCOMPARE(pasted.variables.at(row).properties, source.properties);
+        undoStack(*window)->undo();
+        QVERIFY(window->project() == project);
+        undoStack(*window)->redo();
+        QVERIFY(window->project() == pasted);
+        QCOMPARE(changed.count(), 3);
+    }
+
+    // The same row given twice in one change: undo gives back what it held.
+    void changeOfOneRowTwiceUndoes()
+    {
+        const Project original = window->project();
+        Variable first = original.variables.first();
+        first.name = QStringLiteral("First");
+        Variable second = first;
+        second.name = QStringLiteral("Second");
+        undoStack(*window)->push(new ChangeVariablesCommand(
+            variableModel(*window), QStringLiteral("Twice"), {{0, first}, {0, second}}));
+        QCOMPARE(window->project().variables.first().name, QStringLiteral("Second"));
+        undoStack(*window)->undo();
+        QVERIFY(window->project() == original);
+        undoStack(*window)->redo();
+        QCOMPARE(window->project().variables.first().name, QStringLiteral("Second"));
     }
 
     void exportEditImportUndo()

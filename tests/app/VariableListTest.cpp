@@ -4,6 +4,7 @@
 #include "MainWindowParts.h"
 #include "host/app/core/models/VariableFilterModel.h"
 #include "host/app/gui/GeneralPage.h"
+#include "host/app/gui/ProjectCommands.h"
 #include "host/app/gui/VariableActions.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QUndoStack>
 
@@ -110,6 +112,75 @@ private slots:
         QVERIFY(ascending);
         // Sorting shows the project in another order; it changes nothing.
         QVERIFY(!window->isWindowModified());
+    }
+
+    // A change of the filter hides and shows rows all over the list in one
+    // relayout, not one announcement per run of rows (each of which walks every
+    // persistent index: seconds in a long list); the selection stays on the
+    // rows still shown.
+    void filterChangeIsOneRelayout()
+    {
+        QAbstractItemModel *shown = variableTable(*window)->model();
+        selectShown({QStringLiteral("PumpSpeed"), QStringLiteral("TankLevel")});
+        QSignalSpy removed(shown, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(shown, &QAbstractItemModel::rowsInserted);
+        QSignalSpy relaid(shown, &QAbstractItemModel::layoutChanged);
+        filterBox(*window)->setFocus();
+        QTest::keyClicks(filterBox(*window), QStringLiteral("pump"));
+        QCOMPARE(shownNames(), (QStringList{"PumpSpeed", "PumpRunning"}));
+        QCOMPARE(variableActions(*window)->selectedRows(), QList<int>{1});
+        QTest::keyClick(filterBox(*window), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(filterBox(*window), Qt::Key_Backspace);
+        QCOMPARE(shownNames().size(), 5);
+        QCOMPARE(removed.count() + inserted.count(), 0);
+        QVERIFY(relaid.count() > 0);
+    }
+
+    // Sorted by a column, the list keeps that order through changes of the
+    // sorted values, their undo and their redo.
+    void sortedListFollowsChanges_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("name") << int(VariableTableModel::NameColumn);
+        QTest::newRow("data type") << int(VariableTableModel::DataTypeColumn);
+        QTest::newRow("enabled alarms") << int(VariableTableModel::AlarmsColumn);
+    }
+
+    void sortedListFollowsChanges()
+    {
+        QFETCH(int, column);
+        const auto inOrder = [&] {
+            const QAbstractItemModel *shown = variableTable(*window)->model();
+            for (int row = 1; row < shown->rowCount(); ++row) {
+                const QString before = shown->index(row - 1, column).data().toString();
+                const QString after = shown->index(row, column).data().toString();
+                if (QString::compare(before, after, Qt::CaseInsensitive) > 0)
+                    return false;
+            }
+            return true;
+        };
+        QHeaderView *header = variableTable(*window)->horizontalHeader();
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, Qt::NoModifier,
+            QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+        QVERIFY(inOrder());
+        // The first variable takes a name, type and alarms that sort it elsewhere.
+        Variable changed = window->project().variables.first();
+        changed.name = QStringLiteral("zz last");
+        changed.dataType = window->project().variables.at(4).dataType;
+        changed.properties = window->project().variables.at(2).properties;
+        undoStack(*window)->push(
+            new ChangeVariablesCommand(variableModel(*window), QStringLiteral("Change"),
+                                       {{0, changed}, {3, window->project().variables.at(1)}}));
+        QVERIFY(inOrder());
+        undoStack(*window)->undo();
+        QVERIFY(inOrder());
+        undoStack(*window)->redo();
+        QVERIFY(inOrder());
+        press(QKeySequence::Delete);
+        QVERIFY(inOrder());
+        undoStack(*window)->undo();
+        QVERIFY(inOrder());
     }
 
     // Filtered and sorted, the selection still names the right variables.

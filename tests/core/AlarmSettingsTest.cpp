@@ -230,6 +230,12 @@ private slots:
                 QCOMPARE(after.value(key), source.properties.value(key));
         QCOMPARE(after.keys().size(), source.properties.keys().size() + 1);
         QVERIFY(after.hasCategoryName("Alarming"));
+
+        // Cancelled, the paste offers nothing to apply.
+        const AlarmPaste cancelled =
+            pasteAlarmSettings(source, project, {0, 1, 2, 3, 4}, [](double) { return false; });
+        QVERIFY(cancelled.cancelled);
+        QVERIFY(cancelled.changes.isEmpty());
     }
 
     void exportWritesWhatSpreadsheetsOpen()

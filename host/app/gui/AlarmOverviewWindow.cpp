@@ -47,8 +47,10 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     m_ladder->setObjectName(QStringLiteral("ladderPanel"));
     m_filterModel->setSourceModel(m_model);
     m_table->setModel(m_filterModel);
+    // Unsorted before sorting is enabled, which would otherwise sort by the
+    // header's first column: every alarm of the project read at once.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(-1, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace orv {
 namespace host {
 namespace app {
@@ -18,8 +20,9 @@ struct DialogSetup {
     QString helpFolder;
     // The host's mode: the pages choose their help file by it.
     bool modeFlag = false;
-    // Names of the project's other variables, which this one must not take.
-    QStringList takenNames;
+    // Whether another variable of the project has the name, which this one
+    // must then not take; none when not given.
+    std::function<bool(const QString &name)> isNameTaken;
 };
 
 } // namespace app

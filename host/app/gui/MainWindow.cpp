@@ -7,6 +7,7 @@
 #include "host/app/core/project/SampleProject.h"
 #include "host/app/core/runtime/PluginLibraries.h"
 #include "host/app/gui/AlarmOverviewWindow.h"
+#include "host/app/gui/AlarmTextReplaceDialog.h"
 #include "host/app/gui/BackgroundTask.h"
 #include "host/app/gui/DiskChangeQuestions.h"
 #include "host/app/gui/PageTab.h"
@@ -37,6 +38,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv {
 namespace host {
@@ -77,7 +80,11 @@ MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
     layout->addWidget(m_filterEdit);
     layout->addWidget(m_view, 1);
     setCentralWidget(central);
-    m_actions = new VariableActions(this, m_variables, m_filter, m_view, m_undo);
+    m_actions = new VariableActions(
+        this, m_variables, m_filter, m_view, m_undo,
+        [this](const QString &label, const BackgroundTask::Work &work, bool *cancelled) {
+            return runProjectTask(label, work, cancelled);
+        });
     m_actions->setObjectName(QStringLiteral("variableActions"));
     connect(m_actions, &VariableActions::propertiesWanted, this,
             [this](int row) { openProperties(row); });
@@ -136,6 +143,12 @@ void MainWindow::createActions()
         m_filterEdit->setFocus();
         m_filterEdit->selectAll();
     });
+    add(editMenu, nullptr, tr("R&eplace in Alarm Texts..."), QKeySequence(Qt::CTRL | Qt::Key_H),
+        [this] {
+            auto *dialog = new AlarmTextReplaceDialog(this, m_variables, m_actions, m_undo);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        });
     editMenu->addSeparator();
     add(editMenu, nullptr, tr("&Copy Alarm Settings"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { m_actions->copyAlarmSettings(); });
@@ -271,10 +284,16 @@ VariableDialog *MainWindow::openProperties(int row, const QString &category)
         return nullptr;
     DialogSetup dialogSetup = m_setup;
     dialogSetup.catalog = m_variables->project().catalog;
-    const QString name = m_variables->project().variables.at(row).name;
-    for (const Variable &other : m_variables->project().variables)
-        if (other.name != name)
-            dialogSetup.takenNames.append(other.name);
+    // Looked up when the dialog applies, not listed for every dialog.
+    dialogSetup.isNameTaken =
+        [model = m_variables,
+         own = m_variables->project().variables.at(row).name](const QString &name) {
+            if (name == own)
+                return false;
+            const QList<Variable> &variables = model->project().variables;
+            return std::any_of(variables.cbegin(), variables.cend(),
+                               [&](const Variable &other) { return other.name == name; });
+        };
 
     auto *dialog = new VariableDialog(m_variables->project().variables.at(row), dialogSetup, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -333,6 +352,8 @@ void MainWindow::chooseAndOpen()
 bool MainWindow::runProjectTask(const QString &label, const BackgroundTask::Work &work,
                                 bool *cancelled)
 {
+    if (refusedWhileBusy())
+        return false;
     m_busy = true;
     m_projectActions->setEnabled(false);
     const bool done = BackgroundTask::run(this, label, work, cancelled);

@@ -60,6 +60,12 @@ public:
     // its rows move. Null while a project is opened or saved.
     VariableDialog *openProperties(int row, const QString &category = QString());
 
+    // Work on the project in the background (open, save, a change of many
+    // variables). Meanwhile the window takes nothing that would act on the
+    // project (which is being replaced, read or written): those actions are
+    // disabled, and the other ways to them refused. False when refused too.
+    bool runProjectTask(const QString &label, const BackgroundTask::Work &work, bool *cancelled);
+
     // The project shown, with its edits. Its file is windowFilePath().
     const Project &project() const;
     // The text of the newest error shown, for the start to repeat on standard
@@ -71,11 +77,6 @@ protected:
 
 private:
     void createActions();
-    // Opens or saves in the background. Meanwhile the window takes nothing
-    // that would act on the project (which is being replaced, or whose bytes
-    // are being written): those actions are disabled, and the other ways to
-    // them refused.
-    bool runProjectTask(const QString &label, const BackgroundTask::Work &work, bool *cancelled);
     // True, with a note in the status bar, while such a task runs.
     bool refusedWhileBusy();
     void chooseAndOpen();

@@ -1,6 +1,7 @@
 #include "host/app/gui/ProjectCommands.h"
 
 #include "host/app/core/models/VariableTableModel.h"
+#include "host/app/core/runtime/DiscardLater.h"
 
 #include <QCoreApplication>
 
@@ -61,23 +62,27 @@ ChangeVariablesCommand::ChangeVariablesCommand(VariableTableModel *model, const 
     : m_model(model)
 {
     setText(text);
+    m_rows.reserve(changes.size());
+    m_other.reserve(changes.size());
     for (const auto &change : changes) {
         m_rows.append(change.first);
-        m_before.append(model->project().variables.at(change.first));
-        m_after.append(change.second);
+        m_other.append(change.second);
     }
+}
+
+ChangeVariablesCommand::~ChangeVariablesCommand()
+{
+    discardLater(std::move(m_other));
 }
 
 void ChangeVariablesCommand::redo()
 {
-    for (int i = 0; i < m_rows.size(); ++i)
-        m_model->setVariable(m_rows.at(i), m_after.at(i));
+    m_model->swapVariables(m_rows, m_other);
 }
 
 void ChangeVariablesCommand::undo()
 {
-    for (int i = 0; i < m_rows.size(); ++i)
-        m_model->setVariable(m_rows.at(i), m_before.at(i));
+    m_model->swapVariables(m_rows, m_other, true);
 }
 
 } // namespace app

@@ -44,14 +44,16 @@ class ChangeVariablesCommand : public QUndoCommand {
 public:
     ChangeVariablesCommand(VariableTableModel *model, const QString &text,
                            const QList<QPair<int, Variable>> &changes);
+    ~ChangeVariablesCommand() override;
     void redo() override;
     void undo() override;
 
 private:
     VariableTableModel *m_model;
     QList<int> m_rows;
-    QList<Variable> m_before;
-    QList<Variable> m_after;
+    // What the rows do not hold now: the variables after the change before
+    // its redo, those before it after; each step swaps them with the rows.
+    QList<Variable> m_other;
 };
 
 } // namespace app

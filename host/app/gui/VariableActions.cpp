@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace host {
@@ -26,37 +27,55 @@ namespace app {
 
 VariableActions::VariableActions(QMainWindow *window, VariableTableModel *model,
                                  VariableFilterModel *filter, QTableView *view,
-                                 QUndoStack *undoStack)
+                                 QUndoStack *undoStack, TaskRunner runTask)
     : QObject(window), m_window(window), m_model(model), m_filter(filter), m_view(view),
-      m_undoStack(undoStack)
+      m_undoStack(undoStack), m_runTask(std::move(runTask))
 {
 }
 
 QList<int> VariableActions::selectedRows() const
 {
+    // From the selection's ranges: QItemSelectionModel::selectedRows() asks
+    // every row against every range, which a scattered selection of many
+    // rows makes quadratic.
     QList<int> rows;
-    for (const QModelIndex &index : m_view->selectionModel()->selectedRows())
-        rows.append(m_filter->mapToSource(index).row());
+    const int lastColumn = m_filter->columnCount() - 1;
+    for (const QItemSelectionRange &range : m_view->selectionModel()->selection()) {
+        if (range.left() != 0 || range.right() != lastColumn)
+            continue;
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(m_filter->mapToSource(m_filter->index(row, 0)).row());
+    }
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
 void VariableActions::selectRows(const QList<int> &rows)
 {
-    QItemSelection selection;
-    QModelIndex first;
+    // Shown rows next to each other make one range.
+    std::vector<int> shown;
     for (int row : rows) {
-        const QModelIndex shown = m_filter->mapFromSource(m_model->index(row, 0));
-        if (!shown.isValid())
-            continue;
-        if (!first.isValid())
-            first = shown;
-        selection.select(shown, shown);
+        const QModelIndex index = m_filter->mapFromSource(m_model->index(row, 0));
+        if (index.isValid())
+            shown.push_back(index.row());
+    }
+    const int firstShown = shown.empty() ? -1 : shown.front();
+    std::sort(shown.begin(), shown.end());
+    QItemSelection selection;
+    const int lastColumn = m_filter->columnCount() - 1;
+    for (std::size_t i = 0; i < shown.size();) {
+        std::size_t end = i + 1;
+        while (end < shown.size() && shown[end] <= shown[end - 1] + 1)
+            ++end;
+        selection.append(QItemSelectionRange(m_filter->index(shown[i], 0),
+                                             m_filter->index(shown[end - 1], lastColumn)));
+        i = end;
     }
     QItemSelectionModel *selected = m_view->selectionModel();
-    selected->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (first.isValid())
-        selected->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selected->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (firstShown >= 0)
+        selected->setCurrentIndex(m_filter->index(firstShown, 0), QItemSelectionModel::NoUpdate);
 }
 
 void VariableActions::addVariable()
@@ -90,13 +109,42 @@ void VariableActions::pasteAlarmSettings()
 {
     if (!m_copied)
         return;
-    const AlarmPaste paste = app::pasteAlarmSettings(*m_copied, m_model->project(), selectedRows());
-    if (!paste.changes.isEmpty())
-        m_undoStack->push(new ChangeVariablesCommand(
-            m_model,
-            tr("Paste alarm settings of %1 onto %n variable(s)", nullptr, paste.changes.size())
-                .arg(m_copied->name),
-            paste.changes));
+    // Made on another thread, command and all, for a paste onto many
+    // variables: the window only pushes the result.
+    AlarmPaste paste;
+    std::unique_ptr<ChangeVariablesCommand> command;
+    bool cancelled = false;
+    {
+        const Project project = m_model->project();
+        const QList<int> rows = selectedRows();
+        const Variable source = *m_copied;
+        const bool done = m_runTask(
+            tr("Pasting the alarm settings of %1...").arg(source.name),
+            [&](const ProjectJson::Progress &progress) {
+                paste = app::pasteAlarmSettings(source, project, rows, progress);
+                if (paste.cancelled || paste.changes.isEmpty())
+                    return !paste.cancelled;
+                command = std::make_unique<ChangeVariablesCommand>(
+                    m_model,
+                    tr("Paste alarm settings of %1 onto %n variable(s)", nullptr,
+                       paste.changes.size())
+                        .arg(source.name),
+                    paste.changes);
+                paste.changes.clear();
+                return true;
+            },
+            &cancelled);
+        // The worker's copy of the project goes before the window changes its own,
+        // which would otherwise copy every variable.
+        if (!done) {
+            if (cancelled)
+                m_window->statusBar()->showMessage(tr("Paste cancelled: nothing was changed"),
+                                                   5000);
+            return;
+        }
+    }
+    if (command)
+        m_undoStack->push(command.release());
     // A box of thousands of names would outgrow the screen: the first few
     // and the count, every name in the details.
     constexpr int namesInText = 10;

@@ -2,9 +2,12 @@
 
 #include "host/app/core/alarmcsv/CsvDialect.h"
 #include "host/app/core/project/Variable.h"
+#include "host/app/gui/BackgroundTask.h"
 
 #include <QList>
 #include <QObject>
+
+#include <functional>
 #include <optional>
 
 class QMainWindow;
@@ -26,9 +29,14 @@ class VariableActions : public QObject {
     Q_OBJECT
 
 public:
+    // Runs work off the window's thread with progress and Cancel, as the
+    // window runs its opens and saves; false when it did not finish.
+    using TaskRunner = std::function<bool(const QString &label, const BackgroundTask::Work &work,
+                                          bool *cancelled)>;
+
     // The dialogs it asks with, and its status messages, are the window's.
     VariableActions(QMainWindow *window, VariableTableModel *model, VariableFilterModel *filter,
-                    QTableView *view, QUndoStack *undoStack);
+                    QTableView *view, QUndoStack *undoStack, TaskRunner runTask);
 
     // The project rows of the selected variables, ascending.
     QList<int> selectedRows() const;
@@ -70,6 +78,7 @@ private:
     VariableFilterModel *m_filter;
     QTableView *m_view;
     QUndoStack *m_undoStack;
+    TaskRunner m_runTask;
     std::optional<Variable> m_copied;
 };
 

@@ -24,7 +24,7 @@ namespace app {
 
 VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setup, QWidget *parent)
     : QDialog(parent), m_working(variable.properties), m_applied(variable),
-      m_takenNames(setup.takenNames), m_helpPages(setup.helpFolder), m_tabs(new QTabWidget),
+      m_isNameTaken(setup.isNameTaken), m_helpPages(setup.helpFolder), m_tabs(new QTabWidget),
       m_general(new GeneralPage(variable.name, variable.dataType)),
       m_messages(new MessageAreaView(m_context.messages())),
       m_buttonBox(new QDialogButtonBox(QDialogButtonBox::Help | QDialogButtonBox::Ok |
@@ -121,7 +121,7 @@ bool VariableDialog::apply()
     QString problem;
     if (name.isEmpty())
         problem = tr("The variable needs a name.");
-    else if (m_takenNames.contains(name))
+    else if (m_isNameTaken && m_isNameTaken(name))
         problem = tr("Another variable is already named \"%1\".").arg(name);
     if (!problem.isEmpty()) {
         m_inputNote = m_messages->addHostMessage(problem);

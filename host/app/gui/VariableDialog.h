@@ -60,7 +60,7 @@ private:
     // and what the pages stored for it before any edit since.
     Variable m_applied;
     RefPropertySet m_unedited;
-    QStringList m_takenNames;
+    std::function<bool(const QString &name)> m_isNameTaken;
     HelpPages m_helpPages;
     QString m_helpProblem;
     QTabWidget *m_tabs;

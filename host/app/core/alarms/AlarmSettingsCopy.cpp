@@ -21,11 +21,16 @@ bool isAlarmingKey(const std::string &key)
 } // namespace
 
 AlarmPaste pasteAlarmSettings(const Variable &source, const Project &project,
-                              const QList<int> &targets)
+                              const QList<int> &targets, const ProjectJson::Progress &progress)
 {
     AlarmPaste paste;
     const AlarmTable table = alarmTableOf(source.dataType);
-    for (int row : targets) {
+    for (int done = 0; done < targets.size(); ++done) {
+        if (progress && done % 1024 == 0 && !progress(double(done) / targets.size())) {
+            paste.cancelled = true;
+            return paste;
+        }
+        const int row = targets.at(done);
         const Variable &target = project.variables.at(row);
         if (alarmTableOf(target.dataType) != table) {
             paste.skipped.append(target.name);

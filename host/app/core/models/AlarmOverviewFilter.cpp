@@ -1,6 +1,10 @@
 #include "host/app/core/models/AlarmOverviewFilter.h"
 
 #include "host/app/core/models/AlarmOverviewModel.h"
+#include "variable/dialog/plugins/alarming/Alarm.h"
+
+#include <algorithm>
+#include <thread>
 
 namespace orv {
 namespace host {
@@ -12,13 +16,32 @@ AlarmOverviewFilter::AlarmOverviewFilter(QObject *parent) : QSortFilterProxyMode
     setSortCaseSensitivity(Qt::CaseInsensitive);
 }
 
+void AlarmOverviewFilter::setSourceModel(QAbstractItemModel *source)
+{
+    if (sourceModel())
+        disconnect(sourceModel(), nullptr, this, nullptr);
+    // Before the base class's own handlers, which ask the changed rows anew.
+    if (source)
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(source, signal, this, [this] { m_accepted.clear(); });
+    if (source) {
+        connect(source, &QAbstractItemModel::dataChanged, this, [this] { m_accepted.clear(); });
+        connect(source, &QAbstractItemModel::modelReset, this, [this] { m_accepted.clear(); });
+    }
+    m_accepted.clear();
+    QSortFilterProxyModel::setSourceModel(source);
+}
+
 template <class T>
 void AlarmOverviewFilter::change(T &field, const T &value)
 {
     if (field == value)
         return;
     field = value;
-    invalidateFilter();
+    decideAll();
+    // One relayout: invalidateFilter() would announce every run of rows
+    // hidden or shown, each announcement walking every persistent index.
+    invalidate();
 }
 
 void AlarmOverviewFilter::setText(const QString &value)
@@ -42,28 +65,61 @@ void AlarmOverviewFilter::setProblemsOnly(bool on)
     change(m_problemsOnly, on);
 }
 
+void AlarmOverviewFilter::decideAll()
+{
+    m_accepted.clear();
+    const auto *source = static_cast<const AlarmOverviewModel *>(sourceModel());
+    // Unread alarms would be read on these threads: only the window's may.
+    if (!source || !source->allRead())
+        return;
+    // The advice is made once, here, before the threads look it up.
+    if (m_problemsOnly)
+        source->prepareAdvice();
+    const int rows = source->rowCount();
+    std::vector<char> accepted(static_cast<std::size_t>(rows));
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    const int share = (rows + threads - 1) / threads;
+    std::vector<std::thread> workers;
+    for (int begin = 0; begin < rows; begin += share)
+        workers.emplace_back([&, begin] {
+            for (int row = begin; row < std::min(rows, begin + share); ++row)
+                accepted[static_cast<std::size_t>(row)] = accepts(row);
+        });
+    for (std::thread &worker : workers)
+        worker.join();
+    m_accepted = std::move(accepted);
+}
+
 bool AlarmOverviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    const QAbstractItemModel *source = sourceModel();
-    const auto cell = [&](int column, int role = Qt::DisplayRole) {
-        return source->index(sourceRow, column, sourceParent).data(role);
-    };
-    if (m_enabledOnly &&
-        cell(AlarmOverviewModel::EnabledColumn, Qt::CheckStateRole).toInt() != Qt::Checked)
+    Q_UNUSED(sourceParent)
+    if (static_cast<std::size_t>(sourceRow) < m_accepted.size())
+        return m_accepted[static_cast<std::size_t>(sourceRow)] != 0;
+    return accepts(sourceRow);
+}
+
+bool AlarmOverviewFilter::accepts(int sourceRow) const
+{
+    using namespace variable::dialog::plugins;
+    // From the alarm itself, not through the cells' QVariants.
+    // With no filter on, no alarm is read: the rows follow from the types.
+    if (!m_enabledOnly && m_kind == 0 && !m_problemsOnly && m_area.isEmpty() && m_text.isEmpty())
+        return true;
+    const auto *source = static_cast<const AlarmOverviewModel *>(sourceModel());
+    const AlarmSetting &alarm = source->alarmAt(sourceRow);
+    if (m_enabledOnly && !alarm.enabled)
         return false;
-    if (m_kind != 0 &&
-        cell(AlarmOverviewModel::AlarmColumn, AlarmOverviewModel::KindRole).toInt() != m_kind)
+    if (m_kind != 0 && alarm.kind != m_kind)
         return false;
-    if (m_problemsOnly && cell(AlarmOverviewModel::ProblemColumn).toString().isEmpty())
+    if (m_problemsOnly && !source->hasProblem(sourceRow))
         return false;
-    if (!m_area.isEmpty() &&
-        !cell(AlarmOverviewModel::AreaColumn).toString().contains(m_area, Qt::CaseInsensitive))
+    if (!m_area.isEmpty() && !alarm.area.contains(m_area, Qt::CaseInsensitive))
         return false;
     if (m_text.isEmpty())
         return true;
-    for (int column : {AlarmOverviewModel::VariableColumn, AlarmOverviewModel::NameColumn,
-                       AlarmOverviewModel::AreaColumn, AlarmOverviewModel::DescriptionColumn})
-        if (cell(column).toString().contains(m_text, Qt::CaseInsensitive))
+    for (const QString *text :
+         {&source->variableNameAt(sourceRow), &alarm.name, &alarm.area, &alarm.description})
+        if (text->contains(m_text, Qt::CaseInsensitive))
             return true;
     return false;
 }

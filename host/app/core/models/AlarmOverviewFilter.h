@@ -2,6 +2,8 @@
 
 #include <QSortFilterProxyModel>
 
+#include <vector>
+
 namespace orv {
 namespace host {
 namespace app {
@@ -15,6 +17,9 @@ class AlarmOverviewFilter : public QSortFilterProxyModel {
 
 public:
     explicit AlarmOverviewFilter(QObject *parent = nullptr);
+
+    // Its source must be an AlarmOverviewModel.
+    void setSourceModel(QAbstractItemModel *source) override;
 
     void setText(const QString &text);
     void setEnabledOnly(bool on);
@@ -30,12 +35,20 @@ protected:
 private:
     template <class T>
     void change(T &field, const T &value);
+    bool accepts(int sourceRow) const;
+    // Every row's answer, worked out on several threads while this one
+    // waits, once every alarm is read: the texts' comparisons over hundreds
+    // of thousands of alarms take too long on one.
+    void decideAll();
 
     QString m_text;
     QString m_area;
     int m_kind = 0;
     bool m_enabledOnly = false;
     bool m_problemsOnly = false;
+    // By source row, from decideAll(); empty when the rows are asked one by
+    // one (any change of the source empties it).
+    std::vector<char> m_accepted;
 };
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
 #include "variable/dialog/plugins/alarming/ShownNumber.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 
 #include <algorithm>
@@ -43,8 +44,12 @@ QString shownInLocale(double value)
 } // namespace
 
 AlarmOverviewModel::AlarmOverviewModel(VariableTableModel *variables, QObject *parent)
-    : QAbstractTableModel(parent), m_variables(variables), m_reader(std::make_unique<AlarmReader>())
+    : QAbstractTableModel(parent), m_variables(variables),
+      m_reader(std::make_unique<AlarmReader>()), m_readAheadTimer(new QTimer(this))
 {
+    // Not 0: a timer always due would starve the event loop's other timers.
+    m_readAheadTimer->setInterval(1);
+    connect(m_readAheadTimer, &QTimer::timeout, this, &AlarmOverviewModel::readAhead);
     rebuild();
     // Any change of the project: its alarms are read anew.
     const auto reset = [this] {
@@ -87,12 +92,29 @@ void AlarmOverviewModel::rebuild()
         rows += count;
     }
     m_firstRows.push_back(rows);
+    m_readAhead = 0;
+    m_readAheadTimer->start();
+}
+
+void AlarmOverviewModel::readAhead()
+{
+    // A slice well within what the window may stand still.
+    constexpr qint64 sliceMs = 15;
+    QElapsedTimer clock;
+    clock.start();
+    while (m_readAhead < m_included.size() && clock.elapsed() < sliceMs)
+        alarmsOf(m_included[m_readAhead++]);
+    if (allRead())
+        m_readAheadTimer->stop();
 }
 
 void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
                                           const QModelIndex &bottomRight)
 {
     const QList<Variable> &list = m_variables->project().variables;
+    // One change announced for the span of the changed rows.
+    int first = -1;
+    int last = -1;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const int start = m_startOf.at(row);
         const std::size_t entry = static_cast<std::size_t>(
@@ -106,30 +128,70 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
             return;
         }
         m_cache[static_cast<std::size_t>(row)].reset();
-        if (count > 0)
-            emit dataChanged(index(start, 0), index(start + count - 1, ColumnCount - 1));
+        if (count > 0) {
+            first = first < 0 ? start : first;
+            last = start + count - 1;
+        }
     }
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
     // A name may now be shared, or no longer, with any other alarm.
     m_advice.reset();
     if (rowCount() > 0)
         emit dataChanged(index(0, ProblemColumn), index(rowCount() - 1, ProblemColumn));
+    m_readAhead = 0;
+    m_readAheadTimer->start();
+}
+
+void AlarmOverviewModel::prepareAdvice() const
+{
+    if (m_advice)
+        return;
+    m_advice.emplace();
+    for (const Advice &advice : adviseProject(m_variables->project()))
+        (*m_advice)[qMakePair(advice.variable, advice.alarmKey)].append(adviceCell(advice));
 }
 
 QStringList AlarmOverviewModel::adviceOf(int variable, const QString &alarmKey) const
 {
-    if (!m_advice) {
-        m_advice.emplace();
-        for (const Advice &advice : adviseProject(m_variables->project()))
-            (*m_advice)[qMakePair(advice.variable, advice.alarmKey)].append(adviceCell(advice));
-    }
+    prepareAdvice();
     return m_advice->value(qMakePair(variable, QString())) +
            m_advice->value(qMakePair(variable, alarmKey));
+}
+
+bool AlarmOverviewModel::hasProblem(int row) const
+{
+    using namespace variable::dialog::plugins;
+    const AlarmSetting &alarm = alarmAt(row);
+    if (alarm.kind == kindLevel && !variableAlarmsAt(row).levelsInOrder)
+        return true;
+    const int variable = variableRow(row);
+    return !textsCutAtBoundary(m_variables->project().variables.at(variable).properties, alarm)
+                .isEmpty() ||
+           !adviceOf(variable, alarm.key).isEmpty();
 }
 
 int AlarmOverviewModel::variableRow(int row) const
 {
     const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
     return m_included.at(static_cast<std::size_t>(after - m_firstRows.cbegin() - 1));
+}
+
+const AlarmSetting &AlarmOverviewModel::alarmAt(int row) const
+{
+    const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
+    const std::size_t entry = static_cast<std::size_t>(after - m_firstRows.cbegin() - 1);
+    return alarmsOf(m_included.at(entry)).alarms.at(row - m_firstRows.at(entry));
+}
+
+const VariableAlarms &AlarmOverviewModel::variableAlarmsAt(int row) const
+{
+    return alarmsOf(variableRow(row));
+}
+
+const QString &AlarmOverviewModel::variableNameAt(int row) const
+{
+    return m_variables->project().variables.at(variableRow(row)).name;
 }
 
 const VariableAlarms &AlarmOverviewModel::alarmsOf(int variable) const

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPair>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -51,6 +52,20 @@ public:
 
     // The project row of the variable an overview row belongs to.
     int variableRow(int row) const;
+    // An overview row's alarm, with its variable's, as the cells show them:
+    // for filters that look at every row without making its cells.
+    const AlarmSetting &alarmAt(int row) const;
+    const VariableAlarms &variableAlarmsAt(int row) const;
+    const QString &variableNameAt(int row) const;
+    // Whether the Problem cell of a row says anything: the level order, a
+    // text the page would cut, advice. Safe on several threads once
+    // prepareAdvice has run on the window's.
+    bool hasProblem(int row) const;
+    void prepareAdvice() const;
+    // Whether every variable's alarms are read. They are read ahead in
+    // slices of the event loop's idle time, so that the first filter over
+    // all rows finds them read instead of reading them all at once.
+    bool allRead() const { return m_readAhead >= m_included.size(); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -61,6 +76,7 @@ public:
 
 private:
     void rebuild();
+    void readAhead();
     // A changed variable is read anew; only a change of its rows resets all.
     void variablesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     int alarmRowCount(const Variable &variable) const;
@@ -82,6 +98,8 @@ private:
     // By project row and alarm key (empty: the whole variable), made when
     // first asked for: a change of one variable may change another's.
     mutable std::optional<QHash<QPair<int, QString>, QStringList>> m_advice;
+    std::size_t m_readAhead = 0; // into m_included: the next to read ahead
+    QTimer *m_readAheadTimer;
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "host/app/core/alarms/AlarmNames.h"
 #include "host/app/core/project/DataTypes.h"
+#include "host/app/core/runtime/DiscardLater.h"
 #include "variable/dialog/HostServices.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
@@ -23,14 +24,29 @@ VariableTableModel::VariableTableModel(QObject *parent) : QAbstractTableModel(pa
 void VariableTableModel::setProject(const Project &project)
 {
     beginResetModel();
+    Project old = std::move(m_project);
     m_project = project;
     endResetModel();
+    discardLater(std::move(old));
 }
 
 void VariableTableModel::setVariable(int row, const Variable &variable)
 {
     m_project.variables[row] = variable;
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void VariableTableModel::swapVariables(const QList<int> &rows, QList<Variable> &variables,
+                                       bool backwards)
+{
+    if (rows.isEmpty())
+        return;
+    for (int step = 0; step < rows.size(); ++step) {
+        const int i = backwards ? rows.size() - 1 - step : step;
+        std::swap(m_project.variables[rows.at(i)], variables[i]);
+    }
+    const auto [first, last] = std::minmax_element(rows.cbegin(), rows.cend());
+    emit dataChanged(index(*first, 0), index(*last, ColumnCount - 1));
 }
 
 Variable VariableTableModel::newVariable() const
@@ -120,10 +136,14 @@ int VariableTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant VariableTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid() || role != Qt::DisplayRole || index.column() >= ColumnCount)
         return QVariant();
-    const Variable &variable = m_project.variables.at(index.row());
-    switch (index.column()) {
+    return cellText(m_project.variables.at(index.row()), index.column());
+}
+
+QString VariableTableModel::cellText(const Variable &variable, int column)
+{
+    switch (column) {
     case NameColumn:
         return variable.name;
     case DataTypeColumn:
@@ -131,7 +151,7 @@ QVariant VariableTableModel::data(const QModelIndex &index, int role) const
     case AlarmsColumn:
         return pageAlarmNames(enabledAlarms(variable.properties)).join(QStringLiteral(", "));
     default:
-        return QVariant();
+        return QString();
     }
 }
 

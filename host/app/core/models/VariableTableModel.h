@@ -22,6 +22,10 @@ public:
     const Project &project() const { return m_project; }
     void setProject(const Project &project);
     void setVariable(int row, const Variable &variable);
+    // Exchanges the variables of these rows with those given, in order (or
+    // from the last, to undo a swap of rows given more than once), with one
+    // change announced for the rows' span: many rows without a signal each.
+    void swapVariables(const QList<int> &rows, QList<Variable> &variables, bool backwards = false);
     // A Double variable with a name no other variable has.
     Variable newVariable() const;
     void insertVariable(int row, const Variable &variable);
@@ -36,6 +40,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+
+    // What a row shows in a column; callable from any thread.
+    static QString cellText(const Variable &variable, int column);
 
     // The alarms switched on, as the keys between "Alarming:" and ":Enabled",
     // or nothing when the variable does not include the Alarming settings.

@@ -1,0 +1,258 @@
+// What a user does to many variables at once, in the real main window with
+// 100 000 variables that all differ: the longest pause of the event loop
+// (longest_pause_ms) while each action runs and the window catches up.
+
+#include "EventLoopPause.h"
+#include "RatioReporter.h"
+#include "VariedProject.h"
+
+#include "host/app/core/alarms/AlarmTable.h"
+#include "host/app/core/models/AlarmOverviewModel.h"
+#include "host/app/core/runtime/AppPaths.h"
+#include "host/app/core/runtime/PluginLibraries.h"
+#include "host/app/gui/AlarmOverviewWindow.h"
+#include "host/app/gui/AlarmTextReplaceDialog.h"
+#include "host/app/gui/DialogSetup.h"
+#include "host/app/gui/MainWindow.h"
+#include "host/app/gui/VariableActions.h"
+#include "host/app/gui/VariableDialog.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+using namespace orv::host::app;
+
+constexpr int variables = 100000;
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bulk-XXXXXX"));
+    return dir;
+}
+
+std::unique_ptr<MainWindow> shown;
+
+// One window for every case, with the project open; each case leaves it as
+// it found it. It goes before the application does.
+MainWindow &window()
+{
+    static const PluginLibraries plugins(AppPaths::buildTree().pluginFolder);
+    if (!shown) {
+        qAddPostRoutine([] { shown.reset(); });
+        DialogSetup setup;
+        setup.plugins = &plugins;
+        shown = std::make_unique<MainWindow>(setup);
+        shown->resize(1000, 700);
+        shown->show();
+        if (!shown->openFile(bench::variedProjectFile(folder().path(), variables)))
+            std::abort();
+        QCoreApplication::processEvents();
+    }
+    return *shown;
+}
+
+QTableView *table()
+{
+    return window().findChild<QTableView *>(QStringLiteral("variableTable"));
+}
+QUndoStack *undoStack()
+{
+    return window().findChild<QUndoStack *>(QStringLiteral("undoStack"));
+}
+VariableActions *actions()
+{
+    return window().findChild<VariableActions *>(QStringLiteral("variableActions"));
+}
+
+void closeBoxes()
+{
+    for (QMessageBox *box : window().findChildren<QMessageBox *>())
+        box->close();
+    QCoreApplication::processEvents();
+}
+
+void report(benchmark::State &state, double longest)
+{
+    state.counters["longest_pause_ms"] = longest;
+}
+
+// Ctrl+A, then Paste Alarm Settings of the first variable, with the message
+// that names the variables of other alarm tables (arg 0); the paste onto the
+// variables of its own alarm table (arg 1), its undo (2) and redo (3), each
+// measured alone.
+void paste(benchmark::State &state)
+{
+    window();
+    const int step = int(state.range(0));
+    table()->setCurrentIndex(table()->model()->index(0, 0));
+    actions()->copyAlarmSettings();
+    QList<int> sameTable;
+    const Project &project = window().project();
+    for (int row = 0; row < project.variables.size(); ++row)
+        if (alarmTableOf(project.variables.at(row).dataType) ==
+            alarmTableOf(project.variables.first().dataType))
+            sameTable.append(row);
+    for (auto _ : state) {
+        const auto run = [] { actions()->pasteAlarmSettings(); };
+        if (step == 0)
+            table()->selectAll();
+        else
+            actions()->selectRows(sameTable);
+        if (step <= 1) {
+            report(state, bench::longestPause(run));
+        } else {
+            run();
+            if (step == 3)
+                undoStack()->undo();
+            report(state, bench::longestPause(
+                              [step] { step == 2 ? undoStack()->undo() : undoStack()->redo(); }));
+        }
+        closeBoxes();
+        undoStack()->setIndex(0);
+    }
+    undoStack()->clear();
+    table()->clearSelection();
+}
+
+// One character typed into the empty filter, or the clear of a filter that
+// shows some rows (arg 0: type, 1: clear).
+void filter(benchmark::State &state)
+{
+    window();
+    auto *edit = window().findChild<QLineEdit *>(QStringLiteral("variableFilter"));
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); }));
+        } else {
+            QTest::keyClick(edit, Qt::Key_7);
+            report(state, bench::longestPause([edit] { edit->clear(); }));
+        }
+        edit->clear();
+    }
+}
+
+// A click on a column's header sorts by it.
+void sortBy(benchmark::State &state)
+{
+    window();
+    const int column = int(state.range(0));
+    for (auto _ : state) {
+        report(state, bench::longestPause(
+                          [column] { table()->sortByColumn(column, Qt::AscendingOrder); }));
+        table()->sortByColumn(-1, Qt::AscendingOrder);
+    }
+}
+
+// Another project opened over the one shown (the same file again).
+void openAnother(benchmark::State &state)
+{
+    window();
+    const QString path = bench::variedProjectFile(folder().path(), variables);
+    for (auto _ : state) {
+        bool opened = false;
+        report(state, bench::longestPause([&] { opened = window().openFile(path); }));
+        if (!opened)
+            state.SkipWithError("cannot open");
+    }
+}
+
+// The properties dialog of a variable, opened and closed.
+void properties(benchmark::State &state)
+{
+    window();
+    for (auto _ : state) {
+        report(state, bench::longestPause([] {
+                   if (VariableDialog *dialog = window().openProperties(variables / 2))
+                       dialog->reject();
+               }));
+    }
+}
+
+// Replace All of a word in the alarm texts of the whole project (arg 0), or
+// the Count before it (arg 1), from the dialog's buttons.
+void replaceAll(benchmark::State &state)
+{
+    window();
+    for (auto _ : state) {
+        for (QAction *action : window().findChildren<QAction *>())
+            if (action->text() == QLatin1String("R&eplace in Alarm Texts..."))
+                action->trigger();
+        auto *dialog = window().findChild<AlarmTextReplaceDialog *>();
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("findText")),
+                         QStringLiteral("Pump"));
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("replacementText")),
+                         QStringLiteral("Feed pump"));
+        auto *button = dialog->findChild<QPushButton *>(state.range(0) == 0
+                                                            ? QStringLiteral("replaceAllButton")
+                                                            : QStringLiteral("countButton"));
+        report(state, bench::longestPause([button] { button->click(); }));
+        delete dialog;
+        undoStack()->setIndex(0);
+    }
+    undoStack()->clear();
+}
+
+// The alarm overview shown for the first time (arg 0), or one character typed
+// into its text filter (args 1 and 2), in a window of its own for each
+// repetition.
+void overview(benchmark::State &state)
+{
+    static const PluginLibraries plugins(AppPaths::buildTree().pluginFolder);
+    DialogSetup setup;
+    setup.plugins = &plugins;
+    for (auto _ : state) {
+        MainWindow own(setup);
+        own.resize(1000, 700);
+        own.show();
+        if (!own.openFile(bench::variedProjectFile(folder().path(), variables)))
+            state.SkipWithError("cannot open");
+        QCoreApplication::processEvents();
+        if (state.range(0) == 0) {
+            report(state, bench::longestPause([&own] { own.showAlarmOverview(); }));
+        } else {
+            AlarmOverviewWindow *shownOverview = own.showAlarmOverview();
+            auto *edit = shownOverview->findChild<QLineEdit *>(QStringLiteral("textFilter"));
+            // Typed once the overview has read ahead (arg 1), or at once (arg 2).
+            const auto *model = shownOverview->findChild<AlarmOverviewModel *>();
+            QElapsedTimer reading;
+            reading.start();
+            while (state.range(0) == 1 && !model->allRead())
+                QCoreApplication::processEvents();
+            state.counters["read_ahead_ms"] = double(reading.elapsed());
+            report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); }));
+        }
+    }
+}
+
+} // namespace
+
+#define PAUSE(function, name)                                                                      \
+    BENCHMARK(function)                                                                            \
+        ->Name(name)                                                                               \
+        ->Iterations(1)                                                                            \
+        ->Repetitions(bench::minimumRepetitions)                                                   \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime()
+PAUSE(paste, "Pause/Paste")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+PAUSE(filter, "Pause/Filter")->Arg(0)->Arg(1);
+PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
+PAUSE(openAnother, "Pause/OpenAnother");
+PAUSE(replaceAll, "Pause/ReplaceAll")->Arg(0)->Arg(1);
+PAUSE(properties, "Pause/Properties");
+PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2);
