@@ -164,6 +164,8 @@ Variable varied(const Templates &from, Random &random, int index)
     std::string setting;
     std::string lastAlarm;
     int fate = 0; // 0 absent, 1 shown off, 2 on
+    int missing = -1;
+    int keyOfAlarm = 0;
     for (const std::string &key : variable.properties.keys()) {
         split(key, alarm, setting);
         if (alarm.empty()) {
@@ -174,9 +176,11 @@ Variable varied(const Templates &from, Random &random, int index)
             lastAlarm = alarm;
             const int roll = random.below(100);
             fate = roll < 35 ? 0 : roll < 50 ? 1 : 2;
+            // Now and then an alarm misses one of its keys.
+            missing = random.percent(2) ? random.below(7) : -1;
+            keyOfAlarm = 0;
         }
-        // Now and then an alarm misses one of its keys.
-        if (fate == 0 || random.percent(1))
+        if (fate == 0 || keyOfAlarm++ == missing)
             continue;
         if (setting == "Enabled")
             properties.putBool(key, fate == 2);
