@@ -108,6 +108,12 @@ public:
     std::optional<ValueType> type(const std::string &key) const;
 
     bool contains(const std::string &key) const { return find(key) != nullptr; }
+    // Whether key holds a value of that type, without copying the key.
+    bool holds(std::string_view key, ValueType type) const
+    {
+        const Entry *found = find(key);
+        return found && found->type == type;
+    }
     void remove(const std::string &key);
     void clear() { m_values.clear(); }
     // Room for that many values, and giving back the room to spare: a reader
