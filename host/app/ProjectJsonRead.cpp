@@ -259,9 +259,9 @@ private:
     // The lengths of the variables read last, for the window the next one is
     // parsed in: the length (and the number of properties) that followed a
     // variable of about the last one's length before, else the longest of the
-    // last few. A length that once did not follow goes by the longest from
-    // then on: where variables differ, a window too short costs a parse that
-    // fails and another one.
+    // last few. After a length that once did not follow, the next variable's
+    // end is found first: where variables differ, a window too short costs a
+    // parse that fails, an exception and another parse.
     std::array<std::size_t, 8> m_recentLengths{};
     struct Expected {
         std::size_t length = 0;
@@ -936,14 +936,15 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
         const std::size_t guess = known ? after->second.length : longest;
         m_expectedProperties = seen ? after->second.properties : 0;
         bool missed = seen && after->second.missed;
-        if (!readInWindow(at, guess, index, variable, fault, end)) {
-            missed = missed || known;
-            if (!(longest > guess && readInWindow(at, longest, index, variable, fault, end))) {
-                end = valueEnd(at);
-                parseValue(at, end, [&](ondemand::value json) {
-                    readVariable(json, index, variable, fault);
-                });
-            }
+        bool done = !missed && readInWindow(at, guess, index, variable, fault, end);
+        if (!done && !missed) {
+            missed = known;
+            done = longest > guess && readInWindow(at, longest, index, variable, fault, end);
+        }
+        if (!done) {
+            end = valueEnd(at);
+            parseValue(at, end,
+                       [&](ondemand::value json) { readVariable(json, index, variable, fault); });
         }
         if (index > 0)
             m_after[last / lengthStep] = Expected{end - at, variable.properties.size(), missed};
