@@ -36,8 +36,9 @@ void RatioReporter::Finalize()
         double ratio;
     };
     for (const Goal goal :
-         {Goal{"PageCreation", 1.3}, Goal{"LoadStore", 2.0}, Goal{"Startup", 0.0},
-          Goal{"CsvExport", 3.0}, Goal{"CsvDurableExport", 3.0}, Goal{"CsvImport", 3.0}}) {
+         {Goal{"PageCreation", 1.3}, Goal{"LoadStore", 2.0}, Goal{"LoadStoreFirst", 2.0},
+          Goal{"Startup", 0.0}, Goal{"CsvExport", 3.0}, Goal{"CsvDurableExport", 3.0},
+          Goal{"CsvImport", 3.0}}) {
         for (const char *shape : {"", "/varied", "/repeated"}) {
             const std::string group = std::string(goal.group) + "/Page" + shape;
             const auto page = m_realTimes.find(group);
