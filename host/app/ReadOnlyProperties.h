@@ -26,7 +26,8 @@ public:
     bool hasCategory(const tesk::DLLString &name) const override;
 
 private:
-    void require(const tesk::DLLString &key, RefPropertySet::ValueType type) const;
+    RefPropertySet::ValueRef require(const tesk::DLLString &key,
+                                     RefPropertySet::ValueType type) const;
 
     const RefPropertySet &m_properties;
     variable::dialog::DataTypeHandle m_type;
