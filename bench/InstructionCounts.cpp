@@ -44,5 +44,7 @@ int main(int argc, char **argv)
     count("PageCreation/Baseline", bench::pageCreationCase(true));
     count("LoadStore/Page", bench::loadStoreCase(false));
     count("LoadStore/Baseline", bench::loadStoreCase(true));
+    count("LoadStoreFirst/Page", bench::firstLoadStoreCase(false, warmUps + runs));
+    count("LoadStoreFirst/Baseline", bench::firstLoadStoreCase(true, warmUps + runs));
     return 0;
 }

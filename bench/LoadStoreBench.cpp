@@ -110,6 +110,30 @@ private:
     bench::HostedPage hosted;
 };
 
+// A page's first load and store, as opening the dialog makes them: each run
+// takes the next of pages created beforehand, which has loaded nothing yet.
+class FirstLoadStore : public bench::Case {
+public:
+    explicit FirstLoadStore(int pages) : set(bench::configuredAnalogVariable(context))
+    {
+        for (int i = 0; i < pages; ++i)
+            m_pages.push_back(std::make_unique<bench::HostedPage>(context));
+    }
+    void once() override
+    {
+        // Past the last page the runs are loads again.
+        bench::HostedPage &hosted = *m_pages[m_next++ % m_pages.size()];
+        hosted.page->load(&set);
+        hosted.page->store(&set, true);
+    }
+
+private:
+    RefHostContext context;
+    RefPropertySet set;
+    std::vector<std::unique_ptr<bench::HostedPage>> m_pages;
+    std::size_t m_next = 0;
+};
+
 class JournalReplay : public bench::Case {
 public:
     JournalReplay() : set(bench::configuredAnalogVariable(context))
@@ -145,6 +169,15 @@ void pageLoadStore(benchmark::State &state)
         measured.once();
 }
 
+constexpr int firstLoads = 100;
+
+void firstLoadStore(benchmark::State &state)
+{
+    FirstLoadStore measured(firstLoads);
+    for (auto _ : state)
+        measured.once();
+}
+
 void journalReplay(benchmark::State &state)
 {
     JournalReplay measured;
@@ -162,6 +195,13 @@ std::unique_ptr<Case> loadStoreCase(bool baseline)
         return std::make_unique<JournalReplay>();
     return std::make_unique<PageLoadStore>();
 }
+
+std::unique_ptr<Case> firstLoadStoreCase(bool baseline, int pages)
+{
+    if (baseline)
+        return std::make_unique<JournalReplay>();
+    return std::make_unique<FirstLoadStore>(pages);
+}
 } // namespace bench
 
 BENCHMARK(pageLoadStore)
@@ -170,5 +210,15 @@ BENCHMARK(pageLoadStore)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(journalReplay)
     ->Name("LoadStore/Baseline")
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(firstLoadStore)
+    ->Name("LoadStoreFirst/Page")
+    ->Iterations(firstLoads)
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(journalReplay)
+    ->Name("LoadStoreFirst/Baseline")
+    ->Iterations(firstLoads)
     ->Repetitions(bench::minimumRepetitions)
     ->Unit(benchmark::kMicrosecond);

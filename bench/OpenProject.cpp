@@ -1,8 +1,9 @@
 // Opens one project file as the window does (with the file's stamp; without
 // it when --no-stamp is given) and reports what it held, for measuring the
 // peak memory of opening with /usr/bin/time -v; with --save, saves it again
-// next to it. With --generate N, writes a project of N sample-like variables to
-// the file instead. Exit status 0 when that worked.
+// next to it. With --generate N, writes a project of N variables that all
+// differ to the file instead (with --repeated too: the sample's variables
+// again and again). Exit status 0 when that worked.
 
 #include "ScaleProject.h"
 
@@ -36,7 +37,12 @@ int main(int argc, char **argv)
     const int generate = arguments.indexOf(QStringLiteral("--generate"));
     if (generate > 0 && generate + 1 < arguments.size()) {
         if (orv::host::app::ProjectFile::save(
-                arguments.at(1), bench::scaleProject(arguments.at(generate + 1).toInt()), error))
+                arguments.at(1),
+                bench::scaleProject(arguments.at(generate + 1).toInt(),
+                                    arguments.contains(QStringLiteral("--repeated"))
+                                        ? bench::Shape::Repeated
+                                        : bench::Shape::Varied),
+                error))
             return 0;
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

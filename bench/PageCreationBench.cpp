@@ -25,19 +25,23 @@ namespace {
 
 using orv::host::RefHostContext;
 
-// What one of the page's tables shows.
+// What one of the page's tables shows: each cell's text and check state
+// (invalid where the cell has no check box).
 struct TableTexts {
     QStringList headers;
     std::vector<QStringList> rows;
+    std::vector<QVariantList> checks;
 };
 
-// The texts of every table of a page that has loaded the measured variable:
-// the shown table with its loaded rows, the others with their defaults.
-std::vector<TableTexts> pageTables(RefHostContext &context)
+// The texts of every table of a page, after it has loaded the measured
+// variable (the shown table with its loaded rows, the others with their
+// defaults), or before it loaded anything.
+std::vector<TableTexts> pageTables(RefHostContext &context, bool loaded)
 {
     orv::host::RefPropertySet set = bench::configuredAnalogVariable(context);
     bench::HostedPage hosted(context);
-    hosted.page->load(&set);
+    if (loaded)
+        hosted.page->load(&set);
     std::vector<TableTexts> tables;
     auto *stack = hosted.widget->findChild<QStackedWidget *>();
     for (int i = 0; i < stack->count(); ++i) {
@@ -47,9 +51,13 @@ std::vector<TableTexts> pageTables(RefHostContext &context)
             table.headers << model.headerData(c, Qt::Horizontal).toString();
         for (int r = 0; r < model.rowCount(); ++r) {
             QStringList row;
-            for (int c = 0; c < model.columnCount(); ++c)
+            QVariantList checks;
+            for (int c = 0; c < model.columnCount(); ++c) {
                 row << model.index(r, c).data().toString();
+                checks << model.index(r, c).data(Qt::CheckStateRole);
+            }
             table.rows.push_back(row);
+            table.checks.push_back(checks);
         }
         tables.push_back(table);
     }
@@ -80,11 +88,12 @@ private:
 
 class StockWidgetTree : public bench::Case {
 public:
-    StockWidgetTree() : tables(pageTables(context)) {}
+    StockWidgetTree() : defaults(pageTables(context, false)), tables(pageTables(context, true)) {}
     void once() override;
 
 private:
     RefHostContext context;
+    std::vector<TableTexts> defaults;
     std::vector<TableTexts> tables;
 };
 
@@ -94,18 +103,34 @@ void StockWidgetTree::once()
     auto *outer = new QVBoxLayout;
     outer->setContentsMargins(0, 0, 0, 0);
     auto *stack = new QStackedWidget;
-    for (const TableTexts &texts : tables) {
+    // As the page: the columns sized to the texts a table holds before the
+    // load, then the loaded texts and check boxes shown.
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const TableTexts &texts = tables[t];
+        const TableTexts &before = defaults.at(t);
         auto *view = new QTableView;
         auto *model =
             new QStandardItemModel(static_cast<int>(texts.rows.size()), texts.headers.size(), view);
         model->setHorizontalHeaderLabels(texts.headers);
-        for (int r = 0; r < model->rowCount(); ++r)
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const auto row = static_cast<std::size_t>(r);
+            const TableTexts &first = row < before.rows.size() ? before : texts;
             for (int c = 0; c < model->columnCount(); ++c)
-                model->setItem(r, c,
-                               new QStandardItem(texts.rows[static_cast<std::size_t>(r)].at(c)));
+                model->setItem(r, c, new QStandardItem(first.rows[row].at(c)));
+        }
         view->setModel(model);
         view->verticalHeader()->hide();
         view->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const auto row = static_cast<std::size_t>(r);
+            for (int c = 0; c < model->columnCount(); ++c) {
+                QStandardItem *item = model->item(r, c);
+                item->setText(texts.rows[row].at(c));
+                const QVariant &check = texts.checks[row].at(c);
+                if (check.isValid())
+                    item->setData(check, Qt::CheckStateRole);
+            }
+        }
         stack->addWidget(view);
     }
     auto *group = new QGroupBox(QStringLiteral("Alarms"));

@@ -1,9 +1,11 @@
 // Opening and saving large projects, each against its floor in the same run:
 // opening against reading the same file and parsing it with simdjson without
-// building anything; saving against writing the same bytes to the same
-// folder through the same safe save. Then how long the window's event loop
+// building anything; saving against writing the same bytes durably to the
+// same folder (a file beside it, synced, renamed over it), without the safe
+// save's stamp. Then how long the window's event loop
 // goes unanswered while a background open or save runs.
 
+#include "DurableWrite.h"
 #include "RatioReporter.h"
 #include "ScaleProject.h"
 
@@ -24,6 +26,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -64,9 +67,9 @@ std::size_t walk(simdjson::ondemand::value value)
     return seen;
 }
 
-void openFloor(benchmark::State &state)
+void openFloor(benchmark::State &state, bench::Shape shape)
 {
-    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)));
+    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)), shape);
     for (auto _ : state) {
         simdjson::padded_string text;
         if (simdjson::padded_string::load(path.toStdString()).get(text))
@@ -80,9 +83,9 @@ void openFloor(benchmark::State &state)
     }
 }
 
-void open(benchmark::State &state)
+void open(benchmark::State &state, bench::Shape shape)
 {
-    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)));
+    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)), shape);
     for (auto _ : state) {
         Project project;
         QString error;
@@ -118,23 +121,22 @@ void openSortedKeys(benchmark::State &state)
     openKeys(state, true);
 }
 
-void saveFloor(benchmark::State &state)
+void saveFloor(benchmark::State &state, bench::Shape shape)
 {
-    const QString source = bench::scaleProjectFile(folder().path(), int(state.range(0)));
+    const QString source = bench::scaleProjectFile(folder().path(), int(state.range(0)), shape);
     QFile file(source);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
-    const QString path = folder().filePath(QStringLiteral("floor.json"));
+    const std::string path = folder().filePath(QStringLiteral("floor.json")).toStdString();
     for (auto _ : state) {
-        QString error;
-        if (!orv::host::app::SafeSave::save(path, bytes, error))
-            state.SkipWithError(qPrintable(error));
+        if (!bench::durableWrite(path, bytes.constData(), std::size_t(bytes.size())))
+            state.SkipWithError("the durable write failed");
     }
 }
 
-void save(benchmark::State &state)
+void save(benchmark::State &state, bench::Shape shape)
 {
-    const Project project = bench::scaleProject(int(state.range(0)));
+    const Project project = bench::scaleProject(int(state.range(0)), shape);
     const QString path = folder().filePath(QStringLiteral("saved.json"));
     for (auto _ : state) {
         QString error;
@@ -144,8 +146,10 @@ void save(benchmark::State &state)
 }
 
 // Runs task in the background as the window does, with a 10 ms timer on the
-// event loop; the longest gap between two of its ticks is the counter.
-void responsiveness(benchmark::State &state, const orv::host::app::BackgroundTask::Work &task)
+// event loop, then done on the window's thread; the longest gap between two of
+// its ticks, or from the last tick to the end of done, is the counter.
+void responsiveness(benchmark::State &state, const orv::host::app::BackgroundTask::Work &task,
+                    const std::function<void()> &done = {})
 {
     QWidget window;
     double longest = 0;
@@ -164,26 +168,37 @@ void responsiveness(benchmark::State &state, const orv::host::app::BackgroundTas
         tick.start();
         if (!orv::host::app::BackgroundTask::run(&window, QStringLiteral("Working"), task))
             state.SkipWithError("the task failed");
+        if (done)
+            done();
         worst = std::max(worst, clock.elapsed() - last);
         longest = std::max(longest, double(worst));
     }
     state.counters["longest_gap_ms"] = longest;
 }
 
-void openResponsiveness(benchmark::State &state)
+void openResponsiveness(benchmark::State &state, bench::Shape shape)
 {
-    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)));
-    responsiveness(state, [&](const orv::host::app::ProjectJson::Progress &progress) {
-        Project project;
-        QString error;
-        orv::host::app::FileStamp stamp;
-        return orv::host::app::ProjectFile::load(path, project, error, &stamp, progress);
-    });
+    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)), shape);
+    // The window shows the project it opened and, on its own thread, drops
+    // the one it showed before: every open after the first replaces one.
+    static Project shown;
+    Project project;
+    responsiveness(
+        state,
+        [&](const orv::host::app::ProjectJson::Progress &progress) {
+            QString error;
+            orv::host::app::FileStamp stamp;
+            return orv::host::app::ProjectFile::load(path, project, error, &stamp, progress);
+        },
+        [&] {
+            shown = std::move(project);
+            project = Project();
+        });
 }
 
-void saveResponsiveness(benchmark::State &state)
+void saveResponsiveness(benchmark::State &state, bench::Shape shape)
 {
-    const Project project = bench::scaleProject(int(state.range(0)));
+    const Project project = bench::scaleProject(int(state.range(0)), shape);
     const QString path = folder().filePath(QStringLiteral("responsive.json"));
     responsiveness(state, [&](const orv::host::app::ProjectJson::Progress &progress) {
         QString error;
@@ -194,24 +209,28 @@ void saveResponsiveness(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(openResponsiveness)
-    ->Name("Responsiveness/Open")
-    ->Arg(100000)
-    ->Iterations(1)
-    ->Repetitions(bench::minimumRepetitions)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(saveResponsiveness)
-    ->Name("Responsiveness/Save")
-    ->Arg(100000)
-    ->Iterations(1)
-    ->Repetitions(bench::minimumRepetitions)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+#define SHAPES(register_)                                                                          \
+    register_(varied, bench::Shape::Varied);                                                       \
+    register_(repeated, bench::Shape::Repeated)
 
-#define SCALE(function, name)                                                                      \
-    BENCHMARK(function)                                                                            \
-        ->Name(name)                                                                               \
+#define RESPONSIVENESS(function, name, shape, value)                                               \
+    BENCHMARK_CAPTURE(function, shape, value)                                                      \
+        ->Name(name "/" #shape)                                                                    \
+        ->Arg(100000)                                                                              \
+        ->Iterations(1)                                                                            \
+        ->Repetitions(bench::minimumRepetitions)                                                   \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime()
+#define OPEN_RESPONSIVENESS(shape, value)                                                          \
+    RESPONSIVENESS(openResponsiveness, "Responsiveness/Open", shape, value)
+#define SAVE_RESPONSIVENESS(shape, value)                                                          \
+    RESPONSIVENESS(saveResponsiveness, "Responsiveness/Save", shape, value)
+SHAPES(OPEN_RESPONSIVENESS);
+SHAPES(SAVE_RESPONSIVENESS);
+
+#define SCALE(function, name, shape, value)                                                        \
+    BENCHMARK_CAPTURE(function, shape, value)                                                      \
+        ->Name(name "/" #shape)                                                                    \
         ->Arg(1000)                                                                                \
         ->Arg(10000)                                                                               \
         ->Arg(100000)                                                                              \
@@ -219,11 +238,14 @@ BENCHMARK(saveResponsiveness)
         ->Iterations(1)                                                                            \
         ->Unit(benchmark::kMillisecond)                                                            \
         ->UseRealTime()
-SCALE(open, "Open/Project");
-SCALE(openFloor, "Open/Floor");
-SCALE(save, "Save/Project");
-SCALE(saveFloor, "Save/Floor");
-
+#define OPEN(shape, value) SCALE(open, "Open/Project", shape, value)
+#define OPEN_FLOOR(shape, value) SCALE(openFloor, "Open/Floor", shape, value)
+#define SAVE(shape, value) SCALE(save, "Save/Project", shape, value)
+#define SAVE_FLOOR(shape, value) SCALE(saveFloor, "Save/Floor", shape, value)
+SHAPES(OPEN);
+SHAPES(OPEN_FLOOR);
+SHAPES(SAVE);
+SHAPES(SAVE_FLOOR);
 #define KEYS(function, name)                                                                       \
     BENCHMARK(function)                                                                            \
         ->Name(name)                                                                               \

@@ -1,7 +1,9 @@
 #pragma once
 
 // The console report, followed by the ratio of each benchmark to its
-// baseline from the same run: "<group>/Page" against "<group>/Baseline".
+// baseline from the same run: "<group>/Page" against "<group>/Baseline", and
+// "<group>/Page/<shape>" against "<group>/Baseline/<shape>" for each shape of
+// project.
 // Every repetition's time is kept; the verdict comes from the medians, and
 // the spread (lowest and highest repetition) is shown beside them.
 
@@ -30,6 +32,9 @@ public:
     void Finalize() override;
 
 private:
+    static void report(const std::string &name, double goal, const std::vector<double> &pages,
+                       const std::vector<double> &baselines);
+
     std::map<std::string, std::vector<double>> m_realTimes;
 };
 

@@ -29,46 +29,10 @@ using namespace orv::host::app::report;
 
 constexpr int variableCount = 10000;
 
-const char *const alarmKeys[] = {"HiHi", "Hi",      "Lo",       "LoLo",
-                                 "ROC",  "Boolean", "BitArray", "Status"};
-
-// The sample repeated, then each variable made different: its limits,
-// priority, area and texts follow its number.
-Project variedProject()
-{
-    Project project = bench::scaleProject(variableCount);
-    for (int i = 0; i < project.variables.size(); ++i) {
-        RefPropertySet &properties = project.variables[i].properties;
-        const double step = (i % 97) * 0.5;
-        const std::string area = i % 7 == 0 ? std::string("Kühlhaus ") + std::to_string(i % 13)
-                                            : "Area " + std::to_string(i % 31);
-        for (const char *key : alarmKeys) {
-            const std::string prefix = std::string("Alarming:") + key;
-            if (!properties.type(prefix + ":Enabled"))
-                continue;
-            properties.putString(prefix + ":Name",
-                                 std::string(key) + " alarm of unit " + std::to_string(i));
-            properties.putString(prefix + ":Area", area);
-            properties.putString(prefix + ":Description",
-                                 "Measured at point " + std::to_string(i * 7 % 1009) +
-                                     (i % 5 == 0 ? ", Zulauf Süd" : ", main line"));
-            properties.putInt(prefix + ":Priority", (i * 37) % 1001);
-            properties.putBool(prefix + ":Enabled", i % 11 != 0);
-        }
-        for (const auto &[key, base] : {std::pair{"HiHi", 95.0}, std::pair{"Hi", 85.0},
-                                        std::pair{"Lo", 15.0}, std::pair{"LoLo", 5.0}}) {
-            const std::string limit = std::string("Alarming:") + key + ":Limit";
-            if (properties.type(limit))
-                properties.putDouble(limit, base + step);
-        }
-    }
-    return project;
-}
-
 const Project &project(int which)
 {
-    static const Project varied = variedProject();
-    static const Project repeated = bench::scaleProject(variableCount);
+    static const Project varied = bench::scaleProject(variableCount, bench::Shape::Varied);
+    static const Project repeated = bench::scaleProject(variableCount, bench::Shape::Repeated);
     return which == 0 ? varied : repeated;
 }
 

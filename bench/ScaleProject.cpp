@@ -1,5 +1,7 @@
 #include "ScaleProject.h"
 
+#include "VariedProject.h"
+
 #include "host/app/core/project/ProjectFile.h"
 #include "host/app/core/project/ProjectJson.h"
 #include "host/app/core/project/SampleProject.h"
@@ -11,9 +13,16 @@
 
 namespace bench {
 
-orv::host::app::Project scaleProject(int variables)
+const char *shapeName(Shape shape)
+{
+    return shape == Shape::Varied ? "varied" : "repeated";
+}
+
+orv::host::app::Project scaleProject(int variables, Shape shape)
 {
     using namespace orv::host::app;
+    if (shape == Shape::Varied)
+        return variedProject(variables);
     Project sample;
     ProjectJson::ReadError error;
     if (!ProjectJson::read(SampleProject::builtIn(), sample, error))
@@ -29,12 +38,14 @@ orv::host::app::Project scaleProject(int variables)
     return project;
 }
 
-QString scaleProjectFile(const QString &folder, int variables)
+QString scaleProjectFile(const QString &folder, int variables, Shape shape)
 {
-    const QString path = folder + QStringLiteral("/scale-%1.json").arg(variables);
+    const QString path =
+        folder +
+        QStringLiteral("/scale-%1-%2.json").arg(QLatin1String(shapeName(shape))).arg(variables);
     QString error;
     if (!QFileInfo::exists(path) &&
-        !orv::host::app::ProjectFile::save(path, scaleProject(variables), error))
+        !orv::host::app::ProjectFile::save(path, scaleProject(variables, shape), error))
         std::abort();
     return path;
 }

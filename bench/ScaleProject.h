@@ -1,7 +1,9 @@
 #pragma once
 
-// Projects of many sample-like variables, written to a file for the scale
-// benchmarks: the built-in sample's variables again and again, renamed.
+// Projects of many variables, written to a file for the scale benchmarks, in
+// two shapes: every variable different (as a plant's are), and the built-in
+// sample's variables again and again, renamed (which the reader's shared
+// texts and the alarm reader's kept reads hit on nearly every variable).
 
 #include "host/app/core/project/Project.h"
 
@@ -9,10 +11,15 @@
 
 namespace bench {
 
-orv::host::app::Project scaleProject(int variables);
+enum class Shape { Varied, Repeated };
+
+// "varied" or "repeated", for the benchmarks' names.
+const char *shapeName(Shape shape);
+
+orv::host::app::Project scaleProject(int variables, Shape shape);
 
 // The file of a project of that many variables in folder, written once.
-QString scaleProjectFile(const QString &folder, int variables);
+QString scaleProjectFile(const QString &folder, int variables, Shape shape);
 
 // The file of a project of one variable with that many properties, their
 // keys in order or in reverse order (as no file this program writes has

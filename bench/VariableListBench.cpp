@@ -28,9 +28,9 @@ QTemporaryDir &folder()
     return dir;
 }
 
-void openInWindow(benchmark::State &state)
+void openInWindow(benchmark::State &state, bench::Shape shape)
 {
-    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)));
+    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)), shape);
     const PluginLibraries plugins(AppPaths::buildTree().pluginFolder);
     DialogSetup setup;
     setup.plugins = &plugins;
@@ -44,9 +44,9 @@ void openInWindow(benchmark::State &state)
     }
 }
 
-void loadOnly(benchmark::State &state)
+void loadOnly(benchmark::State &state, bench::Shape shape)
 {
-    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)));
+    const QString path = bench::scaleProjectFile(folder().path(), int(state.range(0)), shape);
     for (auto _ : state) {
         Project project;
         QString error;
@@ -58,15 +58,29 @@ void loadOnly(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(openInWindow)
-    ->Name("VariableList/Window")
+BENCHMARK_CAPTURE(openInWindow, varied, bench::Shape::Varied)
+    ->Name("VariableList/Window/varied")
     ->Arg(100000)
     ->Iterations(1)
     ->Repetitions(bench::minimumRepetitions)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(loadOnly)
-    ->Name("VariableList/LoadOnly")
+BENCHMARK_CAPTURE(openInWindow, repeated, bench::Shape::Repeated)
+    ->Name("VariableList/Window/repeated")
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(loadOnly, varied, bench::Shape::Varied)
+    ->Name("VariableList/LoadOnly/varied")
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Repetitions(bench::minimumRepetitions)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(loadOnly, repeated, bench::Shape::Repeated)
+    ->Name("VariableList/LoadOnly/repeated")
     ->Arg(100000)
     ->Iterations(1)
     ->Repetitions(bench::minimumRepetitions)

@@ -1,9 +1,9 @@
 #pragma once
 
-// Large projects whose variables all differ: names (some not ASCII), data
-// types within each alarm table, which alarms are on, limits, priorities
-// and texts, so that no cache of repeated reads or texts flatters a
-// benchmark.
+// A project whose variables all differ, as a plant's do: their names, data
+// types, which alarms they have (some off, some missing a key, a few
+// variables none at all), limits, priorities and texts, about 3 % of the
+// texts outside ASCII. The same project every time.
 
 #include "host/app/core/project/Project.h"
 

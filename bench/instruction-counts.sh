@@ -1,5 +1,5 @@
 #!/bin/sh
-# Instruction counts (callgrind) of PageCreation and LoadStore against their
+# Instruction counts (callgrind) of PageCreation, LoadStore and LoadStoreFirst against their
 # baselines, and the ratios with their goals.
 #   bench/instruction-counts.sh build/bench/bench/alarming_instruction_counts
 set -eu
@@ -18,7 +18,7 @@ for dump in "$out"/run.*; do
 done | awk '
   { count[$1] = $2 }
   END {
-    goal["PageCreation"] = 1.15; goal["LoadStore"] = 1.3
+    goal["PageCreation"] = 1.15; goal["LoadStore"] = 1.3; goal["LoadStoreFirst"] = 1.3
     for (g in goal) {
       p = count[g "/Page"]; b = count[g "/Baseline"]
       if (b == 0) continue

@@ -108,6 +108,10 @@ public:
     std::optional<ValueType> type(const std::string &key) const;
 
     bool contains(const std::string &key) const { return find(key) != nullptr; }
+    class ValueRef;
+    // The value when key holds one of that type, without copying the key or
+    // the value; valid until the set changes.
+    std::optional<ValueRef> valueOfType(std::string_view key, ValueType type) const;
     void remove(const std::string &key);
     void clear() { m_values.clear(); }
     // Room for that many values, and giving back the room to spare: a reader
@@ -118,7 +122,6 @@ public:
     std::vector<std::string> keys() const;
     std::size_t size() const { return m_values.size(); }
     // A stored value as it is held, without a copy of its text.
-    class ValueRef;
     // Calls visit(std::string_view key, const ValueRef &value) for every key,
     // sorted, without copying anything.
     template <class Visit>
@@ -196,6 +199,15 @@ public:
 private:
     const Entry &m_entry;
 };
+
+inline std::optional<RefPropertySet::ValueRef> RefPropertySet::valueOfType(std::string_view key,
+                                                                           ValueType type) const
+{
+    const Entry *found = find(key);
+    if (!found || found->type != type)
+        return std::nullopt;
+    return ValueRef(*found);
+}
 
 template <class Visit>
 void RefPropertySet::forEach(Visit visit) const

@@ -78,14 +78,21 @@ private:
 };
 
 // Hands out one SharedText per distinct text, for a reader that makes many
-// property sets. Not thread-safe; the texts it handed out are.
+// property sets. Not thread-safe; the texts it handed out are. It holds at
+// most limit texts and starts over when full: where the texts differ from
+// variable to variable (descriptions, names), a table of all of them makes
+// every lookup a cache miss, and texts that do repeat repeat near each other.
 class SharedTexts {
 public:
+    static constexpr std::size_t limit = std::size_t(1) << 12;
+
     const SharedText &get(std::string_view text)
     {
         const auto found = m_texts.find(text);
         if (found != m_texts.end())
             return found->second;
+        if (m_texts.size() >= limit)
+            m_texts.clear();
         SharedText shared(text);
         const std::string_view key = shared.view(); // points into the shared block
         return m_texts.emplace(key, std::move(shared)).first->second;

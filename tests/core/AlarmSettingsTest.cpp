@@ -211,6 +211,34 @@ private slots:
         }
     }
 
+    // Past its limit the reader keeps no more reads; those it hands out then
+    // are still the page's, and an export of them all still imports as
+    // nothing.
+    void readsPastTheKeptLimit()
+    {
+        Project project = grownSample(5);
+        while (project.variables.size() < int(AlarmReader::keptLimit) + 8) {
+            Variable copy = project.variables.at(0);
+            copy.name += QString::number(project.variables.size());
+            copy.properties.putString("Alarming:Hi:Description",
+                                      std::to_string(project.variables.size()));
+            project.variables.append(copy);
+        }
+        AlarmReader shared;
+        for (const Variable &variable : project.variables) {
+            AlarmReader fresh;
+            QCOMPARE(shared.read(variable).alarms, fresh.read(variable).alarms);
+        }
+        QVERIFY(!shared.isKept(shared.read(project.variables.last())));
+        QVERIFY(shared.isKept(shared.read(project.variables.first())));
+
+        const QByteArray table = AlarmCsv::exportAlarms(project);
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(project, table, "many.csv");
+        QCOMPARE(import.problems, QStringList());
+        QCOMPARE(import.changes.size(), 0);
+        QVERIFY(table.contains(QByteArray::number(project.variables.size() - 1)));
+    }
+
     void pasteReplacesAlarmSettingsOfTheSameTable()
     {
         Project project = sample();

@@ -358,7 +358,7 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
         if (reader.isKept(alarms)) {
             block->alarms.push_back(&alarms);
         } else {
-            block->unkept.push_back(alarms);
+            block->unkept.push_back(reader.takeUnkept());
             block->alarms.push_back(&block->unkept.back());
         }
         if (block->rows.size() == blockSize)

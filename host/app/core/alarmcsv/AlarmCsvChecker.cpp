@@ -190,7 +190,9 @@ const VariableAlarms &AlarmCsvChecker::alarmsOf(int variable)
 {
     Known &known = m_known[static_cast<std::size_t>(variable)];
     if (!known.alarms) {
-        known.alarms = m_reader.read(m_project.variables.at(variable));
+        const VariableAlarms &read = m_reader.read(m_project.variables.at(variable));
+        // A read the reader does not keep is moved out, not copied.
+        known.alarms = m_reader.isKept(read) ? read : m_reader.takeUnkept();
         known.firstLines = static_cast<int>(m_lines.size());
         m_lines.resize(m_lines.size() + static_cast<std::size_t>(known.alarms->alarms.size()));
     }

@@ -201,7 +201,7 @@ const VariableAlarms &AlarmReader::read(const Variable &variable)
         return known->second;
     bool onlyAlarmKeysRead = false;
     VariableAlarms result = readWithPage(variable, onlyAlarmKeysRead);
-    if (onlyAlarmKeysRead)
+    if (onlyAlarmKeysRead && m_reads.size() < keptLimit)
         return m_reads.emplace(m_key, std::move(result)).first->second;
     m_unkept = std::move(result);
     return m_unkept;

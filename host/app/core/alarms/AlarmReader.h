@@ -17,8 +17,10 @@ namespace app {
 // shows is what the page would: each read starts from a new table with the
 // page's defaults. Variables whose alarm keys and data type are alike read
 // alike, so a read is kept for the next variable with the same ones, when
-// the page read no key outside its own. The model learns the data type's range through a host
-// context of its own, which it reaches only while read() runs.
+// the page read no key outside its own. Only the first keptLimit different
+// reads are kept: where the variables all differ none is found again, and
+// keeping them all would hold about a kilobyte a variable. The model learns the data type's range
+// through a host context of its own, which it reaches only while read() runs.
 class AlarmReader {
 public:
     AlarmReader();
@@ -31,6 +33,10 @@ public:
     // other only until the next read.
     const VariableAlarms &read(const Variable &variable);
     bool isKept(const VariableAlarms &alarms) const { return &alarms != &m_unkept; }
+    // The last read that was not kept, moved out (read() gave it last).
+    VariableAlarms takeUnkept() { return std::move(m_unkept); }
+
+    static constexpr std::size_t keptLimit = 4096;
 
 private:
     VariableAlarms readWithPage(const Variable &variable, bool &onlyAlarmKeysRead);

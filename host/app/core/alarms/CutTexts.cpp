@@ -34,16 +34,19 @@ QStringList textsCutAtBoundary(const RefPropertySet &properties, const AlarmSett
 {
     const std::string prefix = "Alarming:" + alarm.key.toStdString();
     QStringList cut;
-    const auto check = [&](const char *suffix, const QString &setting) {
-        if (storedTextIsCut(properties, prefix + suffix))
-            cut.append(setting);
+    std::string key = prefix;
+    // The setting's name is translated only for a text that is cut.
+    const auto check = [&](const char *suffix, const char *setting) {
+        key.replace(prefix.size(), std::string::npos, suffix);
+        if (storedTextIsCut(properties, key))
+            cut.append(Text::tr(setting));
     };
-    check(":Name", Text::tr("name"));
+    check(":Name", QT_TRANSLATE_NOOP("CutTexts", "name"));
     if (alarm.kind == kindBoolean || alarm.kind == kindBitArray)
-        check(":AlarmOn", Text::tr("alarm on"));
-    check(":AckType", Text::tr("ack type"));
-    check(":Area", Text::tr("area"));
-    check(":Description", Text::tr("description"));
+        check(":AlarmOn", QT_TRANSLATE_NOOP("CutTexts", "alarm on"));
+    check(":AckType", QT_TRANSLATE_NOOP("CutTexts", "ack type"));
+    check(":Area", QT_TRANSLATE_NOOP("CutTexts", "area"));
+    check(":Description", QT_TRANSLATE_NOOP("CutTexts", "description"));
     return cut;
 }
 

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 
 #include <iterator>
-#include <map>
 
 namespace orv {
 namespace host {
@@ -23,40 +22,83 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(ProjectCheck)
 };
 
-const char *const commonSuffixes[] = {enabledSuffix, prioritySuffix, nameSuffix,
-                                      ackTypeSuffix, areaSuffix,     descriptionSuffix,
-                                      allowLogSuffix};
+struct KeyType {
+    const char *suffix;
+    Type type;
+    bool common; // one of the keys every alarm has
+};
 
-// The value type the page reads each key of an alarm kind with.
-std::map<std::string, Type> keyTypes(std::int32_t kind)
+// The keys of an alarm of each kind in byte order (the order of the
+// reports), with the value type the page reads each with.
+constexpr KeyType ackType{":AckType", Type::String, true};
+constexpr KeyType allowLog{":AllowLog", Type::Bool, true};
+constexpr KeyType area{":Area", Type::String, true};
+constexpr KeyType description{":Description", Type::String, true};
+constexpr KeyType enabled{":Enabled", Type::Bool, true};
+constexpr KeyType name{":Name", Type::String, true};
+constexpr KeyType priority{":Priority", Type::Int, true};
+constexpr KeyType alarmOn{":AlarmOn", Type::String, false};
+
+constexpr KeyType otherKeys[] = {ackType, allowLog, area, description, enabled, name, priority};
+constexpr KeyType levelKeys[] = {ackType,
+                                 allowLog,
+                                 area,
+                                 {":Deadband", Type::Double, false},
+                                 description,
+                                 enabled,
+                                 {":Limit", Type::Double, false},
+                                 name,
+                                 priority};
+constexpr KeyType rateOfChangeKeys[] = {ackType,
+                                        allowLog,
+                                        area,
+                                        description,
+                                        enabled,
+                                        name,
+                                        priority,
+                                        {":ROCChange", Type::Double, false},
+                                        {":ROCTime", Type::UInt, false}};
+constexpr KeyType booleanKeys[] = {ackType,     alarmOn, allowLog, area,
+                                   description, enabled, name,     priority};
+constexpr KeyType bitArrayKeys[] = {ackType,
+                                    alarmOn,
+                                    allowLog,
+                                    area,
+                                    description,
+                                    enabled,
+                                    {":InvertMask", Type::UInt, false},
+                                    name,
+                                    priority,
+                                    {":SelectMask", Type::UInt, false}};
+constexpr int commonCount = static_cast<int>(std::size(otherKeys));
+
+struct KeyTypes {
+    const KeyType *begin() const { return first; }
+    const KeyType *end() const { return last; }
+    const KeyType *first;
+    const KeyType *last;
+};
+
+template <std::size_t N>
+KeyTypes keyTypesOf(const KeyType (&keys)[N])
 {
-    std::map<std::string, Type> types = {
-        {enabledSuffix, Type::Bool},  {prioritySuffix, Type::Int},
-        {nameSuffix, Type::String},   {ackTypeSuffix, Type::String},
-        {areaSuffix, Type::String},   {descriptionSuffix, Type::String},
-        {allowLogSuffix, Type::Bool},
-    };
+    return {keys, keys + N};
+}
+
+KeyTypes keyTypes(std::int32_t kind)
+{
     switch (kind) {
     case kindLevel:
-        types[":Limit"] = Type::Double;
-        types[":Deadband"] = Type::Double;
-        break;
+        return keyTypesOf(levelKeys);
     case kindRateOfChange:
-        types[":ROCChange"] = Type::Double;
-        types[":ROCTime"] = Type::UInt;
-        break;
+        return keyTypesOf(rateOfChangeKeys);
     case kindBoolean:
-        types[":AlarmOn"] = Type::String;
-        break;
+        return keyTypesOf(booleanKeys);
     case kindBitArray:
-        types[":AlarmOn"] = Type::String;
-        types[":InvertMask"] = Type::UInt;
-        types[":SelectMask"] = Type::UInt;
-        break;
+        return keyTypesOf(bitArrayKeys);
     default:
-        break;
+        return keyTypesOf(otherKeys);
     }
-    return types;
 }
 
 QString typeName(Type type)
@@ -94,28 +136,28 @@ QStringList checkProject(const Project &project)
             problems.append(Text::tr("variable \"%1\": %2").arg(variable.name, what));
         };
         const RefPropertySet &properties = variable.properties;
-        const VariableAlarms alarms = reader.read(variable);
+        const VariableAlarms &alarms = reader.read(variable);
         for (const AlarmSetting &alarm : alarms.alarms) {
             const std::string prefix = alarmKeyPrefix + alarm.key.toStdString();
+            std::string key = prefix;
             int common = 0;
-            for (const auto &[suffix, type] : keyTypes(alarm.kind)) {
-                const auto stored = properties.type(prefix + suffix);
+            for (const KeyType &expected : keyTypes(alarm.kind)) {
+                key.replace(prefix.size(), std::string::npos, expected.suffix);
+                const auto stored = properties.type(key);
                 if (!stored)
                     continue;
-                if (*stored != type) {
+                if (*stored != expected.type) {
                     report(Text::tr("key \"%1\" holds a %2, the page reads a %3 and ignores it")
-                               .arg(QString::fromStdString(prefix + suffix), typeName(*stored),
-                                    typeName(type)));
+                               .arg(QString::fromStdString(key), typeName(*stored),
+                                    typeName(expected.type)));
+                } else if (expected.common) {
+                    ++common;
                 }
             }
             for (const QString &setting : textsCutAtBoundary(properties, alarm))
                 report(Text::tr("the alarm %1: %2").arg(alarm.typeName, cutTextProblem(setting)));
-            for (const char *suffix : commonSuffixes)
-                if (properties.type(prefix + suffix) == keyTypes(alarm.kind).at(suffix))
-                    ++common;
-            const int commonCount = static_cast<int>(std::size(commonSuffixes));
             // The page itself writes only ":Enabled" false for an alarm it shows off.
-            const bool pageWroteOff = common == 1 && properties.boolValue(prefix + enabledSuffix) ==
+            const bool pageWroteOff = common == 1 && properties.boolValue(prefix + ":Enabled") ==
                                                          std::optional(false);
             if (common > 0 && common < commonCount && !pageWroteOff)
                 report(Text::tr("the alarm %1 has %2 of its %3 common settings: the page shows "

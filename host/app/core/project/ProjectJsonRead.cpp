@@ -259,11 +259,14 @@ private:
     // The lengths of the variables read last, for the window the next one is
     // parsed in: the length (and the number of properties) that followed a
     // variable of about the last one's length before, else the longest of the
-    // last few.
+    // last few. After a length that once did not follow, the next variable's
+    // end is found first: where variables differ, a window too short costs a
+    // parse that fails, an exception and another parse.
     std::array<std::size_t, 8> m_recentLengths{};
     struct Expected {
         std::size_t length = 0;
         std::size_t properties = 0;
+        bool missed = false;
     };
     std::unordered_map<std::size_t, Expected> m_after;
     // The room the next variable's properties get at first.
@@ -928,17 +931,23 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
             *std::max_element(m_recentLengths.begin(), m_recentLengths.end());
         const std::size_t last = m_recentLengths[std::size_t(index + 7) % m_recentLengths.size()];
         const auto after = m_after.find(last / lengthStep);
-        const bool known = after != m_after.end();
+        const bool seen = after != m_after.end();
+        const bool known = seen && !after->second.missed;
         const std::size_t guess = known ? after->second.length : longest;
-        m_expectedProperties = known ? after->second.properties : 0;
-        if (!readInWindow(at, guess, index, variable, fault, end) &&
-            !(longest > guess && readInWindow(at, longest, index, variable, fault, end))) {
+        m_expectedProperties = seen ? after->second.properties : 0;
+        bool missed = seen && after->second.missed;
+        bool done = !missed && readInWindow(at, guess, index, variable, fault, end);
+        if (!done && !missed) {
+            missed = known;
+            done = longest > guess && readInWindow(at, longest, index, variable, fault, end);
+        }
+        if (!done) {
             end = valueEnd(at);
             parseValue(at, end,
                        [&](ondemand::value json) { readVariable(json, index, variable, fault); });
         }
         if (index > 0)
-            m_after[last / lengthStep] = Expected{end - at, variable.properties.size()};
+            m_after[last / lengthStep] = Expected{end - at, variable.properties.size(), missed};
         m_recentLengths[std::size_t(index) % m_recentLengths.size()] = end - at;
         add(variable, fault);
         at = skipSpace(end);

@@ -1,32 +1,53 @@
 #include "host/app/core/project/ReadOnlyProperties.h"
 
+#include "support/exception/NotFound.h"
+#include "support/exception/throwAt.h"
+
 namespace orv {
 namespace host {
 namespace app {
 
+namespace {
+using Type = RefPropertySet::ValueType;
+} // namespace
+
+// A key that is missing is told here, not by the set's own getter: an
+// exception costs for every frame it passes, and where variables differ the
+// page asks for missing keys a few times a variable.
+RefPropertySet::ValueRef ReadOnlyProperties::require(const tesk::DLLString &key,
+                                                     RefPropertySet::ValueType type) const
+{
+    const auto found = m_properties.valueOfType(std::string_view(key.c_str(), key.size()), type);
+    if (!found)
+        tesk::exception::throwAt(tesk::exception::NotFound(), __FILE__, __LINE__);
+    return *found;
+}
+
 void ReadOnlyProperties::getString(const tesk::DLLString &key, tesk::DLLString &value) const
 {
-    m_properties.getString(key, value);
+    const std::string_view text = require(key, Type::String).text();
+    // Up to a NUL, as the set's getString hands it out.
+    value = tesk::DLLString(text.empty() ? "" : text.data());
 }
 
 void ReadOnlyProperties::getDouble(const tesk::DLLString &key, double &value) const
 {
-    m_properties.getDouble(key, value);
+    value = require(key, Type::Double).doubleValue();
 }
 
 void ReadOnlyProperties::getUInt(const tesk::DLLString &key, std::uint32_t &value) const
 {
-    m_properties.getUInt(key, value);
+    value = require(key, Type::UInt).uintValue();
 }
 
 void ReadOnlyProperties::getInt(const tesk::DLLString &key, std::int32_t &value) const
 {
-    m_properties.getInt(key, value);
+    value = require(key, Type::Int).intValue();
 }
 
 void ReadOnlyProperties::getBool(const tesk::DLLString &key, bool &value) const
 {
-    m_properties.getBool(key, value);
+    value = require(key, Type::Bool).boolValue();
 }
 
 bool ReadOnlyProperties::hasCategory(const tesk::DLLString &name) const

@@ -26,6 +26,9 @@ public:
     bool hasCategory(const tesk::DLLString &name) const override;
 
 private:
+    RefPropertySet::ValueRef require(const tesk::DLLString &key,
+                                     RefPropertySet::ValueType type) const;
+
     const RefPropertySet &m_properties;
     variable::dialog::DataTypeHandle m_type;
 };
