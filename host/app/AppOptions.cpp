@@ -61,6 +61,24 @@ const QCommandLineOption importOption(
     QStringLiteral("Without a window: check the CSV file <csv> against <project>, print what "
                    "changes and save the project when the file is clean; exit status 0 clean, "
                    "1 faults (nothing changed), 2 not read or not saved."));
+const QCommandLineOption diffOption(
+    QStringLiteral("diff"),
+    QStringLiteral("Without a window: print every difference between the projects <a> and <b>, "
+                   "one a line, alarm settings as the alarms page shows them; exit status 0 "
+                   "equal, 1 different, 2 unreadable."));
+const QCommandLineOption formatOption(
+    QStringLiteral("format"),
+    QStringLiteral("With --diff: print the differences as text (the default), csv or html."),
+    QStringLiteral("format"));
+const QCommandLineOption mergeOption(
+    QStringLiteral("merge"),
+    QStringLiteral("Without a window, as git's merge driver: bring the changes from <base> to "
+                   "<theirs> into <ours> and save it; conflicts keep ours and are listed; exit "
+                   "status 0 merged, 1 conflicts, 2 not read or not saved."));
+const QCommandLineOption textOption(
+    QStringLiteral("text"),
+    QStringLiteral("Without a window, as git's textconv: print <project> one setting a line; "
+                   "exit status 0 printed, 2 not."));
 const QCommandLineOption dryRunOption(
     QStringLiteral("dry-run"),
     QStringLiteral("With --import-alarms: check and print what would change, save nothing."));
@@ -72,7 +90,8 @@ void setUp(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({pluginsOption, langOption, modeOption, screenshotOption, checkOption,
-                       exportOption, importOption, dryRunOption});
+                       exportOption, importOption, dryRunOption, diffOption, formatOption,
+                       mergeOption, textOption});
     parser.addPositionalArgument(
         QStringLiteral("project"),
         QStringLiteral("The project file to open (default: your copy of the sample project)."),
@@ -81,6 +100,10 @@ void setUp(QCommandLineParser &parser)
         QStringLiteral("csv"),
         QStringLiteral("With --export-alarms and --import-alarms: the CSV file."),
         QStringLiteral("[csv]"));
+    parser.addPositionalArgument(
+        QStringLiteral("projects"),
+        QStringLiteral("With --diff: the projects <a> <b>; with --merge: <base> <ours> <theirs>."),
+        QStringLiteral("[projects...]"));
 }
 } // namespace
 
@@ -116,19 +139,36 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
     int tools = 0;
     for (const auto &[option, tool] :
          {std::pair{&checkOption, Tool::Check}, std::pair{&exportOption, Tool::ExportAlarms},
-          std::pair{&importOption, Tool::ImportAlarms}}) {
+          std::pair{&importOption, Tool::ImportAlarms}, std::pair{&diffOption, Tool::Diff},
+          std::pair{&mergeOption, Tool::Merge}, std::pair{&textOption, Tool::Text}}) {
         if (parser.isSet(*option)) {
             options.tool = tool;
             ++tools;
         }
     }
     if (tools > 1) {
-        error = QStringLiteral("--check, --export-alarms and --import-alarms go one at a time.");
+        error = QStringLiteral("--check, --export-alarms, --import-alarms, --diff, --merge and "
+                               "--text go one at a time.");
         return false;
     }
     if (parser.isSet(dryRunOption) && options.tool != Tool::ImportAlarms) {
         error = QStringLiteral("--dry-run goes with --import-alarms only.");
         return false;
+    }
+    if (parser.isSet(formatOption)) {
+        const QString format = parser.value(formatOption);
+        if (options.tool != Tool::Diff) {
+            error = QStringLiteral("--format goes with --diff only.");
+            return false;
+        }
+        if (format == QLatin1String("csv"))
+            options.diffFormat = DiffFormat::Csv;
+        else if (format == QLatin1String("html"))
+            options.diffFormat = DiffFormat::Html;
+        else if (format != QLatin1String("text")) {
+            error = QStringLiteral("--format takes text, csv or html; got \"%1\".").arg(format);
+            return false;
+        }
     }
     QString usage;
     switch (options.tool) {
@@ -149,11 +189,26 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
             usage = QStringLiteral(
                 "Usage: --import-alarms PROJECT IN.csv [--dry-run]; got %1 file names.");
         break;
+    case Tool::Diff:
+        if (positional.size() != 2)
+            usage =
+                QStringLiteral("Usage: --diff A B [--format text|csv|html]; got %1 file names.");
+        break;
+    case Tool::Merge:
+        if (positional.size() != 3)
+            usage = QStringLiteral("Usage: --merge BASE OURS THEIRS; got %1 file names.");
+        break;
+    case Tool::Text:
+        if (positional.size() != 1)
+            usage = QStringLiteral("Usage: --text PROJECT; got %1 file names.");
+        break;
     }
     if (!usage.isEmpty()) {
         error = usage.arg(positional.size());
         return false;
     }
+    if (options.tool == Tool::Diff || options.tool == Tool::Merge)
+        options.projects = positional;
     options.csvPath = positional.value(1);
     options.dryRun = parser.isSet(dryRunOption);
     options.projectPath = positional.value(0);

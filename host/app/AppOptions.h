@@ -10,7 +10,9 @@ namespace app {
 // The application's command line.
 struct AppOptions {
     // A mode for scripts, run without a window.
-    enum class Tool { None, Check, ExportAlarms, ImportAlarms };
+    enum class Tool { None, Check, ExportAlarms, ImportAlarms, Diff, Merge, Text };
+    // How --diff reports the differences.
+    enum class DiffFormat { Text, Csv, Html };
 
     QString projectPath;      // empty: the user's copy of the sample project
     QString pluginFolder;     // empty: the default folder
@@ -20,6 +22,9 @@ struct AppOptions {
     Tool tool = Tool::None;
     QString csvPath;     // the table a tool writes or reads
     bool dryRun = false; // import: check and summarise only
+    // --diff A B, --merge BASE OURS THEIRS: the projects in the order given.
+    QStringList projects;
+    DiffFormat diffFormat = DiffFormat::Text;
     bool showHelp = false;
     bool showVersion = false;
 

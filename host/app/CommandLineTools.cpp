@@ -2,6 +2,7 @@
 
 #include "host/app/AlarmCsv.h"
 #include "host/app/AlarmCsvFile.h"
+#include "host/app/ChangeTools.h"
 #include "host/app/ImportSummary.h"
 #include "host/app/ProjectCheck.h"
 #include "host/app/ProjectFile.h"
@@ -120,6 +121,17 @@ int importAlarms(const AppOptions &options, Project &project, const FileStamp &r
 
 int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
 {
+    // These read projects of their own.
+    switch (options.tool) {
+    case AppOptions::Tool::Diff:
+        return ChangeTools::diff(options, out, err);
+    case AppOptions::Tool::Merge:
+        return ChangeTools::merge(options, err);
+    case AppOptions::Tool::Text:
+        return ChangeTools::text(options, out, err);
+    default:
+        break;
+    }
     Project project;
     QString error;
     FileStamp stamp;
@@ -134,7 +146,7 @@ int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
         return exportAlarms(options, project, err);
     case AppOptions::Tool::ImportAlarms:
         return importAlarms(options, project, stamp, out, err);
-    case AppOptions::Tool::None:
+    default:
         break;
     }
     return clean;
