@@ -18,8 +18,9 @@ bool writeLines(const QList<NamedSetting> &settings, QByteArray &block, QIODevic
 {
     for (const NamedSetting &setting : settings) {
         block += settingPath(setting).toUtf8();
-        block += ": ";
-        block += lineValue(setting.value).toUtf8();
+        block += ':';
+        if (!setting.value.isEmpty())
+            block += ' ' + lineValue(setting.value).toUtf8();
         block += '\n';
     }
     if (block.size() < blockSize && !last)
