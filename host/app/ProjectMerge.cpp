@@ -235,6 +235,7 @@ Result merge(const Project &base, const Project &ours, const Project &theirs)
     // Ours' variables that stay, merged, in their order.
     QList<Variable> kept;
     QHash<QString, int> keptRows;
+    std::vector<bool> addedByOurs; // by kept row
     for (const Variable &variable : ours.variables) {
         const int baseRow = baseRows.value(variable.name, -1);
         const int theirsRow = theirsRows.value(variable.name, -1);
@@ -245,11 +246,13 @@ Result merge(const Project &base, const Project &ours, const Project &theirs)
             if (baseVariable)
                 merger.conflict(variable.name, thisVariable, present, changed, removed);
             keptRows.insert(variable.name, kept.size());
+            addedByOurs.push_back(!baseVariable);
             kept.append(variable);
             continue;
         }
         const Variable &theirsVariable = theirs.variables.at(theirsRow);
         keptRows.insert(variable.name, kept.size());
+        addedByOurs.push_back(false);
         if (variable == theirsVariable || (baseVariable && *baseVariable == theirsVariable))
             kept.append(variable);
         else if (baseVariable && *baseVariable == variable)
@@ -282,14 +285,22 @@ Result merge(const Project &base, const Project &ours, const Project &theirs)
     result.merged.catalog = merger.catalog(base.catalog, ours.catalog, theirs.catalog);
     result.merged.unknownMembers =
         merger.members(QString(), &base.unknownMembers, ours.unknownMembers, theirs.unknownMembers);
+    // Where both sides added variables at one place, ours' come first.
     QList<Variable> &merged = result.merged.variables;
     merged.reserve(kept.size());
-    for (int row = -1; row < kept.size(); ++row) {
-        if (row >= 0)
-            merged.append(kept.at(row));
-        for (int added : addedAfter.value(row))
+    QList<int> waiting = addedAfter.value(-1);
+    const auto addWaiting = [&] {
+        for (int added : waiting)
             merged.append(theirs.variables.at(added));
+        waiting.clear();
+    };
+    for (int row = 0; row < kept.size(); ++row) {
+        if (!addedByOurs[static_cast<std::size_t>(row)])
+            addWaiting();
+        merged.append(kept.at(row));
+        waiting += addedAfter.value(row);
     }
+    addWaiting();
     result.conflicts = merger.conflicts;
     return result;
 }

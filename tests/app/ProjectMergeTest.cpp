@@ -137,6 +137,19 @@ private slots:
                    addRecipe(p);
                })
             << QStringList();
+        QTest::newRow("added by each at one place: ours first")
+            << Edit(addRecipe) << Edit([](Project &p) {
+                   Variable mixer = named(p, "BatchName");
+                   mixer.name = QStringLiteral("Mixer");
+                   p.variables.insert(rowOf(p, "PumpRunning") + 1, mixer);
+               })
+            << Edit([](Project &p) {
+                   addRecipe(p);
+                   Variable mixer = named(p, "BatchName");
+                   mixer.name = QStringLiteral("Mixer");
+                   p.variables.insert(rowOf(p, "Recipe") + 1, mixer);
+               })
+            << QStringList();
         QTest::newRow("added by both alike")
             << Edit(addRecipe) << Edit(addRecipe) << Edit(addRecipe) << QStringList();
         QTest::newRow("added by both with different content")
