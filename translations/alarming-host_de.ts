@@ -181,6 +181,21 @@
     </message>
 </context>
 <context>
+    <name>ChangeTools</name>
+    <message>
+        <source>alarming-host: the report could not be written to standard output (%1).</source>
+        <translation>alarming-host: der Bericht konnte nicht in die Standardausgabe geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>alarming-host: conflict: %1</source>
+        <translation>alarming-host: Konflikt: %1</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the project was changed or removed on disk while the merge ran. Run the merge again.</source>
+        <translation>%1: nicht gespeichert: das Projekt wurde auf dem Datenträger geändert oder entfernt, während die Zusammenführung lief. Führen Sie sie erneut aus.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineTools</name>
     <message numerus="yes">
         <source>Nothing imported: the table has %n fault(s).</source>
@@ -231,6 +246,33 @@
     <message>
         <source>a carriage return without a line feed</source>
         <translation>ein Wagenrücklauf ohne Zeilenvorschub</translation>
+    </message>
+</context>
+<context>
+    <name>DiffReport</name>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>(variable added)</source>
+        <translation>(Variable hinzugefügt)</translation>
+    </message>
+    <message>
+        <source>(variable removed)</source>
+        <translation>(Variable entfernt)</translation>
     </message>
 </context>
 <context>
@@ -405,6 +447,21 @@
     </message>
 </context>
 <context>
+    <name>ProjectDiff</name>
+    <message>
+        <source>%1: added</source>
+        <translation>%1: hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1: removed</source>
+        <translation>%1: entfernt</translation>
+    </message>
+    <message>
+        <source>%1: %2 -&gt; %3</source>
+        <translation>%1: %2 -&gt; %3</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>%1: cannot open the project: %2</source>
@@ -567,6 +624,57 @@
     </message>
 </context>
 <context>
+    <name>ProjectMerge</name>
+    <message>
+        <source>member %1</source>
+        <translation>Element %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>included</source>
+        <translation>enthalten</translation>
+    </message>
+    <message>
+        <source>not included</source>
+        <translation>nicht enthalten</translation>
+    </message>
+    <message>
+        <source>category %1</source>
+        <translation>Kategorie %1</translation>
+    </message>
+    <message>
+        <source>choices of %1 in %2</source>
+        <translation>Auswahl von %1 in %2</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>the variable</source>
+        <translation>die Variable</translation>
+    </message>
+    <message>
+        <source>%1: base %2, ours %3, theirs %4; ours kept</source>
+        <translation>%1: Basis %2, unsere %3, ihre %4; unsere behalten</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Alarm levels should be HI_HI &gt; HI &gt; LO &gt; LO_LO.</source>
@@ -636,6 +744,45 @@
     <message>
         <source>%1: cannot create the folder</source>
         <translation>%1: der Ordner lässt sich nicht anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>VariableSettings</name>
+    <message>
+        <source>data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>Alarming</source>
+        <translation>Alarming</translation>
+    </message>
+    <message>
+        <source>included</source>
+        <translation>enthalten</translation>
+    </message>
+    <message>
+        <source>not included</source>
+        <translation>nicht enthalten</translation>
+    </message>
+    <message>
+        <source>event on value change</source>
+        <translation>Ereignis bei Wertänderung</translation>
+    </message>
+    <message>
+        <source>category %1</source>
+        <translation>Kategorie %1</translation>
+    </message>
+    <message>
+        <source>property %1</source>
+        <translation>Eigenschaft %1</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>Element %1</translation>
+    </message>
+    <message>
+        <source>choices of %1 in %2</source>
+        <translation>Auswahl von %1 in %2</translation>
     </message>
 </context>
 <context>
@@ -753,6 +900,50 @@
             <numerusform>%1 von %n Alarm angezeigt</numerusform>
             <numerusform>%1 von %n Alarmen angezeigt</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orv::host::app::CompareWindow</name>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Variable, alarm, setting or value</source>
+        <translation>Variable, Alarm, Einstellung oder Wert</translation>
+    </message>
+    <message>
+        <source>The projects are equal.</source>
+        <translation>Die Projekte sind gleich.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n difference(s)</source>
+        <translation>
+            <numerusform>%n Unterschied</numerusform>
+            <numerusform>%n Unterschiede</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n difference(s) shown</source>
+        <translation>
+            <numerusform>%1 von %n Unterschied angezeigt</numerusform>
+            <numerusform>%1 von %n Unterschieden angezeigt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orv::host::app::DiffTableModel</name>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1167,46 @@
     <message>
         <source>Busy: the project is being opened or saved</source>
         <translation>Beschäftigt: das Projekt wird gerade geöffnet oder gespeichert</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>&amp;Changes Since Saved</source>
+        <translation>Än&amp;derungen seit dem Speichern</translation>
+    </message>
+    <message>
+        <source>Compare with project</source>
+        <translation>Mit Projekt vergleichen</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled</source>
+        <translation>Lesen von %1 abgebrochen</translation>
+    </message>
+    <message>
+        <source>This project</source>
+        <translation>Dieses Projekt</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened or saved, so its changes cannot be told from those. Compare With... shows what differs from the file as it is now.</source>
+        <translation>%1 wurde seit dem Öffnen oder Speichern von einem anderen Programm geändert, daher lassen sich die eigenen Änderungen nicht von dessen Änderungen unterscheiden. Vergleichen mit... zeigt, was sich von der Datei in ihrem jetzigen Stand unterscheidet.</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Differences: %1 and %2</source>
+        <translation>Unterschiede: %1 und %2</translation>
     </message>
 </context>
 <context>
