@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         model->index(input.ConsumeIntegralInRange(0, model->rowCount() - 1),
                      input.ConsumeIntegralInRange(0, model->columnCount() - 1));
     const PasteResult pasted =
-        pasteCells(*model, start, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+        pasteCells(*model, start, QString::fromUtf8(text.data(), static_cast<int>(text.size())),
+                   CellChoices());
     require(pasted.pasted >= 0 && pasted.unchanged >= 0 && pasted.refused >= 0);
     for (int row = 0; row < model->alarmCount(); ++row) {
         const std::int32_t priority = model->alarms()[row]->priority();
@@ -114,10 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int row = 0; row < model->rowCount(); ++row)
         for (int column = 0; column < model->columnCount(); ++column)
             all << model->index(row, column);
-    const QString copied = copyCells(*model, all);
+    const QString copied = copyCells(*model, all).value_or(QString());
     RefPropertySet before;
     model->store(before);
-    const PasteResult again = pasteCells(*model, model->index(0, 0), copied);
+    const PasteResult again = pasteCells(*model, model->index(0, 0), copied, CellChoices());
     require(again.pasted == 0);
     require(copyCells(*model, all) == copied);
     RefPropertySet after;

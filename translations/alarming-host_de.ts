@@ -24,14 +24,6 @@
         <translation>unbekannte Variable „%1“</translation>
     </message>
     <message>
-        <source>the variable &quot;%1&quot; is of the data type %2, not %3</source>
-        <translation>die Variable „%1“ hat den Datentyp %2, nicht %3</translation>
-    </message>
-    <message>
-        <source>the variable &quot;%1&quot; (%2) cannot have the alarm %3</source>
-        <translation>die Variable „%1“ (%2) kann den Alarm %3 nicht haben</translation>
-    </message>
-    <message>
         <source>unknown alarm kind &quot;%1&quot; (known: %2)</source>
         <translation>unbekannte Alarmart „%1“ (bekannt: %2)</translation>
     </message>
@@ -77,7 +69,7 @@
     </message>
     <message>
         <source>enabled</source>
-        <translation>aktiv</translation>
+        <translation>freigegeben</translation>
     </message>
     <message>
         <source>name</source>
@@ -155,6 +147,23 @@
         <source>variable &quot;%1&quot;, alarm %2: the %3 is %4, not a finite number</source>
         <translation>Variable „%1“, Alarm %2: „%3“ ist %4, keine endliche Zahl</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A text of the table in quotation marks, as the other messages quote.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>the variable &quot;%1&quot; is of the data type %2, not &quot;%3&quot;</source>
+        <translation>die Variable „%1“ hat den Datentyp %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>the variable &quot;%1&quot; (%2) cannot have the alarm &quot;%3&quot;</source>
+        <translation>die Variable „%1“ (%2) kann den Alarm „%3“ nicht haben</translation>
+    </message>
+    <message>
+        <source>the header row has %1 fields, but an alarm table has only %2 columns</source>
+        <translation>die Kopfzeile hat %1 Felder, eine Alarmtabelle hat aber nur %2 Spalten</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCsvFile</name>
@@ -168,6 +177,135 @@
         <translation>%1: nicht exportiert: die Tabelle ließe sich so nicht wieder importieren:
 %2</translation>
     </message>
+    <message>
+        <source>%1: cannot read the table: it is not a regular file but a folder, device, pipe or socket</source>
+        <translation>%1: die Tabelle lässt sich nicht lesen: es ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät, eine Pipe oder ein Socket</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the table: at %2 bytes it is larger than the %3 bytes a table may have</source>
+        <translation>%1: die Tabelle lässt sich nicht lesen: mit %2 Bytes ist sie größer als die %3 Bytes, die eine Tabelle haben darf</translation>
+    </message>
+</context>
+<context>
+    <name>AppOptions</name>
+    <message>
+        <source>Load the page plug-ins from &lt;dir&gt;.</source>
+        <translation>Lädt die Seiten-Plug-ins aus &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>Use the language &lt;lang&gt;, e.g. de.</source>
+        <translation>Verwendet die Sprache &lt;lang&gt;, z. B. de.</translation>
+    </message>
+    <message>
+        <source>Set the host&apos;s mode flag (pages choose their help by it).</source>
+        <translation>Setzt das Modus-Kennzeichen des Hosts (die Seiten wählen danach ihre Hilfe).</translation>
+    </message>
+    <message>
+        <source>Without a display: write the main window and every variable&apos;s properties dialog to PNG files in &lt;dir&gt;, then exit.</source>
+        <translation>Ohne Bildschirm: schreibt das Hauptfenster und den Eigenschaftendialog jeder Variablen als PNG-Dateien nach &lt;dir&gt; und endet dann.</translation>
+    </message>
+    <message>
+        <source>Without a window: read &lt;project&gt;, report every fault and every alarm-level order problem; exit status 0 clean, 1 problems, 2 unreadable.</source>
+        <translation>Ohne Fenster: liest &lt;project&gt; und meldet jeden Fehler und jedes Problem der Reihenfolge der Alarmgrenzen; Rückgabewert 0 fehlerfrei, 1 Probleme, 2 nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Without a window: write the alarm settings of &lt;project&gt; to the CSV file &lt;csv&gt;; exit status 0 written, 2 not.</source>
+        <translation>Ohne Fenster: schreibt die Alarmeinstellungen von &lt;project&gt; in die CSV-Datei &lt;csv&gt;; Rückgabewert 0 geschrieben, 2 nicht.</translation>
+    </message>
+    <message>
+        <source>Without a window: check the CSV file &lt;csv&gt; against &lt;project&gt;, print what changes and save the project when the file is clean; exit status 0 clean, 1 faults (nothing changed), 2 not read or not saved.</source>
+        <translation>Ohne Fenster: prüft die CSV-Datei &lt;csv&gt; gegen &lt;project&gt;, gibt aus, was sich ändert, und speichert das Projekt, wenn die Datei fehlerfrei ist; Rückgabewert 0 fehlerfrei, 1 Fehler (nichts geändert), 2 nicht gelesen oder nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>With --import-alarms: check and print what would change, save nothing.</source>
+        <translation>Mit --import-alarms: prüft und gibt aus, was sich ändern würde, speichert nichts.</translation>
+    </message>
+    <message>
+        <source>Configures the alarms of a project&apos;s variables.</source>
+        <translation>Konfiguriert die Alarme der Variablen eines Projekts.</translation>
+    </message>
+    <message>
+        <source>The project file to open (default: your copy of the sample project).</source>
+        <translation>Die zu öffnende Projektdatei (Vorgabe: Ihre Kopie des Beispielprojekts).</translation>
+    </message>
+    <message>
+        <source>With --export-alarms and --import-alarms: the CSV file.</source>
+        <translation>Mit --export-alarms und --import-alarms: die CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>The argument &quot;%1&quot; is not valid in the system&apos;s encoding of file names (bytes shown as \xHH), so no file of that name can be opened or written by this program. Rename the file and try again.</source>
+        <translation>Das Argument „%1“ ist in der Kodierung der Dateinamen des Systems nicht gültig (Bytes als \xHH gezeigt); eine Datei dieses Namens kann dieses Programm weder öffnen noch schreiben. Benennen Sie die Datei um und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --import-alarms only.</source>
+        <translation>--dry-run geht nur mit --import-alarms.</translation>
+    </message>
+    <message>
+        <source>Only one project file can be opened; got %1.</source>
+        <translation>Es kann nur eine Projektdatei geöffnet werden; angegeben: %1.</translation>
+    </message>
+    <message>
+        <source>Usage: --check PROJECT; got %1 file names.</source>
+        <translation>Aufruf: --check PROJEKT; angegeben: %1 Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Usage: --export-alarms PROJECT OUT.csv; got %1 file names.</source>
+        <translation>Aufruf: --export-alarms PROJEKT AUS.csv; angegeben: %1 Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Usage: --import-alarms PROJECT IN.csv [--dry-run]; got %1 file names.</source>
+        <translation>Aufruf: --import-alarms PROJEKT EIN.csv [--dry-run]; angegeben: %1 Dateinamen.</translation>
+    </message>
+    <message>
+        <source>No display: neither DISPLAY nor WAYLAND_DISPLAY is set, so no window can be shown.
+Run with --screenshot DIR to render the main window and the properties dialogs to PNG files instead, or set QT_QPA_PLATFORM.</source>
+        <translation>Kein Bildschirm: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt, daher kann kein Fenster angezeigt werden.
+Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendialoge stattdessen als PNG-Dateien zu schreiben, oder setzen Sie QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>Without a window: print every difference between the projects &lt;a&gt; and &lt;b&gt;, one a line, alarm settings as the alarms page shows them; exit status 0 equal, 1 different, 2 unreadable.</source>
+        <translation>Ohne Fenster: gibt jeden Unterschied zwischen den Projekten &lt;a&gt; und &lt;b&gt; aus, einen je Zeile, Alarmeinstellungen so, wie die Alarmseite sie zeigt; Rückgabewert 0 gleich, 1 verschieden, 2 nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>With --diff: print the differences as text (the default), csv or html.</source>
+        <translation>Mit --diff: gibt die Unterschiede als text (Vorgabe), csv oder html aus.</translation>
+    </message>
+    <message>
+        <source>Without a window, as git&apos;s merge driver: bring the changes from &lt;base&gt; to &lt;theirs&gt; into &lt;ours&gt; and save it; conflicts keep ours and are listed; exit status 0 merged, 1 conflicts, 2 not read or not saved.</source>
+        <translation>Ohne Fenster, als Merge-Treiber von git: übernimmt die Änderungen von &lt;base&gt; zu &lt;theirs&gt; in &lt;ours&gt; und speichert es; bei Konflikten bleibt &lt;ours&gt;, sie werden aufgelistet; Rückgabewert 0 zusammengeführt, 1 Konflikte, 2 nicht gelesen oder nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Without a window, as git&apos;s textconv: print &lt;project&gt; one setting a line; exit status 0 printed, 2 not.</source>
+        <translation>Ohne Fenster, als textconv von git: gibt &lt;project&gt; mit einer Einstellung je Zeile aus; Rückgabewert 0 ausgegeben, 2 nicht.</translation>
+    </message>
+    <message>
+        <source>With --diff: the projects &lt;a&gt; &lt;b&gt;; with --merge: &lt;base&gt; &lt;ours&gt; &lt;theirs&gt;.</source>
+        <translation>Mit --diff: die Projekte &lt;a&gt; &lt;b&gt;; mit --merge: &lt;base&gt; &lt;ours&gt; &lt;theirs&gt;.</translation>
+    </message>
+    <message>
+        <source>--check, --export-alarms, --import-alarms, --diff, --merge and --text go one at a time.</source>
+        <translation>--check, --export-alarms, --import-alarms, --diff, --merge und --text gehen nur einzeln.</translation>
+    </message>
+    <message>
+        <source>--format goes with --diff only.</source>
+        <translation>--format geht nur mit --diff.</translation>
+    </message>
+    <message>
+        <source>--format takes text, csv or html; got &quot;%1&quot;.</source>
+        <translation>--format nimmt text, csv oder html; angegeben: „%1“.</translation>
+    </message>
+    <message>
+        <source>Usage: --diff A B [--format text|csv|html]; got %1 file names.</source>
+        <translation>Aufruf: --diff A B [--format text|csv|html]; angegeben: %1 Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Usage: --merge BASE OURS THEIRS; got %1 file names.</source>
+        <translation>Aufruf: --merge BASIS UNSERE IHRE; angegeben: %1 Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Usage: --text PROJECT; got %1 file names.</source>
+        <translation>Aufruf: --text PROJEKT; angegeben: %1 Dateinamen.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundTask</name>
@@ -178,6 +316,10 @@
     <message>
         <source>Cancelling...</source>
         <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Alarming host</source>
+        <translation>Alarming-Host</translation>
     </message>
 </context>
 <context>
@@ -307,7 +449,7 @@
     </message>
     <message>
         <source>&amp;Keep This Window&apos;s Version</source>
-        <translation>Die Fassung dieses Fensters &amp;behalten</translation>
+        <translation>Stand in diesem Fenster &amp;behalten</translation>
     </message>
     <message>
         <source>This window has unsaved changes. If you keep them, saving will ask before it overwrites the other program&apos;s changes.</source>
@@ -315,7 +457,7 @@
     </message>
     <message>
         <source>If you keep this window&apos;s version, saving will ask before it overwrites the other program&apos;s changes.</source>
-        <translation>Wenn Sie die Fassung dieses Fensters behalten, fragt das Speichern, bevor es die Änderungen des anderen Programms überschreibt.</translation>
+        <translation>Wenn Sie den Stand in diesem Fenster behalten, fragt das Speichern, bevor es die Änderungen des anderen Programms überschreibt.</translation>
     </message>
     <message>
         <source>%1 was deleted, moved or renamed by another program.</source>
@@ -684,18 +826,6 @@
 <context>
     <name>SafeSave</name>
     <message>
-        <source>%1: not saved: the folder %2 does not exist. Save As can choose another folder.</source>
-        <translation>%1: nicht gespeichert: der Ordner %2 existiert nicht. Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
-    </message>
-    <message>
-        <source>%1: not saved: the folder %2 cannot be written (%3). Save As can choose another folder.</source>
-        <translation>%1: nicht gespeichert: in den Ordner %2 kann nicht geschrieben werden (%3). Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
-    </message>
-    <message>
-        <source>%1: not saved: the file is read-only. Save As can choose another name.</source>
-        <translation>%1: nicht gespeichert: der Ordner %2 existiert nicht. „Speichern unter“ kann einen anderen Ordner wählen.</translation>
-    </message>
-    <message>
         <source>%1: not saved: %2</source>
         <translation>%1: nicht gespeichert: %2</translation>
     </message>
@@ -704,16 +834,28 @@
         <translation>%1: nicht gespeichert: seine symbolischen Verknüpfungen bilden eine Schleife oder sind zu tief verschachtelt.</translation>
     </message>
     <message>
-        <source>%1: not saved: it is a folder. Save As can choose another name.</source>
-        <translation>%1: nicht gespeichert: das ist ein Ordner. Mit „Speichern unter“ können Sie einen anderen Namen wählen.</translation>
+        <source>%1: not saved: the folder %2 does not exist. Choose another folder.</source>
+        <translation>%1: nicht gespeichert: der Ordner %2 existiert nicht. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Save As can choose another name.</source>
-        <translation>%1: nicht gespeichert: es ist ein Ordner. „Speichern unter“ kann einen anderen Namen wählen.</translation>
+        <source>%1: not saved: %2 is a file, not a folder. Choose another folder.</source>
+        <translation>%1: nicht gespeichert: %2 ist eine Datei, kein Ordner. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>%1: not saved: %2 is a file, not a folder. Save As can choose another folder.</source>
-        <translation>%1: nicht gespeichert: %2 ist eine Datei, kein Ordner. Mit „Speichern unter“ können Sie einen anderen Ordner wählen.</translation>
+        <source>%1: not saved: the folder %2 cannot be written (%3). Choose another folder.</source>
+        <translation>%1: nicht gespeichert: in den Ordner %2 kann nicht geschrieben werden (%3). Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the file is read-only. Choose another name.</source>
+        <translation>%1: nicht gespeichert: die Datei ist schreibgeschützt. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: it is a folder. Choose another name.</source>
+        <translation>%1: nicht gespeichert: das ist ein Ordner. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: it is not a regular file but a device, pipe or socket, and only regular files are replaced. Choose another name.</source>
+        <translation>%1: nicht gespeichert: das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket, und ersetzt werden nur gewöhnliche Dateien. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>%1: not saved: another program changed or removed the file while it was being saved here.</source>
@@ -744,6 +886,25 @@
     <message>
         <source>%1: cannot create the folder</source>
         <translation>%1: der Ordner lässt sich nicht anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>UndoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
 </context>
 <context>
@@ -786,6 +947,13 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Siehe „%1 --help“.</translation>
+    </message>
+</context>
+<context>
     <name>orv::host::app::AlarmOverviewModel</name>
     <message>
         <source>%1 %</source>
@@ -809,7 +977,7 @@
     </message>
     <message>
         <source>Enabled</source>
-        <translation>Aktiv</translation>
+        <translation>Freigegeben</translation>
     </message>
     <message>
         <source>Name</source>
@@ -867,28 +1035,8 @@
         <translation>Alle Alarme</translation>
     </message>
     <message>
-        <source>HI_HI, HI, LO, LO_LO</source>
-        <translation>HI_HI, HI, LO, LO_LO</translation>
-    </message>
-    <message>
-        <source>Rate of change</source>
-        <translation>Änderungsrate</translation>
-    </message>
-    <message>
-        <source>Bad status</source>
-        <translation>Schlechter Status</translation>
-    </message>
-    <message>
-        <source>Boolean</source>
-        <translation>Boolesch</translation>
-    </message>
-    <message>
-        <source>Bit array</source>
-        <translation>Bitfeld</translation>
-    </message>
-    <message>
         <source>&amp;Enabled only</source>
-        <translation>Nur &amp;aktive</translation>
+        <translation>Nur &amp;freigegebene</translation>
     </message>
     <message>
         <source>&amp;Problems only</source>
@@ -1101,14 +1249,6 @@
         <translation>Alarmeinstellungen &amp;importieren...</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
         <source>&amp;Find</source>
         <translation>&amp;Suchen</translation>
     </message>
@@ -1226,13 +1366,6 @@
         <source>Copied the alarm settings of %1</source>
         <translation>Die Alarmeinstellungen von %1 sind kopiert</translation>
     </message>
-    <message numerus="yes">
-        <source>Paste the alarm settings of %1 onto %n variable(s)</source>
-        <translation>
-            <numerusform>Alarmeinstellungen von %1 in %n Variable einfügen</numerusform>
-            <numerusform>Alarmeinstellungen von %1 in %n Variablen einfügen</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The alarm settings of %1 were not pasted onto %2: their data types have another alarm table.</source>
         <translation>Die Alarmeinstellungen von %1 wurden nicht in %2 eingefügt: deren Datentypen haben eine andere Alarmtabelle.</translation>
@@ -1260,6 +1393,20 @@
     <message>
         <source>Nothing imported: the project changed while the summary was shown. Import %1 again.</source>
         <translation>Nichts importiert: das Projekt hat sich geändert, während die Übersicht angezeigt wurde. %1 bitte erneut importieren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste alarm settings of %1 onto %n variable(s)</source>
+        <translation>
+            <numerusform>Alarmeinstellungen von %1 in %n Variable einfügen</numerusform>
+            <numerusform>Alarmeinstellungen von %1 in %n Variablen einfügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The alarm settings of %1 were not pasted onto %n variable(s): their data types have another alarm table. The first are %2; the details list them all.</source>
+        <translation>
+            <numerusform>Die Alarmeinstellungen von %1 wurden in %n Variable nicht eingefügt: ihr Datentyp hat eine andere Alarmtabelle. Es ist %2; die Details nennen sie.</numerusform>
+            <numerusform>Die Alarmeinstellungen von %1 wurden in %n Variablen nicht eingefügt: ihre Datentypen haben eine andere Alarmtabelle. Die ersten sind %2; die Details nennen alle.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1325,7 +1472,7 @@
     </message>
     <message>
         <source>Enabled alarms</source>
-        <translation>Aktive Alarme</translation>
+        <translation>Freigegebene Alarme</translation>
     </message>
 </context>
 </TS>

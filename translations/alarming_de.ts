@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Bad Status</source>
-        <translation>Schlechter Status</translation>
+        <translation>Statusfehler</translation>
     </message>
     <message>
         <source>Level/Change</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Enabled</source>
-        <translation>Aktiv</translation>
+        <translation>Freigegeben</translation>
     </message>
     <message>
         <source>Type</source>
@@ -85,6 +85,10 @@
             <numerusform>%n eingefügter Wert abgelehnt: seine Zelle bleibt unverändert.</numerusform>
             <numerusform>%n eingefügte Werte abgelehnt: ihre Zellen bleiben unverändert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Only cells that form one rectangle can be copied: nothing was copied.</source>
+        <translation>Nur Zellen, die ein Rechteck bilden, können kopiert werden: nichts wurde kopiert.</translation>
     </message>
 </context>
 </TS>

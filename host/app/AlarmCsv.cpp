@@ -10,6 +10,7 @@
 #include "host/app/NumberText.h"
 #include "host/app/SpreadsheetText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QCoreApplication>
 
@@ -58,6 +59,11 @@ void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typ
     const auto flag = [](bool value) {
         return value ? QLatin1String("true") : QLatin1String("false");
     };
+    // As the page shows it: an unchanged field reads back as the stored value.
+    const auto shownDouble = [&out](double value) {
+        char digits[32];
+        out.plain(QLatin1String(digits, shownDigits(value, digits)));
+    };
     for (int column = 0; column < ColumnCount; ++column) {
         if (!hasColumn(alarm.kind, column)) {
             out.empty();
@@ -80,13 +86,13 @@ void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typ
             safeText(alarm.name);
             break;
         case LimitColumn:
-            out.plain(NumberText::doubleDigits(alarm.limit).view());
+            shownDouble(alarm.limit);
             break;
         case DeadbandColumn:
-            out.plain(NumberText::doubleDigits(alarm.deadband).view());
+            shownDouble(alarm.deadband);
             break;
         case ChangeColumn:
-            out.plain(NumberText::doubleDigits(alarm.change).view());
+            shownDouble(alarm.change);
             break;
         case TimeColumn:
             out.plain(NumberText::wholeDigits(alarm.time).view());
@@ -182,9 +188,10 @@ void describeChanges(const AlarmSetting &before, const AlarmSetting &after, QStr
             out.append(Text::tr("%1: %2 %3 -> %4").arg(before.typeName, what, from, to));
     };
     const auto quoted = [](const QString &text) {
-        return QLatin1Char('"') + text + QLatin1Char('"');
+        //: A text of the table in quotation marks, as the other messages quote.
+        return Text::tr("\"%1\"").arg(text);
     };
-    const auto number = [](double value) { return NumberText::fromDouble(value); };
+    const auto number = [](double value) { return shownNumber(value); };
     add(Text::tr("enabled"), boolText(before.enabled), boolText(after.enabled));
     add(Text::tr("name"), quoted(before.name), quoted(after.name));
     if (after.kind == kindLevel) {
@@ -261,7 +268,7 @@ QString nameFault(const Project &project, int row, const std::vector<bool> &shar
                 return false;
         return true;
     };
-    if (!ascii(name) && QString::fromUtf8(name.toUtf8()) != name)
+    if (!ascii(name) && CsvCells::textOf(name.toUtf8().toStdString()) != name)
         return Text::tr("variable \"%1\": the name is not valid Unicode text").arg(name);
     if (shared[static_cast<std::size_t>(row)])
         return Text::tr("variable \"%1\": another variable has the same name").arg(name);
@@ -447,22 +454,31 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
     CsvCells::Next step;
     bool headerRead = false;
     bool headerComplete = false;
+    // No record keeps more cells than the checks look at: the header's up to
+    // one per column, a row's up to the header's fields, none without a
+    // header to check the rows against.
+    cells.setFieldLimit(AlarmCsvColumns::ColumnCount);
     while ((step = cells.next(record, error)) == CsvCells::Next::Record) {
-        if (!headerRead)
+        if (!headerRead) {
             headerComplete = checker.header(cells, record);
-        else if (headerComplete)
+            cells.setFieldLimit(headerComplete ? record.count : 0);
+        } else if (headerComplete) {
             checker.row(cells, record);
+        }
         headerRead = true;
         cells.forgetCells();
     }
     if (step == CsvCells::Next::Fault) {
         // A table that is no table has that one fault, whatever its rows say.
         checker.problems.clear();
+        checker.faultCount = 0;
         checker.problem(error.line, error.column, error.what);
+        result.notATable = true;
     } else if (!headerRead) {
         checker.problem(1, 1, Text::tr("the file is empty: expected a header row"));
     }
     result.problems = checker.problems;
+    result.faultCount = checker.faultCount;
     if (!result.problems.isEmpty())
         return result;
 

@@ -42,9 +42,13 @@ struct VariableChange {
 };
 
 struct Import {
-    // Every fault, each "file:line:column: what"; nothing is to be applied
-    // while there is one.
+    // The faults, each "file:line:column: what", the first thousand of a
+    // table that has more; nothing is to be applied while there is one.
     QStringList problems;
+    int faultCount = 0; // all of them
+    // The bytes are no table at all (a fault of the file's form, such as a
+    // NUL character or bytes that are not UTF-8): problems holds that one.
+    bool notATable = false;
     // The variables that change, in the project's order; empty when the
     // file changes nothing or has faults.
     QList<VariableChange> changes;

@@ -5,10 +5,12 @@
 #include "host/app/NumberText.h"
 #include "host/app/SpreadsheetText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -95,7 +97,7 @@ bool differs(const QString &setting, const CsvCells::Cell *cell)
     const std::string_view text = SpreadsheetText::unescape(cell->text);
     if (cell->ascii)
         return !sameAscii(setting, text);
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size())) != setting;
+    return CsvCells::textOf(text) != setting;
 }
 
 // The text setting from its cell; a text equal to the one there stays that
@@ -106,8 +108,7 @@ void assignText(QString &setting, const CsvCells::Cell *cell)
         return;
     const std::string_view text = SpreadsheetText::unescape(cell->text);
     const int size = static_cast<int>(text.size());
-    setting = cell->ascii ? QString(QLatin1String(text.data(), size))
-                          : QString::fromUtf8(text.data(), size);
+    setting = cell->ascii ? QString(QLatin1String(text.data(), size)) : CsvCells::textOf(text);
 }
 
 // Appends text when it is ASCII, else appends nothing and says so.
@@ -147,8 +148,7 @@ AlarmCsvChecker::AlarmCsvChecker(const Project &project, const QString &fileName
         // A name that is no Unicode text (a lone surrogate) matches no field,
         // which is always valid UTF-8.
         if (ascii[static_cast<std::size_t>(row)] ||
-            QString::fromUtf8(name.data(), static_cast<int>(name.size())) ==
-                project.variables.at(row).name)
+            CsvCells::textOf(name) == project.variables.at(row).name)
             m_byName[name] = row;
     }
     m_named.resize(m_known.size());
@@ -193,14 +193,19 @@ const VariableAlarms &AlarmCsvChecker::alarmsOf(int variable)
 
 void AlarmCsvChecker::problem(int line, int column, const QString &what)
 {
-    problems.append(QStringLiteral("%1:%2:%3: %4").arg(m_fileName).arg(line).arg(column).arg(what));
+    if (++faultCount <= listedFaults)
+        problems.append(
+            QStringLiteral("%1:%2:%3: %4").arg(m_fileName).arg(line).arg(column).arg(what));
 }
 
 bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
 {
     for (int column = 0; column < ColumnCount; ++column)
         m_position[column] = -1;
-    for (int i = 0; i < row.count; ++i) {
+    // Fields beyond as many as there are columns are each unknown or a column
+    // twice: the first of them stands for all.
+    const int looked = std::min(row.count, static_cast<int>(ColumnCount));
+    for (int i = 0; i < looked; ++i) {
         const CsvCells::Cell &field = cells.cell(row, i);
         const QString text = field.toString();
         int column = 0;
@@ -216,16 +221,23 @@ bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
             m_position[column] = i;
         }
     }
-    const int before = problems.size();
+    if (row.count > looked)
+        problem(row.line, cells.cell(row, looked).column,
+                Text::tr("the header row has %1 fields, but an alarm table has only %2 columns")
+                    .arg(row.count)
+                    .arg(ColumnCount));
+    const int before = faultCount;
     for (int column = 0; column < ColumnCount; ++column)
         if (m_position[column] < 0)
             problem(row.line, row.endColumn,
                     Text::tr("the header row lacks the column \"%1\"")
                         .arg(QLatin1String(AlarmCsvColumns::name(column))));
     m_fieldCount = row.count;
-    const bool complete = problems.size() == before;
+    const bool complete = faultCount == before && row.count == looked;
+    // Each row of such a header has a comma per field but one, and a line end.
     if (complete)
-        rows.reserve(cells.lineCount() - 1);
+        rows.reserve(std::min(cells.lineCount() - 1,
+                              cells.byteCount() / static_cast<std::size_t>(m_fieldCount)));
     return complete;
 }
 
@@ -246,9 +258,7 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     const std::string_view nameBytes = SpreadsheetText::unescape(cell(VariableColumn).text);
     const int variable = variableNamed(nameBytes);
     // For the messages only: the name as the row has it.
-    const auto name = [nameBytes] {
-        return QString::fromUtf8(nameBytes.data(), static_cast<int>(nameBytes.size()));
-    };
+    const auto name = [nameBytes] { return CsvCells::textOf(nameBytes); };
     if (variable < 0) {
         fault(VariableColumn, Text::tr("unknown variable \"%1\"").arg(name()));
         return;
@@ -258,7 +268,7 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     const QString &type = m_typeNames.of(target.dataType);
     const CsvCells::Cell &givenType = cell(DataTypeColumn);
     if (!givenType.text.empty() && !sameIgnoringCase(givenType, type))
-        fault(DataTypeColumn, Text::tr("the variable \"%1\" is of the data type %2, not %3")
+        fault(DataTypeColumn, Text::tr("the variable \"%1\" is of the data type %2, not \"%3\"")
                                   .arg(name(), type, givenType.toString()));
 
     const CsvCells::Cell &key = cell(AlarmColumn);
@@ -269,7 +279,7 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     if (parsed.alarm < 0) {
         const QString given = key.toString();
         if (allAlarmKeys().contains(given, Qt::CaseInsensitive))
-            fault(AlarmColumn, Text::tr("the variable \"%1\" (%2) cannot have the alarm %3")
+            fault(AlarmColumn, Text::tr("the variable \"%1\" (%2) cannot have the alarm \"%3\"")
                                    .arg(name(), type, given));
         else
             fault(AlarmColumn, Text::tr("unknown alarm kind \"%1\" (known: %2)")
@@ -288,7 +298,7 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
     }
     line = record.line;
 
-    const int before = problems.size();
+    const int before = faultCount;
     Values values(current);
     for (int column = EnabledColumn; column < ColumnCount; ++column) {
         if (!hasColumn(current.kind, column)) {
@@ -299,7 +309,7 @@ void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &record)
         }
         value(column, values, alarms);
     }
-    if (problems.size() != before)
+    if (faultCount != before)
         return;
     if (values.differsFrom(current)) {
         parsed.setting = static_cast<int>(settings.size());
@@ -367,8 +377,14 @@ bool AlarmCsvChecker::boolean(int column, bool &out)
 
 bool AlarmCsvChecker::number(int column, double &out)
 {
-    if (NumberText::toDouble(cell(column).text, out))
+    double read = 0;
+    if (NumberText::toDouble(cell(column).text, read)) {
+        // The export writes numbers as the page shows them: one that shows as
+        // the stored value stands for it, which then stays exactly as it is.
+        if (!sameShownNumber(read, out))
+            out = read;
         return true;
+    }
     fault(column, Text::tr("\"%1\": expected a number with a decimal point, found \"%2\"")
                       .arg(QLatin1String(AlarmCsvColumns::name(column)), text(column)));
     return false;

@@ -38,16 +38,22 @@ class AlarmCsvChecker {
 public:
     AlarmCsvChecker(const Project &project, const QString &fileName);
 
-    // Reads the header row: false, with the faults, when it lacks a column.
+    // Reads the header row: false, with the faults, when it lacks a column
+    // or has more fields than there are columns.
     bool header(const CsvCells &cells, const CsvCells::Row &row);
     // Checks one row; a row without faults joins rows.
     void row(const CsvCells &cells, const CsvCells::Row &row);
-    // Adds a fault at a place of the file.
+    // Adds a fault at a place of the file: listed while fewer than
+    // listedFaults are, counted always.
     void problem(int line, int column, const QString &what);
+    // A table of millions of faulty lines would be listed in many times its
+    // size, and no one reads such a list to its end.
+    static constexpr int listedFaults = 1000;
     // The variable's alarms as the page shows them, read on first use.
     const VariableAlarms &alarmsOf(int variable);
 
     QStringList problems;
+    int faultCount = 0;
     std::vector<AlarmCsvRow> rows;
     std::vector<AlarmSetting> settings; // of the rows that change
 

@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+#include <utility>
 
 namespace orv {
 namespace host {
@@ -16,17 +20,51 @@ namespace {
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(AlarmCsvFile)
 };
+
+// A pipe's open waits for a writer, and a device such as /dev/zero never
+// ends: only a regular file (or a link to one) is a table that can be read.
+bool isOtherThanRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
+// The table is read whole into one QByteArray, and its cells count bytes
+// and columns with int: half of that range leaves room for both.
+constexpr qint64 largestTable = std::numeric_limits<int>::max() / 2;
 } // namespace
 
 bool read(const QString &path, QByteArray &bytes, QString &error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = Text::tr("%1: cannot read the table: %2")
-                    .arg(QDir::toNativeSeparators(path), file.errorString());
+    const QString shown = QDir::toNativeSeparators(path);
+    if (isOtherThanRegularFile(path)) {
+        error = Text::tr("%1: cannot read the table: it is not a regular file but a folder, "
+                         "device, pipe or socket")
+                    .arg(shown);
         return false;
     }
-    bytes = file.readAll();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = Text::tr("%1: cannot read the table: %2").arg(shown, file.errorString());
+        return false;
+    }
+    // Qt 5 reads nothing of a file beyond what a QByteArray holds, and says
+    // nothing: that was "the file is empty".
+    if (file.size() > largestTable) {
+        error = Text::tr("%1: cannot read the table: at %2 bytes it is larger than the %3 bytes "
+                         "a table may have")
+                    .arg(shown)
+                    .arg(file.size())
+                    .arg(largestTable);
+        return false;
+    }
+    QByteArray read = file.readAll();
+    // A read that failed returns what came before: not the table.
+    if (file.error() != QFileDevice::NoError) {
+        error = Text::tr("%1: cannot read the table: %2").arg(shown, file.errorString());
+        return false;
+    }
+    bytes = std::move(read);
     return true;
 }
 

@@ -5,6 +5,9 @@
 #include "host/app/ProjectCheck.h"
 #include "host/app/VariableTableModel.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/ShownNumber.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -27,6 +30,12 @@ int alarmCountOf(AlarmTable table)
         break;
     }
     return 1;
+}
+
+// A number as the page's cells show one, in the user's locale.
+QString shownInLocale(double value)
+{
+    return shownNumber(value, QLocale());
 }
 } // namespace
 
@@ -174,9 +183,9 @@ QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAla
     case ValueColumn:
         switch (alarm.kind) {
         case kindLevel:
-            return NumberText::fromDouble(alarm.limit);
+            return shownInLocale(alarm.limit);
         case kindRateOfChange:
-            return NumberText::fromDouble(alarm.change);
+            return shownInLocale(alarm.change);
         case kindBoolean:
         case kindBitArray:
             return alarm.alarmOn;
@@ -186,9 +195,9 @@ QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAla
     case DetailColumn:
         switch (alarm.kind) {
         case kindLevel:
-            return tr("%1 %").arg(NumberText::fromDouble(alarm.deadband));
+            return tr("%1 %").arg(shownInLocale(alarm.deadband));
         case kindRateOfChange:
-            return QString::number(alarm.time);
+            return QLocale().toString(alarm.time);
         case kindBitArray:
             return tr("invert %1, mask %2")
                 .arg(NumberText::hexMask(alarm.invertMask), NumberText::hexMask(alarm.selectMask));

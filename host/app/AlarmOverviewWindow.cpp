@@ -1,7 +1,9 @@
 #include "host/app/AlarmOverviewWindow.h"
 
+#include "host/app/AlarmNames.h"
 #include "host/app/AlarmOverviewFilter.h"
 #include "host/app/AlarmOverviewModel.h"
+#include "host/app/WindowFit.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -42,6 +45,10 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    // A problem is what the user looks for: beside the alarm it is about, not
+    // past a dozen columns at the right.
+    m_table->horizontalHeader()->moveSection(AlarmOverviewModel::ProblemColumn,
+                                             AlarmOverviewModel::AlarmColumn + 1);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setWordWrap(false);
     fitColumns();
@@ -50,12 +57,18 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     m_textBox->setClearButtonEnabled(true);
     m_areaBox->setPlaceholderText(tr("Area"));
     m_areaBox->setClearButtonEnabled(true);
+    // The kinds in the words of the Alarm column, which are the page's.
+    const auto kindName = [](const QStringList &keys) {
+        return pageAlarmNames(keys).join(QStringLiteral(", "));
+    };
     m_kindBox->addItem(tr("All alarms"), 0);
-    m_kindBox->addItem(tr("HI_HI, HI, LO, LO_LO"), int(kindLevel));
-    m_kindBox->addItem(tr("Rate of change"), int(kindRateOfChange));
-    m_kindBox->addItem(tr("Bad status"), int(kindBadStatus));
-    m_kindBox->addItem(tr("Boolean"), int(kindBoolean));
-    m_kindBox->addItem(tr("Bit array"), int(kindBitArray));
+    m_kindBox->addItem(kindName({QStringLiteral("HiHi"), QStringLiteral("Hi"), QStringLiteral("Lo"),
+                                 QStringLiteral("LoLo")}),
+                       int(kindLevel));
+    m_kindBox->addItem(kindName({QStringLiteral("ROC")}), int(kindRateOfChange));
+    m_kindBox->addItem(kindName({QStringLiteral("Status")}), int(kindBadStatus));
+    m_kindBox->addItem(kindName({QStringLiteral("Boolean")}), int(kindBoolean));
+    m_kindBox->addItem(kindName({QStringLiteral("BitArray")}), int(kindBitArray));
     m_enabledOnlyBox->setText(tr("&Enabled only"));
     m_problemsBox->setText(tr("&Problems only"));
 
@@ -89,7 +102,18 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     layout->addWidget(m_table, 1);
     layout->addWidget(m_countLabel);
     updateCount();
-    resize(1480, 520);
+}
+
+void AlarmOverviewWindow::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_Moved)) {
+        int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column < m_model->columnCount(); ++column)
+            width += m_table->columnWidth(column);
+        const QMargins margins = layout()->contentsMargins();
+        placeOnScreen(this, QSize(width + margins.left() + margins.right(), 520));
+    }
+    QWidget::setVisible(visible);
 }
 
 void AlarmOverviewWindow::fitColumns()
@@ -106,6 +130,7 @@ void AlarmOverviewWindow::fitColumns()
         {AlarmOverviewModel::VariableColumn, 130, 260},
         {AlarmOverviewModel::DataTypeColumn, 80, 0},
         {AlarmOverviewModel::AlarmColumn, 0, 0},
+        {AlarmOverviewModel::EnabledColumn, 0, 0},
         {AlarmOverviewModel::NameColumn, 150, 260},
         {AlarmOverviewModel::ValueColumn, 0, 0},
         {AlarmOverviewModel::DetailColumn, 0, 0},
@@ -113,6 +138,8 @@ void AlarmOverviewWindow::fitColumns()
         {AlarmOverviewModel::AckTypeColumn, 0, 0},
         {AlarmOverviewModel::AreaColumn, 100, 200},
         {AlarmOverviewModel::DescriptionColumn, 220, 220},
+        {AlarmOverviewModel::LogColumn, 0, 0},
+        {AlarmOverviewModel::ProblemColumn, 0, 0},
     };
     for (const Width &width : widths) {
         m_table->resizeColumnToContents(width.column);

@@ -25,6 +25,9 @@ class AlarmOverviewWindow : public QWidget {
 public:
     explicit AlarmOverviewWindow(VariableTableModel *variables, QWidget *parent = nullptr);
 
+    // Opens first inside the screen, as wide as its columns if the screen allows.
+    void setVisible(bool visible) override;
+
     // The pictures of the overview show it sorted.
     QTableView *table() const { return m_table; }
 

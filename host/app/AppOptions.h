@@ -36,9 +36,13 @@ struct AppOptions {
     static bool decodeArguments(int argc, const char *const argv[], QStringList &arguments,
                                 QString &error);
     // False with the reason when the arguments (program name first) are not
-    // understood. Works before any application object exists.
+    // understood. Works before any application object exists; the texts are
+    // in the language of the translators installed at the call.
     static bool parse(const QStringList &arguments, AppOptions &options, QString &error);
     static QString helpText();
+    // The language asked for, found even in arguments that parse() refuses,
+    // so that its reason can be told in that language. Empty: none asked.
+    static QString languageIn(const QStringList &arguments);
 };
 
 // Whether a window can be shown: a display server is named, or a Qt

@@ -32,6 +32,8 @@ bool run(QWidget *parent, const QString &label, const Work &work, bool *cancelle
     bool result = false;
 
     QProgressDialog dialog(label, Text::tr("Cancel"), 0, 1000, parent);
+    // Untitled, the system would title it with the program's file name.
+    dialog.setWindowTitle(Text::tr("Alarming host"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(dialogDelayMs);
     dialog.setAutoClose(false);

@@ -92,8 +92,10 @@ int importAlarms(const AppOptions &options, Project &project, const FileStamp &r
     if (!import.problems.isEmpty()) {
         for (const QString &problem : import.problems)
             err << problem << "\n";
-        err << Text::tr("Nothing imported: the table has %n fault(s).", nullptr,
-                        import.problems.size())
+        // Bytes that are no table are a file that could not be read.
+        if (import.notATable)
+            return unreadable;
+        err << Text::tr("Nothing imported: the table has %n fault(s).", nullptr, import.faultCount)
             << "\n";
         return problemsFound;
     }

@@ -80,14 +80,26 @@ bool holdsNul(std::string_view text)
 bool isUtf8(std::string_view text)
 {
     const QByteArray bytes = QByteArray::fromRawData(text.data(), static_cast<int>(text.size()));
-    return QString::fromUtf8(bytes).toUtf8() == bytes;
+    return CsvCells::textOf(text).toUtf8() == bytes;
 }
 } // namespace
+
+QString CsvCells::textOf(std::string_view utf8)
+{
+    const int size = static_cast<int>(utf8.size());
+    if (utf8.size() >= 3 && std::memcmp(utf8.data(), bom, 3) == 0) {
+        // The decoder drops one leading mark only: give it one of its own.
+        QByteArray marked(bom);
+        marked.append(utf8.data(), size);
+        return QString::fromUtf8(marked);
+    }
+    return QString::fromUtf8(utf8.data(), size);
+}
 
 QString CsvCells::Cell::toString() const
 {
     const int size = static_cast<int>(text.size());
-    return ascii ? QString::fromLatin1(text.data(), size) : QString::fromUtf8(text.data(), size);
+    return ascii ? QString::fromLatin1(text.data(), size) : textOf(text);
 }
 
 bool CsvCells::fail(CsvTable::Error &error, int line, int column, const QString &what) const
@@ -241,17 +253,27 @@ CsvCells::Next CsvCells::next(Row &row, CsvTable::Error &error)
             continue;
         }
         row.first = static_cast<int>(m_cells.size());
+        const std::size_t keep = m_cells.size() + static_cast<std::size_t>(m_fieldLimit) + 1;
+        int beyond = 0;
         for (;;) {
             // Read in place: a copy of a cell just written stalls the processor.
-            Cell &cell = m_cells.emplace_back();
-            if (!plainField(cell) && !field(cell, error))
-                return Next::Fault;
+            if (m_cells.size() < keep) {
+                Cell &cell = m_cells.emplace_back();
+                if (!plainField(cell) && !field(cell, error))
+                    return Next::Fault;
+            } else {
+                const std::size_t unquoted = m_unquoted.size();
+                if (!plainField(m_beyond) && !field(m_beyond, error))
+                    return Next::Fault;
+                m_unquoted.resize(unquoted);
+                ++beyond;
+            }
             if (m_at == m_end || *m_at != ',')
                 break;
             ++m_at;
             ++m_column;
         }
-        row.count = static_cast<int>(m_cells.size()) - row.first;
+        row.count = static_cast<int>(m_cells.size()) - row.first + beyond;
         row.endColumn = m_column;
         return lineEnd(error) ? Next::Record : Next::Fault;
     }

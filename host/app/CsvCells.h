@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,9 @@ public:
         QString toString() const;
     };
     struct Row {
-        int line = 0;  // where the record starts, from 1
-        int first = 0; // its first cell's index
-        int count = 0;
+        int line = 0;      // where the record starts, from 1
+        int first = 0;     // its first cell's index
+        int count = 0;     // of its fields, kept or not
         int endColumn = 0; // just after its last field
     };
 
@@ -51,6 +52,17 @@ public:
     void forgetCells();
     // As many records as the table can have at most; known after start().
     std::size_t lineCount() const { return m_lineCount; }
+    // The table's bytes, the mark included.
+    std::size_t byteCount() const { return static_cast<std::size_t>(m_bytes.size()); }
+    // A record keeps the cells of its first limit fields and of one more,
+    // which shows where it goes beyond; the fields after those are read and
+    // checked as any other, but not kept. So a record of any length holds
+    // no more cells than a valid one. No limit until one is set.
+    void setFieldLimit(int limit) { m_fieldLimit = limit; }
+
+    // The text of UTF-8 bytes. A leading U+FEFF is a character of the text:
+    // QString::fromUtf8 would drop it as a byte-order mark.
+    static QString textOf(std::string_view utf8);
 
     const Cell &cell(const Row &row, int index) const { return m_cells[row.first + index]; }
 
@@ -65,7 +77,9 @@ private:
     QByteArray m_bytes; // what the views see
     std::deque<std::string> m_unquoted;
     std::vector<Cell> m_cells;
+    Cell m_beyond; // each field after the kept ones in turn
     std::vector<Row> m_rows;
+    int m_fieldLimit = std::numeric_limits<int>::max();
     // Where the reading is.
     const char *m_at = nullptr;
     const char *m_end = nullptr;

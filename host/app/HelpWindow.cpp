@@ -1,5 +1,7 @@
 #include "host/app/HelpWindow.h"
 
+#include "host/app/WindowFit.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -16,7 +18,13 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window), m_browser
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
-    resize(560, 480);
+}
+
+void HelpWindow::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_Moved))
+        placeOnScreen(this, QSize(560, 480));
+    QWidget::setVisible(visible);
 }
 
 void HelpWindow::showPage(const QString &path)

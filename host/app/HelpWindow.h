@@ -16,6 +16,8 @@ public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
     void showPage(const QString &path);
+    // Opens first inside the screen, over the window that asked for help.
+    void setVisible(bool visible) override;
 
 private:
     QTextBrowser *m_browser;

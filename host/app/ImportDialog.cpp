@@ -26,7 +26,7 @@ ImportDialog::ImportDialog(const QString &fileName, const AlarmCsv::Import &impo
     const bool faulty = !import.problems.isEmpty();
     if (faulty) {
         m_headlineLabel->setText(
-            tr("Nothing imported: the table has %n fault(s).", nullptr, import.problems.size()));
+            tr("Nothing imported: the table has %n fault(s).", nullptr, import.faultCount));
         m_detailsText->setPlainText(import.problems.join(QLatin1Char('\n')));
         m_buttonBox->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     } else {

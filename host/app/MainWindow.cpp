@@ -9,6 +9,7 @@
 #include "host/app/ProjectCommands.h"
 #include "host/app/ProjectFile.h"
 #include "host/app/SampleProject.h"
+#include "host/app/UndoActions.h"
 #include "host/app/VariableActions.h"
 #include "host/app/VariableDialog.h"
 #include "host/app/VariableFilterModel.h"
@@ -123,12 +124,8 @@ void MainWindow::createActions()
         [this] { showChangesSinceSaved(); });
     fileMenu->addSeparator();
     QAction *quit = add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
-    QAction *undoAction = m_undo->createUndoAction(this, tr("&Undo"));
-    undoAction->setShortcut(QKeySequence::Undo);
-    QAction *redoAction = m_undo->createRedoAction(this, tr("&Redo"));
-    redoAction->setShortcut(QKeySequence::Redo);
-    editMenu->addAction(undoAction);
-    editMenu->addAction(redoAction);
+    editMenu->addAction(createUndoAction(m_undo, this));
+    editMenu->addAction(createRedoAction(m_undo, this));
     editMenu->addSeparator();
     QAction *find = add(editMenu, nullptr, tr("&Find"), QKeySequence::Find, [this] {
         m_filterEdit->setFocus();
@@ -450,12 +447,13 @@ void MainWindow::reportNotDone(bool cancelled, const QString &cancelNote, const 
         showError(error);
 }
 
-void MainWindow::showError(const QString &text)
+void MainWindow::showError(const QString &text, const QString &details)
 {
     m_lastError = text;
     auto *box =
         new QMessageBox(QMessageBox::Warning, tr("Alarming host"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("errorBox"));
+    box->setDetailedText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // At start the window is not shown yet: a box opened now would sit in a
     // corner of the screen, so it waits for the event loop, after the window.

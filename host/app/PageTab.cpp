@@ -56,7 +56,12 @@ bool PageTab::included() const
 
 bool PageTab::store()
 {
-    return guarded([&] { m_page->store(&m_working, included()); });
+    return storeInto(m_working);
+}
+
+bool PageTab::storeInto(RefPropertySet &target)
+{
+    return guarded([&] { m_page->store(&target, included()); });
 }
 
 bool PageTab::help()

@@ -44,6 +44,8 @@ public:
     bool open();
     // Writes the page into the working set, or drops its category when excluded.
     bool store();
+    // The same into another set; the working set stays as it is.
+    bool storeInto(RefPropertySet &target);
     // True when the host showed the page's help.
     bool help();
 

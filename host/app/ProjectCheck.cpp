@@ -108,7 +108,10 @@ QStringList checkProject(const Project &project)
                 if (properties.type(prefix + suffix) == keyTypes(alarm.kind).at(suffix))
                     ++common;
             const int commonCount = static_cast<int>(std::size(commonSuffixes));
-            if (common > 0 && common < commonCount)
+            // The page itself writes only ":Enabled" false for an alarm it shows off.
+            const bool pageWroteOff = common == 1 && properties.boolValue(prefix + ":Enabled") ==
+                                                         std::optional(false);
+            if (common > 0 && common < commonCount && !pageWroteOff)
                 report(Text::tr("the alarm %1 has %2 of its %3 common settings: the page shows "
                                 "it off, with its defaults")
                            .arg(alarm.typeName)

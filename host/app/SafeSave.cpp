@@ -211,15 +211,15 @@ QString openFailure(const QString &path, const QFileInfo &target, const QString 
     const QFileInfo folder(target.absolutePath());
     if (!folder.exists())
         return Text::tr("%1: not saved: the folder %2 does not exist. "
-                        "Save As can choose another folder.")
+                        "Choose another folder.")
             .arg(shown(path), shown(folder.filePath()));
     if (!folder.isDir())
         return Text::tr("%1: not saved: %2 is a file, not a folder. "
-                        "Save As can choose another folder.")
+                        "Choose another folder.")
             .arg(shown(path), shown(folder.filePath()));
     if (!folder.isWritable())
         return Text::tr("%1: not saved: the folder %2 cannot be written (%3). "
-                        "Save As can choose another folder.")
+                        "Choose another folder.")
             .arg(shown(path), shown(folder.filePath()), reason);
     return Text::tr("%1: not saved: %2").arg(shown(path), reason);
 }
@@ -263,20 +263,19 @@ bool save(const QString &path, const Writer &writer, QString &error, FileStamp *
         return false;
     const QFileInfo info(target);
     if (info.exists() && info.isDir()) {
-        error = Text::tr("%1: not saved: it is a folder. Save As can choose another name.")
-                    .arg(shown(path));
+        error = Text::tr("%1: not saved: it is a folder. Choose another name.").arg(shown(path));
         return false;
     }
     if (info.exists() && !info.isFile()) {
         error = Text::tr("%1: not saved: it is not a regular file but a device, pipe or "
-                         "socket, and only regular files are replaced. Save As can choose "
-                         "another name.")
+                         "socket, and only regular files are replaced. Choose another "
+                         "name.")
                     .arg(shown(path));
         return false;
     }
     if (info.exists() && !info.isWritable()) {
         error = Text::tr("%1: not saved: the file is read-only. "
-                         "Save As can choose another name.")
+                         "Choose another name.")
                     .arg(shown(path));
         return false;
     }

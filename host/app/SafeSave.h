@@ -35,7 +35,8 @@ namespace app {
 //   program's rename in the moment between that comparison and ours is not
 //   seen: the system offers no atomic compare-and-rename.)
 // - Success means the bytes are on disk. Errors name the file and say what
-//   the user can do (for example that Save As can choose another folder).
+//   the user can do (for example to choose another folder), in words that
+//   fit the window and the command line alike.
 namespace SafeSave {
 
 // Writes the whole content into out; false with a reason (without the file

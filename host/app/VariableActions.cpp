@@ -94,13 +94,27 @@ void VariableActions::pasteAlarmSettings()
     if (!paste.changes.isEmpty())
         m_undoStack->push(new ChangeVariablesCommand(
             m_model,
-            tr("Paste the alarm settings of %1 onto %n variable(s)", nullptr, paste.changes.size())
+            tr("Paste alarm settings of %1 onto %n variable(s)", nullptr, paste.changes.size())
                 .arg(m_copied->name),
             paste.changes));
-    if (!paste.skipped.isEmpty())
+    // A box of thousands of names would outgrow the screen: the first few
+    // and the count, every name in the details.
+    constexpr int namesInText = 10;
+    if (paste.skipped.isEmpty())
+        return;
+    if (paste.skipped.size() <= namesInText) {
         m_window->showError(tr("The alarm settings of %1 were not pasted onto %2: their data "
                                "types have another alarm table.")
                                 .arg(m_copied->name, paste.skipped.join(QStringLiteral(", "))));
+        return;
+    }
+    m_window->showError(
+        tr("The alarm settings of %1 were not pasted onto %n variable(s): their "
+           "data types have another alarm table. The first are %2; the details "
+           "list them all.",
+           nullptr, paste.skipped.size())
+            .arg(m_copied->name, paste.skipped.mid(0, namesInText).join(QStringLiteral(", "))),
+        paste.skipped.join(QLatin1Char('\n')));
 }
 
 void VariableActions::chooseExport(bool selectionOnly)

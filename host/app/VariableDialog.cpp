@@ -5,6 +5,7 @@
 #include "host/app/MessageAreaView.h"
 #include "host/app/PageTab.h"
 #include "host/app/PluginLibraries.h"
+#include "host/app/WindowFit.h"
 #include "variable/dialog/DialogEvent.h"
 #include "variable/dialog/Page.h"
 #include "variable/dialog/QtPage.h"
@@ -22,8 +23,8 @@ namespace host {
 namespace app {
 
 VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setup, QWidget *parent)
-    : QDialog(parent), m_working(variable.properties), m_takenNames(setup.takenNames),
-      m_helpPages(setup.helpFolder), m_tabs(new QTabWidget),
+    : QDialog(parent), m_working(variable.properties), m_applied(variable),
+      m_takenNames(setup.takenNames), m_helpPages(setup.helpFolder), m_tabs(new QTabWidget),
       m_general(new GeneralPage(variable.name, variable.dataType)),
       m_messages(new MessageAreaView(m_context.messages())),
       m_buttonBox(new QDialogButtonBox(QDialogButtonBox::Help | QDialogButtonBox::Ok |
@@ -61,6 +62,9 @@ VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setu
     layout->addWidget(m_buttonBox);
 
     addPages(setup);
+    m_unedited = m_working;
+    for (PageTab *tab : m_pageTabs)
+        tab->storeInto(m_unedited);
 
     connect(m_general, &GeneralPage::dataTypeChanged, this, &VariableDialog::changeDataType);
     connect(m_tabs, &QTabWidget::currentChanged, this, &VariableDialog::updateHelpButton);
@@ -70,7 +74,8 @@ VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setu
             &VariableDialog::apply);
     connect(m_buttonBox, &QDialogButtonBox::helpRequested, this, &VariableDialog::showPageHelp);
     updateHelpButton();
-    resize(980, 620);
+    // Qt keeps a dialog inside the screen; its size is ours to fit.
+    resize(sizeOnScreen(this, QSize(980, 620)));
 }
 
 VariableDialog::~VariableDialog()
@@ -130,14 +135,23 @@ bool VariableDialog::apply()
         stored = tab->store() && stored;
     if (!stored)
         return false;
-    Variable result;
-    result.name = name;
-    result.dataType = m_general->dataType();
-    result.properties = m_working;
-    result.properties.setDataType({});
+    if (!unchanged(name)) {
+        // Members of the variable that this program does not know stay.
+        m_applied.name = name;
+        m_applied.dataType = m_general->dataType();
+        m_applied.properties = m_working;
+        m_applied.properties.setDataType({});
+        m_unedited = m_working;
+    }
     setWindowTitle(tr("Properties of %1").arg(name));
-    emit applied(result);
+    emit applied(m_applied);
     return true;
+}
+
+bool VariableDialog::unchanged(const QString &name) const
+{
+    return name == m_applied.name && m_general->dataType() == m_applied.dataType &&
+           m_working == m_unedited;
 }
 
 void VariableDialog::accept()

@@ -33,7 +33,10 @@ public:
     ~VariableDialog() override;
 
     // Stores every page and emits applied(); false, with a note in the
-    // message area, when the General page's input is not valid.
+    // message area, when the General page's input is not valid. A dialog
+    // whose pages store what they stored unedited hands the variable out as
+    // it was: pages write keys of their own on every store (the alarms they
+    // show off, say), which change nothing the user sees.
     bool apply();
     void accept() override;
 
@@ -45,6 +48,7 @@ signals:
 
 private:
     void addPages(const DialogSetup &setup);
+    bool unchanged(const QString &name) const;
     void changeDataType(std::int32_t code);
     void showPageHelp();
     std::int32_t showHelpPage(const QString &topic, const QString &file);
@@ -52,6 +56,10 @@ private:
 
     RefHostContext m_context;
     RefPropertySet m_working;
+    // The variable as the project holds it: as opened, then as last applied;
+    // and what the pages stored for it before any edit since.
+    Variable m_applied;
+    RefPropertySet m_unedited;
     QStringList m_takenNames;
     HelpPages m_helpPages;
     QString m_helpProblem;

@@ -4,6 +4,7 @@
 #include "host/app/DataTypes.h"
 #include "host/app/NumberText.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
+#include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QCoreApplication>
 
@@ -61,7 +62,7 @@ void addAlarm(const QString &variable, const AlarmSetting &alarm, QList<NamedSet
     const auto add = [&](const char *name, const QString &value) {
         out.append({variable, alarm.typeName, settingName(name), value});
     };
-    const auto number = [](double value) { return NumberText::fromDouble(value); };
+    const auto number = [](double value) { return shownNumber(value); };
     add("enabled", boolText(alarm.enabled));
     add("name", alarm.name);
     if (alarm.kind == kindLevel) {

@@ -6,6 +6,7 @@
 #include "host/app/Screenshots.h"
 #include "host/app/StartProject.h"
 #include "host/app/Translations.h"
+#include "host/app/WindowFit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,27 +17,70 @@
 using namespace orv::host::app;
 
 namespace {
-int printUsage(int argc, char *argv[], const AppOptions &options)
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform notes each window feature it lacks (size hints,
+// raising a window), a dozen times a run: for pictures that is no news.
+void withoutOffscreenNotes(QtMsgType type, const QMessageLogContext &context,
+                           const QString &message)
 {
-    // QCommandLineParser's texts want an application object; no window is needed.
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(ALARMING_VERSION));
-    QTextStream(stdout) << (options.showHelp
-                                ? AppOptions::helpText()
-                                : QStringLiteral("alarming-host " ALARMING_VERSION "\n"));
-    return 0;
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
 }
 
-// The translations of the options' language, or of the system's.
-void installLanguage(const AppOptions &options, const AppPaths &paths, QTextStream &err)
+// The translations of the language asked for, or of the system's.
+void installLanguage(const QString &language, const AppPaths &paths, QTextStream &err)
 {
-    const QLocale locale = options.language.isEmpty() ? QLocale::system()
-                                                      : QLocale(options.language);
+    const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
+    // A chosen language writes its numbers as its people do, as the system's would.
+    if (!language.isEmpty())
+        QLocale::setDefault(locale);
     const QStringList untranslated = installTranslations(locale, paths.translationFolder);
-    if (!options.language.isEmpty() && !untranslated.isEmpty())
-        err << "alarming-host: no translation for the language \"" << options.language << "\" in "
+    if (!language.isEmpty() && !untranslated.isEmpty())
+        err << "alarming-host: no translation for the language \"" << language << "\" in "
             << QDir::toNativeSeparators(paths.translationFolder)
             << "; the texts stay in English.\n";
+}
+
+// Texts only, with no window: the usage, the version, why the arguments or
+// the display will not do. They are told in the language asked for, so the
+// translators come first and the arguments are read again after them.
+int tellOnly(int argc, char *argv[], QTextStream &err)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ALARMING_VERSION));
+    QStringList given;
+    for (int i = 0; i < argc; ++i)
+        given.append(QString::fromLocal8Bit(argv[i]));
+    installLanguage(AppOptions::languageIn(given),
+                    AppPaths::forExecutable(QCoreApplication::applicationDirPath()), err);
+
+    QStringList arguments;
+    AppOptions options;
+    QString error;
+    if (!AppOptions::decodeArguments(argc, argv, arguments, error)) {
+        err << "alarming-host: " << error << "\n";
+        return 2;
+    }
+    if (!AppOptions::parse(arguments, options, error)) {
+        err << "alarming-host: " << error << "\n"
+            << QCoreApplication::translate("main", "Try '%1 --help'.")
+                   .arg(QStringLiteral("alarming-host"))
+            << "\n";
+        return 2;
+    }
+    if (options.showHelp || options.showVersion) {
+        QTextStream(stdout) << (options.showHelp
+                                    ? AppOptions::helpText()
+                                    : QStringLiteral("alarming-host " ALARMING_VERSION "\n"));
+        return 0;
+    }
+    err << "alarming-host: " << noDisplayText() << "\n";
+    return 2;
 }
 } // namespace
 
@@ -46,29 +90,24 @@ int main(int argc, char *argv[])
     QStringList arguments;
     AppOptions options;
     QString error;
-    if (!AppOptions::decodeArguments(argc, argv, arguments, error)) {
-        err << "alarming-host: " << error << "\n";
-        return 2;
-    }
-    if (!AppOptions::parse(arguments, options, error)) {
-        err << "alarming-host: " << error << "\nTry 'alarming-host --help'.\n";
-        return 2;
-    }
-    if (options.showHelp || options.showVersion)
-        return printUsage(argc, argv, options);
+    // Read once to choose the application object; what goes wrong is told by tellOnly.
+    if (!AppOptions::decodeArguments(argc, argv, arguments, error) ||
+        !AppOptions::parse(arguments, options, error) || options.showHelp || options.showVersion ||
+        (options.tool == AppOptions::Tool::None && options.screenshotFolder.isEmpty() &&
+         !hasDisplay()))
+        return tellOnly(argc, argv, err);
     if (options.tool != AppOptions::Tool::None) {
         // No window: no display needed.
         QCoreApplication application(argc, argv);
-        installLanguage(options, AppPaths::forExecutable(QCoreApplication::applicationDirPath()),
-                        err);
+        installLanguage(options.language,
+                        AppPaths::forExecutable(QCoreApplication::applicationDirPath()), err);
         QTextStream out(stdout);
         return runTool(options, out, err);
     }
-    if (!options.screenshotFolder.isEmpty())
+    if (!options.screenshotFolder.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    else if (!hasDisplay()) {
-        err << "alarming-host: " << noDisplayText() << "\n";
-        return 2;
+        setPictureDesktop(QSize(1600, 900));
+        previousHandler = qInstallMessageHandler(withoutOffscreenNotes);
     }
 
     QApplication application(argc, argv);
@@ -81,7 +120,7 @@ int main(int argc, char *argv[])
     AppPaths paths = AppPaths::forExecutable(QApplication::applicationDirPath());
     if (!options.pluginFolder.isEmpty())
         paths.pluginFolder = options.pluginFolder;
-    installLanguage(options, paths, err);
+    installLanguage(options.language, paths, err);
 
     // Loaded only now, after the translators: the pages translate texts at load.
     const PluginLibraries plugins(paths.pluginFolder);

@@ -37,9 +37,9 @@ private slots:
                                 << "HI_HI, HI, LO, LO_LO";
         QTest::newRow("levels, bad status, rate of change")
             << QStringList{"ROC", "Status", "Hi", "HiHi"} << "HI_HI, HI, Bad Status, Rate of Change"
-            << "HI_HI, HI, Schlechter Status, \u00c4nderungsrate";
+            << "HI_HI, HI, Statusfehler, \u00c4nderungsrate";
         QTest::newRow("Boolean") << QStringList{"Status", "Boolean"} << "Boolean, Bad Status"
-                                 << "Boolean, Schlechter Status";
+                                 << "Boolean, Statusfehler";
         QTest::newRow("a key the page does not know comes last, as it is")
             << QStringList{"Custom", "Lo"} << "LO, Custom"
             << "LO, Custom";

@@ -41,7 +41,7 @@ private:
             set.putString(p + key, "odd");
         set.putBool(p + ":AllowLog", true);
         set.putDouble(p + ":Limit", 300.0);
-        set.putDouble(p + ":Deadband", 0.5);
+        set.putDouble(p + ":Deadband", 0.07);     // read back as 7.000000000000001 %
         set.putBool("Alarming:Hi:Enabled", true); // incomplete: shown off, with defaults
         set.putDouble("Alarming:Hi:Limit", 400.0);
         set.addCategoryName("Alarming");
@@ -131,6 +131,8 @@ private slots:
         QCOMPARE(shown(AlarmOverviewModel::PriorityColumn).mid(17, 2),
                  (QStringList{"Odd/1000", "Odd/1"}));
         QCOMPARE(shown(AlarmOverviewModel::ValueColumn).at(17), QStringLiteral("Odd/255"));
+        // Shown as typed, as the page shows it.
+        QCOMPARE(shown(AlarmOverviewModel::DetailColumn).at(17), QStringLiteral("Odd/7 %"));
     }
 
     void filters_data()
@@ -164,6 +166,24 @@ private slots:
         if (enabledOnly)
             QTest::mouseClick(enabledOnlyBox(*overview), Qt::LeftButton);
         QTEST(shown(), "alarms");
+    }
+
+    // Each kind of the filter is spelt as the Alarm column spells the alarms
+    // it shows.
+    void kindsAreSpeltAsTheAlarms()
+    {
+        QComboBox *kinds = kindFilter(*overview);
+        for (int item = 1; item < kinds->count(); ++item) {
+            kinds->setCurrentIndex(item);
+            const QStringList names = kinds->itemText(item).split(QStringLiteral(", "));
+            const QAbstractItemModel *model = overviewTable(*overview)->model();
+            QVERIFY(model->rowCount() > 0);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString alarm =
+                    model->index(row, AlarmOverviewModel::AlarmColumn).data().toString();
+                QVERIFY2(names.contains(alarm), qPrintable(kinds->itemText(item) + " / " + alarm));
+            }
+        }
     }
 
     void problemsShowThePagesWarning()

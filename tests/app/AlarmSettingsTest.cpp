@@ -432,14 +432,56 @@ private slots:
         odd.putDouble("Alarming:Hi:Deadband", 0.062);
         odd.putString("Alarming:Hi:Name", "+1, \"two\"\nthree");
         project.variables.append(variableOf("Odd", typeInt8, odd));
+        project.variables.append(variableOf(QStringLiteral("\uFEFFOdd"), typeInt8, odd));
         const QByteArray before = projectBytes(project);
 
-        const QByteArray exported = AlarmCsv::exportAlarms(project);
+        QStringList unwritable;
+        const QByteArray exported = AlarmCsv::exportAlarms(project, {}, &unwritable);
+        QCOMPARE(unwritable, QStringList());
         const AlarmCsv::Import import = AlarmCsv::importAlarms(project, exported, "a.csv");
         QCOMPARE(import.problems, QStringList());
         QCOMPARE(import.changes.size(), 0);
         AlarmCsv::apply(project, import);
         QCOMPARE(projectBytes(project), before);
+    }
+
+    // Numbers that arithmetic left with noise in their last digits (a deadband
+    // read back times 100, a limit of 0.1 + 0.2) export and summarise as
+    // typed; the unchanged field keeps the stored value exactly, an edited
+    // one takes the new value.
+    void noisyNumbersExportAsTyped()
+    {
+        RefPropertySet noisy;
+        putCommon(noisy, "Alarming:HiHi", true, 1);
+        noisy.putDouble("Alarming:HiHi:Limit", 0.1 + 0.2);
+        noisy.putDouble("Alarming:HiHi:Deadband", 0.07);
+        putCommon(noisy, "Alarming:Hi", true, 1);
+        noisy.putDouble("Alarming:Hi:Limit", 0.2);
+        noisy.putDouble("Alarming:Hi:Deadband", 0.58);
+        Project project;
+        project.variables = {variableOf("Noisy", typeDouble, noisy)};
+        const QByteArray before = projectBytes(project);
+
+        QByteArray text = AlarmCsv::exportAlarms(project);
+        const QByteArray hiHi = "Noisy,Double,HiHi,true,n,0.3,7,";
+        const QByteArray hi = "Noisy,Double,Hi,true,n,0.2,58,";
+        QVERIFY2(text.contains(hiHi) && text.contains(hi), text.constData());
+        const AlarmCsv::Import unchanged = AlarmCsv::importAlarms(project, text, "n.csv");
+        QCOMPARE(unchanged.problems, QStringList());
+        QCOMPARE(unchanged.changes.size(), 0);
+        AlarmCsv::apply(project, unchanged);
+        QCOMPARE(projectBytes(project), before);
+
+        text.replace(hi, "Noisy,Double,Hi,true,n,0.2,57,");
+        const AlarmCsv::Import edited = AlarmCsv::importAlarms(project, text, "n.csv");
+        QCOMPARE(edited.problems, QStringList());
+        QCOMPARE(edited.changes.size(), 1);
+        QCOMPARE(edited.changes.at(0).settings, QStringList{"HI: deadband % 58 -> 57"});
+        AlarmCsv::apply(project, edited);
+        const RefPropertySet &after = project.variables.at(0).properties;
+        QCOMPARE(after.doubleValue("Alarming:HiHi:Limit"), std::optional<double>(0.1 + 0.2));
+        QCOMPARE(after.doubleValue("Alarming:HiHi:Deadband"), std::optional<double>(0.07));
+        QCOMPARE(after.doubleValue("Alarming:Hi:Deadband").value_or(0) * 100.0, 57.0);
     }
 
     void importFaultsChangeNothing_data()
@@ -457,11 +499,16 @@ private slots:
             << QStringList{"f.csv:2:18: unknown alarm kind \"HiHiHi\" (known: HiHi, Hi, Lo, "
                            "LoLo, Status, ROC, Boolean, BitArray)",
                            "f.csv:3:13: the variable \"PumpRunning\" is of the data type "
-                           "Boolean, not Int16"};
+                           "Boolean, not \"Int16\""};
+        // Quoted, a blank in what the table holds shows.
+        QTest::newRow("a type with a leading blank")
+            << withHeader("TankLevel, Double,HiHi,true,n,96,1,,,,,,900,Manual,,,true\r\n")
+            << QStringList{"f.csv:2:11: the variable \"TankLevel\" is of the data type Double, "
+                           "not \" Double\""};
         QTest::newRow("an alarm the data type cannot have")
             << withHeader("PumpRunning,Boolean,HiHi,true,n,96,1,,,,,,900,Manual,,,true\r\n")
             << QStringList{"f.csv:2:21: the variable \"PumpRunning\" (Boolean) cannot have "
-                           "the alarm HiHi"};
+                           "the alarm \"HiHi\""};
         QTest::newRow("wrong types")
             << withHeader("TankLevel,Double,HiHi,yes,n,\"96,5\",1,,,,,,high,Manual,,,true\r\n")
             << QStringList{"f.csv:2:23: \"enabled\": expected true or false, found \"yes\"",
@@ -514,6 +561,11 @@ private slots:
                            "f.csv:1:31: the header row lacks the column \"area\"",
                            "f.csv:1:31: the header row lacks the column \"description\"",
                            "f.csv:1:31: the header row lacks the column \"log\""};
+        // The fields beyond one per column are counted, not each reported.
+        QTest::newRow("a header with more fields than columns")
+            << AlarmCsv::columnNames().join(QLatin1Char(',')).toUtf8() + ",,x,y\r\n" + good
+            << QStringList{"f.csv:1:140: the header row has 20 fields, but an alarm table has "
+                           "only 17 columns"};
         QTest::newRow("empty") << QByteArray("\xEF\xBB\xBF")
                                << QStringList{"f.csv:1:1: the file is empty: expected a header "
                                               "row"};
@@ -529,6 +581,19 @@ private slots:
         QVERIFY(import.changes.isEmpty());
         AlarmCsv::apply(project, import);
         QCOMPARE(projectBytes(project), before);
+    }
+
+    // A table of more faulty lines than anyone reads lists the first ones
+    // and counts them all.
+    void importListsTheFirstFaultsAndCountsAll()
+    {
+        const AlarmCsv::Import import =
+            AlarmCsv::importAlarms(sample(), withHeader(QByteArray("x\n").repeated(1501)), "f.csv");
+        QCOMPARE(import.faultCount, 1501);
+        QCOMPARE(import.problems.size(), 1000);
+        QCOMPARE(import.problems.last(),
+                 QStringLiteral("f.csv:1001:2: expected 17 fields, as in the header row, found 1"));
+        QVERIFY(import.changes.isEmpty());
     }
 
     // An edited export: only the edited alarms change, the page then reads
@@ -581,6 +646,14 @@ private slots:
         QTest::newRow("LF, no mark, no last line end, UTF-8")
             << QByteArray("\xEF\xBB\xBFTemp\xC3\xA9rature\nz")
             << QList<QStringList>{{"Température"}, {"z"}};
+        // Only the first mark of the file is the encoding's; any other
+        // U+FEFF is a character of its field.
+        QTest::newRow("U+FEFF at the start of fields")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                          "a,\xEF\xBB\xBF\xEF\xBB\xBF"
+                          "b\n\"\xEF\xBB\xBF\",c\xEF\xBB\xBF")
+            << QList<QStringList>{{QStringLiteral("\uFEFFa"), QStringLiteral("\uFEFF\uFEFFb")},
+                                  {QStringLiteral("\uFEFF"), "c\uFEFF"}};
     }
 
     void csvTableReadsWhatSpreadsheetsWrite()
@@ -597,7 +670,7 @@ private slots:
             texts.append(fields);
         }
         QTEST(texts, "records");
-        QByteArray written;
+        QByteArray written = CsvTable::byteOrderMark();
         for (const QStringList &record : texts)
             CsvTable::appendRecord(written, record);
         QVector<CsvTable::Record> again;
@@ -677,6 +750,11 @@ private slots:
             << QStringList{"HI_HI: name \"Tank overflow\" -> \"\u00DCberlauf\"",
                            "HI_HI: description \"Level of tank T1 in percent\" -> \"Level "
                            "\"T1\", in %\""};
+        QTest::newRow("U+FEFF at the start of texts")
+            << QByteArray("TankLevel,Double,HiHi,true,\xEF\xBB\xBFTank overflow,95,1,,,,,,900,"
+                          "Manual,Tank farm,\"\xEF\xBB\xBF\",true")
+            << QStringList{"HI_HI: name \"Tank overflow\" -> \"\uFEFFTank overflow\"",
+                           "HI_HI: description \"Level of tank T1 in percent\" -> \"\uFEFF\""};
         QTest::newRow("apostrophe and masks")
             << QByteArray("DriveStatus,BitArray,BitArray,true,'=1+2,,,,,Any,0X1F,255,650,"
                           "Manual,Pump house,Fault bits of the drive's status word,true")

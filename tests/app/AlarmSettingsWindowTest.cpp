@@ -12,8 +12,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUndoStack>
+
+#include <sys/stat.h>
 
 using namespace apptest;
 
@@ -77,6 +80,44 @@ private slots:
         QCOMPARE(undoStack(*window)->count(), 1);
         undoStack(*window)->undo();
         QVERIFY(window->project() == original);
+    }
+
+    // Thousands of variables of another table: the box names the count and
+    // the first few, the details every one, and it fits the screen.
+    void manySkippedFitTheBox()
+    {
+        Project project = window->project();
+        const Variable boolean = variableNamed(*window, "PumpRunning");
+        for (int i = 0; i < 2000; ++i) {
+            Variable variable = boolean;
+            variable.name = QStringLiteral("Valve%1Open").arg(i);
+            project.variables.append(variable);
+        }
+        variableModel(*window)->setProject(project);
+        // All but the two numbers of the sample, TankLevel and PumpSpeed.
+        QStringList skipped;
+        for (const Variable &variable : project.variables)
+            if (variable.name != QLatin1String("TankLevel") &&
+                variable.name != QLatin1String("PumpSpeed"))
+                skipped.append(variable.name);
+        variableActions(*window)->selectRows({0});
+        action(QStringLiteral("&Copy Alarm Settings"))->trigger();
+        QList<int> all;
+        for (int row = 1; row < project.variables.size(); ++row)
+            all.append(row);
+        variableActions(*window)->selectRows(all);
+        action(QStringLiteral("&Paste Alarm Settings"))->trigger();
+
+        QCOMPARE(shownError(*window),
+                 QStringLiteral("The alarm settings of TankLevel were not pasted onto 2003 "
+                                "variable(s): their data types have another alarm table. The "
+                                "first are %1; the details list them all.")
+                     .arg(skipped.mid(0, 10).join(QStringLiteral(", "))));
+        auto *box = window->findChild<QMessageBox *>(QStringLiteral("errorBox"));
+        QCOMPARE(box->detailedText().split(QLatin1Char('\n')), skipped);
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY2(box->screen()->availableGeometry().contains(box->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(box->width()).arg(box->height())));
     }
 
     void exportEditImportUndo()
@@ -146,6 +187,16 @@ private slots:
         dialog->reject();
         QVERIFY(window->project() == original);
         QCOMPARE(undoStack(*window)->count(), 0);
+    }
+
+    // A pipe's open would wait for a writer, with the window frozen.
+    void importFromAPipeIsRefused()
+    {
+        const QString pipe = dir.filePath(QStringLiteral("table.pipe"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QVERIFY(!variableActions(*window)->importFrom(pipe));
+        QVERIFY2(shownError(*window).contains(QStringLiteral("it is not a regular file")),
+                 qPrintable(shownError(*window)));
     }
 
     void unwritableExportIsReported()

@@ -45,6 +45,8 @@ private slots:
         const QString shots = dir.filePath(QStringLiteral("shots"));
         QByteArray errors;
         QCOMPARE(run({QStringLiteral("--screenshot"), shots}, &errors), 0);
+        // The offscreen platform's notes on what it cannot do are no news here.
+        QVERIFY2(!errors.contains("This plugin does not support"), errors.constData());
         const QStringList expected{"alarm-overview.png",
                                    "import-summary.png",
                                    "main-window.png",

@@ -10,8 +10,13 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <sys/wait.h>
+
+#include <utility>
+#include <vector>
 
 using namespace apptest;
 
@@ -28,6 +33,48 @@ private:
         QString out;
         QString err;
     };
+
+    // The host run with arguments, its standard error written to errPath:
+    // its exit status and its own largest resident size in KiB.
+    static std::pair<int, long> runMeasured(const QStringList &arguments, const QString &errPath)
+    {
+        std::vector<QByteArray> words{QByteArray(ALARMING_HOST_EXECUTABLE)};
+        for (const QString &argument : arguments)
+            words.push_back(QFile::encodeName(argument));
+        std::vector<char *> argv;
+        for (QByteArray &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        // Under AddressSanitizer, the program's own memory rather than the
+        // blocks the sanitizer keeps back after they are freed; quick enough
+        // for millions of faults (the options mean nothing without it).
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":quarantine_size_mb=0:fast_unwind_on_malloc=1:"
+                                              "detect_leaks=0"));
+        std::vector<QByteArray> variables;
+        for (const QString &variable : environment.toStringList())
+            variables.push_back(variable.toLocal8Bit());
+        std::vector<char *> envp;
+        for (QByteArray &variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, QFile::encodeName(errPath).constData(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t child = -1;
+        const int spawned =
+            posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        rusage usage{};
+        if (spawned != 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status))
+            return {-1, 0};
+        return {WEXITSTATUS(status), usage.ru_maxrss};
+    }
 
     // Run in the test's folder; with strace options, under strace, which
     // then writes the main thread's calls that the tests look at or make fail
@@ -121,6 +168,8 @@ private:
         names.removeAll(QStringLiteral("alarms.csv"));
         names.removeAll(QStringLiteral("trace.txt"));
         names.removeAll(QStringLiteral("table.pipe"));
+        names.removeAll(QStringLiteral("err.txt"));
+        names.removeAll(QStringLiteral("import.trace"));
         return names;
     }
 
@@ -219,36 +268,42 @@ private slots:
     }
 
     // Another program saves the project while the import reads its table:
-    // the import must not write its older copy over that save. The table comes
-    // through a pipe, so the change lands after the project was read and
-    // before the table is complete.
+    // the import must not write its older copy over that save. strace holds
+    // the import once it has opened the table, and so read the project,
+    // while the project changes.
     void importKeepsAProjectChangedMeanwhile()
     {
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
         QCOMPARE(run({QStringLiteral("--export-alarms"), project, csv}).status, 0);
-        const QByteArray table = readAll(csv).replace(",Tank high,85,", ",Tank high,87,");
-        const QString pipe = dir.filePath(QStringLiteral("table.pipe"));
-        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        writeAll(csv, readAll(csv).replace(",Tank high,85,", ",Tank high,87,"));
+        const QString trace = dir.filePath(QStringLiteral("import.trace"));
 
+        // LeakSanitizer cannot look for leaks in a process that is traced.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":detect_leaks=0"));
         QProcess process;
-        process.start(QStringLiteral(ALARMING_HOST_EXECUTABLE),
-                      {QStringLiteral("--import-alarms"), project, pipe});
-        // The import opens the pipe only after it has read the project.
-        int descriptor = -1;
+        process.setProcessEnvironment(environment);
+        process.start(strace,
+                      {QStringLiteral("-o"), trace, QStringLiteral("-P"), csv, QStringLiteral("-e"),
+                       QStringLiteral("trace=openat"), QStringLiteral("-e"),
+                       QStringLiteral("inject=openat:delay_exit=5000000"),
+                       QStringLiteral(ALARMING_HOST_EXECUTABLE), QStringLiteral("--import-alarms"),
+                       project, csv});
+        // strace writes the call's line before the delay.
+        const auto held = [&trace] {
+            return QFile::exists(trace) && readAll(trace).contains("(DELAYED)");
+        };
         QElapsedTimer waited;
         waited.start();
-        while (descriptor < 0 && process.state() != QProcess::NotRunning &&
-               !waited.hasExpired(60000)) {
-            descriptor = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-            if (descriptor < 0)
-                QTest::qWait(10);
-        }
-        QVERIFY(descriptor >= 0);
+        while (!held() && process.state() != QProcess::NotRunning && !waited.hasExpired(60000))
+            QTest::qWait(10);
+        QVERIFY2(held(), process.readAllStandardError().constData());
         const QByteArray theirs = readAll(project) + '\n';
         writeAll(project, theirs);
-        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-        QCOMPARE(::write(descriptor, table.constData(), std::size_t(table.size())),
-                 ssize_t(table.size()));
-        ::close(descriptor);
         QVERIFY(process.waitForFinished(60000));
 
         QCOMPARE(process.exitCode(), 2);
@@ -443,11 +498,116 @@ private slots:
         QCOMPARE(readAll(project), before);
     }
 
+    // What is no table is a file that cannot be read (exit 2), refused at
+    // once whatever it is; only a table's own faults are exit 1.
+    void importOfWhatIsNoTable_data()
+    {
+        QTest::addColumn<QString>("table"); // empty: a file of the bytes
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message"); // how stderr begins; %1 is the table
+        const QString notAFile = QStringLiteral("%1: cannot read the table: it is not a regular "
+                                                "file but a folder, device, pipe or socket\n");
+        QTest::newRow("a pipe") << "pipe" << QByteArray() << 2 << notAFile;
+        QTest::newRow("a device without end") << "/dev/zero" << QByteArray() << 2 << notAFile;
+        // Reading a process's memory at address 0 fails with EIO.
+        QTest::newRow("a read that fails") << "/proc/self/mem" << QByteArray() << 2
+                                           << "%1: cannot read the table: Input/output error\n";
+        // Sparse: it takes no room on the disk.
+        QTest::newRow("larger than a table may be")
+            << "large" << QByteArray() << 2
+            << "%1: cannot read the table: at 1073741824 bytes it is larger than the 1073741823 "
+               "bytes a table may have\n";
+        QTest::newRow("binary with NUL bytes") << QString()
+                                               << QByteArray("\x7f"
+                                                             "ELF\x02\x01\x01\0\0\0",
+                                                             11)
+                                               << 2 << "%1:1:1: the field holds a NUL character\n";
+        QTest::newRow("not UTF-8") << QString() << QByteArray("variable\nTemp\xE9rature") << 2
+                                   << "%1:2:1: the field is not valid UTF-8\n";
+        QTest::newRow("a quote that never ends") << QString() << QByteArray("\"variable,alarm\n")
+                                                 << 2 << "%1:1:1: a quoted field that never ends\n";
+        QTest::newRow("a table with a fault") << QString() << QByteArray("variable,colour\n") << 1
+                                              << "%1:1:10: unknown column \"colour\"\n";
+    }
+
+    void importOfWhatIsNoTable()
+    {
+        QFETCH(QString, table);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        if (table.isEmpty()) {
+            table = csv;
+            writeAll(csv, bytes);
+        } else if (table == QLatin1String("large")) {
+            table = csv;
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30));
+        } else if (table == QLatin1String("pipe")) {
+            table = dir.filePath(QStringLiteral("table.pipe"));
+            QFile::remove(table);
+            QVERIFY(::mkfifo(QFile::encodeName(table).constData(), 0600) == 0);
+        }
+        const QByteArray before = readAll(project);
+        const Result result = run({QStringLiteral("--import-alarms"), project, table});
+        QCOMPARE(result.status, status);
+        QVERIFY2(result.err.startsWith(message.arg(table)), qPrintable(result.err));
+        // Only a table's faults are counted as such.
+        QCOMPARE(result.err.contains(QStringLiteral("Nothing imported: the table has")),
+                 status == 1);
+        QCOMPARE(readAll(project), before);
+    }
+
+    // A record of millions of fields, or millions of faulty lines, hold
+    // little more than the file while they are checked: the fields beyond
+    // what the checks look at are not kept, the faults beyond the first ones
+    // are only counted.
+    void importOfAHugeFaultHoldsLittleMoreThanTheFile_data()
+    {
+        QTest::addColumn<bool>("afterExport"); // else the whole file
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fault");
+        const QByteArray commas(5000000, ',');
+        QTest::newRow("a row") << true << commas
+                               << ":18: expected 17 fields, as in the header row, found 5000001\n";
+        QTest::newRow("the header")
+            << false << commas
+            << ":1:18: the header row has 5000001 fields, but an alarm table has only 17 "
+               "columns\n";
+        QTest::newRow("short faulty rows") << true << QByteArray("x\n").repeated(2500000)
+                                           << "Nothing imported: the table has 2500000 fault(s).\n";
+    }
+
+    void importOfAHugeFaultHoldsLittleMoreThanTheFile()
+    {
+        QFETCH(bool, afterExport);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fault);
+        QCOMPARE(run({QStringLiteral("--export-alarms"), project, csv}).status, 0);
+        const QByteArray exported = readAll(csv);
+        const QString err = dir.filePath(QStringLiteral("err.txt"));
+        const auto [cleanStatus, clean] =
+            runMeasured({QStringLiteral("--import-alarms"), project, csv}, err);
+        QCOMPARE(cleanStatus, 0);
+
+        writeAll(csv, afterExport ? exported + bytes : bytes);
+        const auto [status, huge] =
+            runMeasured({QStringLiteral("--import-alarms"), project, csv}, err);
+        QCOMPARE(status, 1);
+        const QByteArray said = readAll(err);
+        QVERIFY2(said.contains(fault.toUtf8()), said.left(2000).constData());
+        QVERIFY2(huge - clean < 3 * bytes.size() / 1024,
+                 qPrintable(QStringLiteral("%1 KiB more than a clean import").arg(huge - clean)));
+    }
+
     void unwritableOrUnreadable_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::newRow("export into a folder") << QStringList{"--export-alarms", "P", "."} << 2;
+        QTest::newRow("export into a missing folder")
+            << QStringList{"--export-alarms", "P", "./missing/x.csv"} << 2;
         QTest::newRow("import of a missing table")
             << QStringList{"--import-alarms", "P", "none.csv"} << 2;
         QTest::newRow("missing table argument") << QStringList{"--export-alarms", "P"} << 2;
@@ -459,10 +619,12 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         arguments.replaceInStrings(QRegularExpression(QStringLiteral("^P$")), project);
-        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^\\.$")), dir.path());
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^\\.")), dir.path());
         const Result result = run(arguments);
         QTEST(result.status, "status");
         QVERIFY(!result.err.isEmpty());
+        // A command line has no Save As to point to.
+        QVERIFY2(!result.err.contains(QLatin1String("Save As")), qPrintable(result.err));
     }
 
     void helpNamesTheModes()
@@ -471,6 +633,33 @@ private slots:
         QCOMPARE(result.status, 0);
         for (const char *option : {"--check", "--export-alarms", "--import-alarms", "--dry-run"})
             QVERIFY2(result.out.contains(QLatin1String(option)), option);
+    }
+
+    // --lang holds for the usage and for what is wrong with the arguments.
+    void germanUsageAndErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("help") << QStringList{"--lang", "de", "--help"} << 0
+                              << "Konfiguriert die Alarme der Variablen eines Projekts.";
+        QTest::newRow("language after the fault")
+            << QStringList{"--dry-run", "P", "--lang=de"} << 2
+            << "alarming-host: --dry-run geht nur mit --import-alarms.\n"
+               "Siehe \u201ealarming-host --help\u201c.\n";
+        QTest::newRow("unknown option") << QStringList{"--lang", "de", "--colour"} << 2
+                                        << "Siehe \u201ealarming-host --help\u201c.\n";
+    }
+
+    void germanUsageAndErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^P$")), project);
+        const Result result = run(arguments);
+        QTEST(result.status, "status");
+        const QString &shown = result.status == 0 ? result.out : result.err;
+        QVERIFY2(shown.contains(says), qPrintable(shown));
     }
 };
 

@@ -142,7 +142,7 @@ private slots:
 
         QString error;
         QVERIFY2(!ProjectFile::save(path, smallProject(), error), "reported as saved");
-        QVERIFY2(error.startsWith(path) && error.contains(QStringLiteral("Save As")),
+        QVERIFY2(error.startsWith(path) && error.contains(QStringLiteral("Choose another")),
                  qPrintable(error));
         const QFileInfo after(path);
         QVERIFY2(after.exists() && !after.isFile(), "replaced by a file");
@@ -217,7 +217,7 @@ private slots:
         QVERIFY2(
             error.contains(QDir::toNativeSeparators(folder) + QStringLiteral(" cannot be written")),
             qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral("Save As")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Choose another")), qPrintable(error));
         QFile::setPermissions(plain.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 

@@ -7,6 +7,7 @@
 #include "host/app/GeneralPage.h"
 #include "host/app/HelpWindow.h"
 #include "host/app/MessageAreaView.h"
+#include "host/app/ProjectCheck.h"
 #include "host/app/ProjectFile.h"
 
 #include <QCheckBox>
@@ -164,6 +165,83 @@ private slots:
         click(dialogButtons(dialog), QDialogButtonBox::Cancel);
         QVERIFY(window->project() == before);
         QVERIFY(!window->isWindowModified());
+    }
+
+    // A dialog closed with OK after no edit, or after edits taken back,
+    // leaves the project unchanged: no undo step, nothing to save.
+    void unchangedDialogChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("toggleTwice");
+        QTest::addColumn<bool>("applyFirst");
+        QTest::newRow("double, no edit") << "TankLevel" << false << false;
+        QTest::newRow("double, an alarm on and off") << "TankLevel" << true << false;
+        QTest::newRow("double, Apply then OK") << "TankLevel" << false << true;
+        QTest::newRow("Boolean, no edit") << "PumpRunning" << false << false;
+        QTest::newRow("bit array, no edit") << "DriveStatus" << false << false;
+        QTest::newRow("string, no edit") << "BatchName" << false << false;
+    }
+
+    void unchangedDialogChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, toggleTwice);
+        QFETCH(bool, applyFirst);
+        const Project before = window->project();
+        VariableDialog *dialog = open(name);
+        if (toggleTwice) {
+            QTableView *table = shownAlarmTable(alarmingTab(dialog));
+            toggleCell(table, rocRow, enabledColumn);
+            toggleCell(table, rocRow, enabledColumn);
+        }
+        if (applyFirst)
+            click(dialogButtons(dialog), QDialogButtonBox::Apply);
+        click(dialogButtons(dialog), QDialogButtonBox::Ok);
+        QVERIFY(window->project() == before);
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(undoStack(*window)->count(), 0);
+    }
+
+    // What the page writes for a variable of each table is its own state:
+    // the project's check finds nothing in it.
+    void whatThePageStoresChecksClean_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name :
+             {"TankLevel", "PumpSpeed", "PumpRunning", "DriveStatus", "BatchName"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void whatThePageStoresChecksClean()
+    {
+        QFETCH(QString, name);
+        QCOMPARE(checkProject(window->project()), QStringList());
+        VariableDialog *dialog = open(name);
+        // The page's one check box, "Generate event on value change": an edit
+        // that every table has.
+        const auto boxes = alarmingTab(dialog)->pageWidget()->findChildren<QCheckBox *>();
+        QCOMPARE(boxes.size(), 1);
+        boxes.first()->click();
+        click(dialogButtons(dialog), QDialogButtonBox::Ok);
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(checkProject(window->project()), QStringList());
+    }
+
+    // An edit keeps the variable's members that this program does not know.
+    void editKeepsUnknownMembers()
+    {
+        const QString path = dir.filePath(QStringLiteral("extra.json"));
+        writeAll(path,
+                 SampleProject::builtIn().replace("\"name\": \"TankLevel\",",
+                                                  "\"name\": \"TankLevel\", \"colour\": \"red\","));
+        QVERIFY(window->openFile(path));
+        VariableDialog *dialog = open(QStringLiteral("TankLevel"));
+        typeIntoCell(shownAlarmTable(alarmingTab(dialog)), hiRow, levelColumn,
+                     QStringLiteral("86"));
+        click(dialogButtons(dialog), QDialogButtonBox::Ok);
+        const Variable &edited = variableNamed(*window, "TankLevel");
+        QCOMPARE(edited.properties.doubleValue("Alarming:Hi:Limit"), std::optional<double>(86.0));
+        QCOMPARE(edited.unknownMembers, (JsonMembers{{"colour", "\"red\""}}));
     }
 
     void dataTypeSwitchesTheTable_data()

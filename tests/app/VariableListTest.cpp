@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <QUndoStack>
 
@@ -194,6 +196,48 @@ private slots:
         undoStack(*window)->redo();
         QCOMPARE(projectNames().at(1), QStringLiteral("FeedPumpSpeed"));
         QCOMPARE(projectNames().size(), 5);
+    }
+
+    // Redo answers the keys the README names on every platform.
+    void redoKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    }
+
+    void redoKeys()
+    {
+        QFETCH(QKeySequence, keys);
+        variableActions(*window)->selectRows({0});
+        press(QKeySequence::Delete);
+        press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(variableModel(*window)->rowCount(), 5);
+        press(keys);
+        QCOMPARE(variableModel(*window)->rowCount(), 4);
+    }
+
+    // The Edit menu names the step it undoes or redoes.
+    void editMenuNamesTheStep()
+    {
+        QMenu *edit = window->menuBar()->actions().at(1)->menu();
+        QAction *undo = edit->actions().at(0);
+        QAction *redo = edit->actions().at(1);
+        QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+        QVERIFY(!undo->isEnabled());
+
+        VariableActions *actions = variableActions(*window);
+        actions->selectRows({0});
+        actions->copyAlarmSettings();
+        actions->selectRows({1});
+        actions->pasteAlarmSettings();
+        QCOMPARE(undo->text(),
+                 QStringLiteral("&Undo Paste alarm settings of TankLevel onto 1 variable(s)"));
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(redo->text(),
+                 QStringLiteral("&Redo Paste alarm settings of TankLevel onto 1 variable(s)"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo"));
     }
 
     // Saving marks the clean state: undoing past it is a change again.

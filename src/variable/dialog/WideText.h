@@ -9,20 +9,29 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 namespace orv {
 namespace variable {
 namespace dialog {
 
+// The units as they are: QString::fromUtf16 would take a leading U+FEFF for
+// a byte-order mark and drop it, but a text may begin with that character.
+inline QString fromWide(const tesk::WChar *text, std::size_t size)
+{
+    return QString(reinterpret_cast<const QChar *>(text), static_cast<int>(size));
+}
+
 // A null pointer gives the empty text.
 inline QString fromWide(const tesk::WChar *text)
 {
-    return text ? QString::fromUtf16(reinterpret_cast<const char16_t *>(text)) : QString();
+    return text ? fromWide(text, std::char_traits<tesk::WChar>::length(text)) : QString();
 }
 
 inline QString fromWide(const tesk::DLLWString &text)
 {
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(text.c_str()),
-                              static_cast<int>(text.size()));
+    return fromWide(text.c_str(), text.size());
 }
 
 // Valid while text lives and is not changed.
@@ -34,6 +43,18 @@ inline const tesk::WChar *wideText(const QString &text)
 inline tesk::DLLWString toDLLWString(const QString &text)
 {
     return tesk::DLLWString(wideText(text));
+}
+
+// The boundary's strings, wide and 8-bit, end at their first NUL: a text
+// holding one would arrive cut there. Hosts ask before they hand a text over.
+inline bool cutAtBoundary(const QString &text)
+{
+    return text.contains(QChar(0));
+}
+
+inline bool cutAtBoundary(std::string_view bytes)
+{
+    return bytes.find('\0') != std::string_view::npos;
 }
 
 } // namespace dialog

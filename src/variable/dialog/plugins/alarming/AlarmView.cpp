@@ -1,10 +1,14 @@
 #include "AlarmView.h"
 
 #include "AckTypeItemDelegate.h"
+#include "Alarm.h"
 #include "AlarmKeys.h"
 #include "BoundaryText.h"
+#include "EnumItemDelegate.h"
 #include "HostAccess.h"
 #include "PriorityItemDelegate.h"
+#include "RowAlarm.h"
+#include "ShownTextItemDelegate.h"
 #include "TableClipboard.h"
 #include "TableModelBase.h"
 #include "_EnabledColumnItemDelegate.h"
@@ -56,10 +60,14 @@ bool AlarmView::viewportEvent(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         const QModelIndex index = indexAt(help->pos());
-        const QString text = index.data(Qt::DisplayRole).toString();
         QAbstractItemDelegate *delegate = itemDelegateForColumn(index.column());
         if (!delegate)
             delegate = itemDelegate();
+        // The text as the cell shows it, a number with its unit included.
+        const auto *shown = qobject_cast<const ShownTextItemDelegate *>(delegate);
+        QString text = shown ? shown->shownText(index, locale()) : QString();
+        if (text.isEmpty())
+            text = index.data(Qt::DisplayRole).toString();
         if (!text.isEmpty()) {
             QStyleOptionViewItem option;
             option.initFrom(viewport());
@@ -101,9 +109,17 @@ void AlarmView::keyPressEvent(QKeyEvent *event)
 
 void AlarmView::copySelection()
 {
-    if (model() && selectionModel())
-        QApplication::clipboard()->setText(
-            copyCells(*model(), selectionModel()->selectedIndexes()));
+    if (!model() || !selectionModel())
+        return;
+    const std::optional<QString> text = copyCells(*model(), selectionModel()->selectedIndexes());
+    if (!text) {
+        showClipboardMessage(
+            QObject::tr("Only cells that form one rectangle can be copied: nothing was copied."));
+        return;
+    }
+    showClipboardMessage(QString());
+    if (!text->isEmpty())
+        QApplication::clipboard()->setText(*text);
 }
 
 void AlarmView::paste()
@@ -111,21 +127,43 @@ void AlarmView::paste()
     if (!model() || !currentIndex().isValid())
         return;
     const PasteResult result =
-        pasteCells(*model(), currentIndex(), QApplication::clipboard()->text());
+        pasteCells(*model(), currentIndex(), QApplication::clipboard()->text(),
+                   [this](const QModelIndex &index) { return cellChoices(index); });
+    // The value columns announce no change of their own (an editor's cell is
+    // repainted as it closes): show every cell the paste may have written.
+    viewport()->update();
+    showClipboardMessage(result.refused == 0
+                             ? QString()
+                             : QObject::tr("%n pasted value(s) refused: their cells are unchanged.",
+                                           nullptr, result.refused));
+}
+
+std::optional<QStringList> AlarmView::cellChoices(const QModelIndex &index) const
+{
+    QAbstractItemDelegate *delegate = itemDelegateForColumn(index.column());
+    if (const auto *choices = qobject_cast<const EnumItemDelegate *>(delegate))
+        return choices->choices();
+    if (qobject_cast<const AckTypeItemDelegate *>(delegate)) {
+        Alarm *alarm = rowAlarm(index);
+        return alarm ? QStringList(alarm->ackTypes()) : QStringList();
+    }
+    return std::nullopt;
+}
+
+void AlarmView::showClipboardMessage(const QString &text)
+{
     MessageArea *messages = hostMessageArea();
     if (!messages)
         return;
-    // One message per view: each paste replaces the one before.
-    if (m_pasteMessageId >= 0) {
-        messages->removeMessage(currentPage, m_pasteMessageId);
-        m_pasteMessageId = -1;
+    // One message per view: each copy or paste replaces the one before.
+    if (m_clipboardMessageId >= 0) {
+        messages->removeMessage(currentPage, m_clipboardMessageId);
+        m_clipboardMessageId = -1;
     }
-    if (result.refused == 0)
+    if (text.isEmpty())
         return;
-    const QString text = QObject::tr("%n pasted value(s) refused: their cells are unchanged.",
-                                     nullptr, result.refused);
     const std::int32_t handle = messages->addMessage(currentPage, toDLLWString(text));
-    m_pasteMessageId = handle >= 0 ? handle : -1;
+    m_clipboardMessageId = handle >= 0 ? handle : -1;
 }
 
 void AlarmView::initializeWith(TableModelBase *model)

@@ -4,6 +4,7 @@
 #include <QTableView>
 
 #include <cstdint>
+#include <optional>
 
 namespace orv {
 namespace variable {
@@ -46,14 +47,19 @@ protected:
     static QStringList enumeratedChoices(const char *key);
 
 private:
-    // Copies the selected cells as tab-separated text.
+    // Copies the selected cells as tab-separated text; a selection that is
+    // not one rectangle is not copied, and the host's message area says why.
     void copySelection();
     // Pastes the clipboard's text from the current cell on; tells the user in
     // the host's message area how many values were refused.
     void paste();
+    // The choices of a cell's editor, for what a paste may write into it.
+    std::optional<QStringList> cellChoices(const QModelIndex &index) const;
+    // Replaces the message this view posted last; the empty text only withdraws it.
+    void showClipboardMessage(const QString &text);
 
-    // The host's handle of the refusal message this view posted; -1 for none.
-    std::int32_t m_pasteMessageId = -1;
+    // The host's handle of the copy or paste message this view posted; -1 for none.
+    std::int32_t m_clipboardMessageId = -1;
 };
 
 } // namespace plugins

@@ -218,8 +218,10 @@ int AlarmingPage::classifyDataType(const DataTypeHandle &handle)
 
 void AlarmingPage::handleEvent(DialogEvent *event)
 {
-    ALARMING_CHECK(event && m_stack, return );
-    if (event->eventKind() != dataTypeChangedEvent)
+    ALARMING_CHECK(event, return );
+    // A page whose widgets could not be built has no views to switch; the
+    // listener was registered before the building began.
+    if (event->eventKind() != dataTypeChangedEvent || !m_stack)
         return;
     PropertySet *propertySet = event->propertySet();
     if (!propertySet || !propertySet->hasCategory(tesk::DLLString(pageId)))

@@ -120,8 +120,13 @@ void AnalogAlarm::read(const PropertySet &propertySet)
         m_limit = m_rangeMaximum;
     if (m_limit < m_rangeMinimum)
         m_limit = m_rangeMinimum;
-    if (!isFloatingPoint(m_dataTypeCode))
+    if (wholeLimit())
         m_limit = std::trunc(m_limit);
+}
+
+bool AnalogAlarm::wholeLimit() const
+{
+    return !isFloatingPoint(m_dataTypeCode);
 }
 
 bool AnalogAlarm::readRange(const PropertySet &propertySet)

@@ -32,6 +32,8 @@ public:
     double rangeMinimum() const { return m_rangeMinimum; }
     double rangeMaximum() const { return m_rangeMaximum; }
     std::int32_t dataTypeCode() const { return m_dataTypeCode; }
+    // Whether the limit is a whole number: the variable has an integer type.
+    bool wholeLimit() const;
 
 private:
     // Learns the range of the variable's type; false when the host cannot

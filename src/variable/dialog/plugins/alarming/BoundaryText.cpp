@@ -11,7 +11,24 @@ namespace {
 // Bytes on the stack for a text of up to a third as many UTF-16 units: none
 // takes more than three bytes (a surrogate pair two units, four bytes).
 constexpr int stackBytes = 256;
+
+bool startsWithByteOrderMark(const char *bytes, int size)
+{
+    return size >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF';
+}
 } // namespace
+
+QString fromUtf8Bytes(const char *bytes, int size)
+{
+    // fromUtf8 drops one leading mark: the leading ones are added back as
+    // characters, each one mark's three bytes.
+    int marks = 0;
+    while (startsWithByteOrderMark(bytes + 3 * marks, size - 3 * marks))
+        ++marks;
+    if (marks == 0)
+        return QString::fromUtf8(bytes, size);
+    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(bytes + 3 * marks, size - 3 * marks);
+}
 
 tesk::DLLString toDLLString(const QString &text)
 {
@@ -60,7 +77,7 @@ void assignDLLString(QString &target, const tesk::DLLString &text)
     const int size = static_cast<int>(text.size());
     for (int i = 0; i < size; ++i)
         if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
-            target = QString::fromUtf8(bytes, size);
+            target = fromUtf8Bytes(bytes, size);
             return;
         }
     // ASCII reads the same as Latin-1, one character a byte.

@@ -20,6 +20,9 @@ QComboBox *createChoiceEditor(QWidget *parent, const QStringList &choices)
 {
     auto *comboBox = new QComboBox(parent);
     comboBox->addItems(choices);
+    // The cell may be narrower than the box needs for its longest choice and
+    // its arrow: the editor then reaches over the next cell while it is open.
+    comboBox->setMinimumWidth(comboBox->sizeHint().width());
     return comboBox;
 }
 

@@ -3,10 +3,9 @@
 #include "Alarm.h"
 #include "EditorChange.h"
 #include "RowAlarm.h"
+#include "ShownNumber.h"
 
 #include <QDoubleSpinBox>
-#include <QFontMetrics>
-#include <QPainter>
 #include <QSpinBox>
 
 #include <limits>
@@ -28,7 +27,7 @@ std::int32_t rowKind(const QModelIndex &index)
 
 } // namespace
 
-DeadbandItemDelegate::DeadbandItemDelegate(QObject *parent) : QItemDelegate(parent)
+DeadbandItemDelegate::DeadbandItemDelegate(QObject *parent) : ShownTextItemDelegate(parent)
 {
 }
 
@@ -97,38 +96,12 @@ void DeadbandItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *mod
     }
 }
 
-QString DeadbandItemDelegate::deadbandText(const QModelIndex &index, const QLocale &locale) const
+QString DeadbandItemDelegate::shownText(const QModelIndex &index, const QLocale &locale) const
 {
     const QVariant value = index.data(Qt::DisplayRole);
     if (rowKind(index) != kindLevel || !value.isValid())
         return QString();
-    return locale.toString(value.toDouble(), 'g', QLocale::FloatingPointShortest) + percentSuffix;
-}
-
-void DeadbandItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
-{
-    const QString text = deadbandText(index, option.locale);
-    if (text.isEmpty()) {
-        QItemDelegate::paint(painter, option, index);
-        return;
-    }
-    // QItemDelegate::paint for a cell with text only (no box, no icon).
-    const QStyleOptionViewItem cellOption = setOptions(index, option);
-    painter->save();
-    drawBackground(painter, cellOption, index);
-    drawDisplay(painter, cellOption, cellOption.rect, text);
-    drawFocus(painter, cellOption, cellOption.rect);
-    painter->restore();
-}
-
-QSize DeadbandItemDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                     const QModelIndex &index) const
-{
-    QSize size = QItemDelegate::sizeHint(option, index);
-    if (!deadbandText(index, option.locale).isEmpty())
-        size.rwidth() += QFontMetrics(option.font).horizontalAdvance(percentSuffix);
-    return size;
+    return shownNumber(value.toDouble(), locale) + percentSuffix;
 }
 
 } // namespace plugins

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QItemDelegate>
+#include "ShownTextItemDelegate.h"
 
 namespace orv {
 namespace variable {
@@ -10,7 +10,7 @@ namespace plugins {
 // Edits the "Deadband/Time" cell: a level alarm's deadband in percent, or the
 // rate-of-change alarm's time in whole units. Other rows get no editor. The
 // row's kind is looked up anew in each step.
-class DeadbandItemDelegate : public QItemDelegate {
+class DeadbandItemDelegate : public ShownTextItemDelegate {
     Q_OBJECT
 
 public:
@@ -22,13 +22,10 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
 
-    // A deadband is painted with its unit, "1 %", as its editor shows it; the
-    // model's value stays the number. Other rows paint as any cell.
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    // The text painted for a deadband; empty for the other rows.
-    QString deadbandText(const QModelIndex &index, const QLocale &locale) const;
+    // A deadband shows with its unit, "1 %", as its editor shows it; the
+    // model's value stays the number. Empty for the other rows, which paint
+    // as any cell.
+    QString shownText(const QModelIndex &index, const QLocale &locale) const override;
 };
 
 } // namespace plugins

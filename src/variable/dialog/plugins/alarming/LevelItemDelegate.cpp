@@ -2,6 +2,7 @@
 
 #include "AnalogAlarm.h"
 #include "RowAlarm.h"
+#include "ShownNumber.h"
 #include "SpinBoxEditing.h"
 
 #include <QDoubleSpinBox>
@@ -15,20 +16,15 @@ namespace plugins {
 
 namespace {
 
-// The data-type codes of the floating-point variables; the others are integers.
-constexpr std::int32_t singleTypeCode = 0;
-constexpr std::int32_t doubleTypeCode = 1;
-
-bool isIntegerLevel(const Alarm &alarm)
+// Only a limit and a change have a "Level/Change" value.
+bool hasLevel(const Alarm *alarm)
 {
-    const auto *level = dynamic_cast<const AnalogAlarm *>(&alarm);
-    return level && level->dataTypeCode() != singleTypeCode &&
-           level->dataTypeCode() != doubleTypeCode;
+    return alarm && (alarm->kind() == kindLevel || alarm->kind() == kindRateOfChange);
 }
 
 } // namespace
 
-LevelItemDelegate::LevelItemDelegate(QObject *parent) : QItemDelegate(parent)
+LevelItemDelegate::LevelItemDelegate(QObject *parent) : ShownTextItemDelegate(parent)
 {
 }
 
@@ -36,13 +32,14 @@ QWidget *LevelItemDelegate::createEditor(QWidget *parent, const QStyleOptionView
                                          const QModelIndex &index) const
 {
     const Alarm *alarm = rowAlarm(index);
-    if (!alarm || (alarm->kind() != kindLevel && alarm->kind() != kindRateOfChange))
+    if (!hasLevel(alarm))
         return nullptr;
 
     auto *spinBox = new QDoubleSpinBox(parent);
     spinBox->setRange(-std::numeric_limits<double>::infinity(),
                       std::numeric_limits<double>::infinity());
-    if (alarm->kind() == kindLevel && isIntegerLevel(*alarm)) {
+    const auto *level = dynamic_cast<const AnalogAlarm *>(alarm);
+    if (level && level->wholeLimit()) {
         spinBox->setDecimals(0);
         spinBox->setSingleStep(1.0);
     }
@@ -57,7 +54,15 @@ void LevelItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
 void LevelItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                      const QModelIndex &index) const
 {
-    setSpinBoxModelData<QDoubleSpinBox>(editor, model, index);
+    if (hasLevel(rowAlarm(index)))
+        setSpinBoxModelData<QDoubleSpinBox>(editor, model, index);
+}
+
+QString LevelItemDelegate::shownText(const QModelIndex &index, const QLocale &locale) const
+{
+    const QVariant value = index.data(Qt::DisplayRole);
+    return value.userType() == QMetaType::Double ? shownNumber(value.toDouble(), locale)
+                                                 : QString();
 }
 
 } // namespace plugins

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QItemDelegate>
+#include "ShownTextItemDelegate.h"
 
 namespace orv {
 namespace variable {
@@ -10,7 +10,7 @@ namespace plugins {
 // Edits the "Level/Change" cell: the limit of a level alarm, whole numbers
 // for an integer variable, or the change of the rate-of-change alarm. Other
 // rows get no editor.
-class LevelItemDelegate : public QItemDelegate {
+class LevelItemDelegate : public ShownTextItemDelegate {
     Q_OBJECT
 
 public:
@@ -21,6 +21,10 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+
+    // A limit or change as the user typed it (shownNumber); empty for the
+    // bad-status row.
+    QString shownText(const QModelIndex &index, const QLocale &locale) const override;
 };
 
 } // namespace plugins

@@ -1,9 +1,13 @@
 #include "TableClipboard.h"
 
 #include "Alarm.h"
+#include "AnalogAlarm.h"
 #include "AnalogTableModel.h"
 #include "BitArrayTableModel.h"
 #include "RowAlarm.h"
+#include "ShownNumber.h"
+
+#include "variable/dialog/WideText.h"
 
 #include <QAbstractItemModel>
 #include <QLocale>
@@ -13,7 +17,8 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <optional>
+#include <set>
+#include <utility>
 
 namespace orv {
 namespace variable {
@@ -42,7 +47,7 @@ QString cellText(const QModelIndex &index)
         return state.toInt() == Qt::Checked ? trueText : falseText;
     const QVariant value = index.data(Qt::DisplayRole);
     if (value.userType() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return shownNumber(value.toDouble());
     return value.toString();
 }
 
@@ -124,7 +129,8 @@ std::optional<quint32> mask(const QString &text)
 
 // The value the cell's editor would commit for text, in the edit role; none
 // when that editor could not produce it.
-std::optional<QVariant> editorValue(const QModelIndex &index, const QString &pasted)
+std::optional<QVariant> editorValue(const QModelIndex &index, const QString &pasted,
+                                    const CellChoices &choices)
 {
     const Alarm *alarm = rowAlarm(index);
     const auto *analog = qobject_cast<const AnalogTableModel *>(index.model());
@@ -142,6 +148,15 @@ std::optional<QVariant> editorValue(const QModelIndex &index, const QString &pas
         if (!percent || *percent < 0.0 || *percent > 100.0)
             return std::nullopt;
         return QVariant(*percent);
+    }
+    if (analog && alarm && alarm->kind() == kindLevel &&
+        index.column() == AnalogTableModel::levelColumn) {
+        const std::optional<double> limit = number(text);
+        // The editor of an integer variable's limit shows no decimals.
+        if (!limit ||
+            (static_cast<const AnalogAlarm *>(alarm)->wholeLimit() && std::trunc(*limit) != *limit))
+            return std::nullopt;
+        return QVariant(*limit);
     }
     if (bitArray && (index.column() == BitArrayTableModel::invertColumn ||
                      index.column() == BitArrayTableModel::maskColumn)) {
@@ -161,8 +176,16 @@ std::optional<QVariant> editorValue(const QModelIndex &index, const QString &pas
         const auto value = wholeNumber(text, Alarm::minimumPriority, Alarm::maximumPriority);
         return value ? std::optional<QVariant>(QVariant(int(*value))) : std::nullopt;
     }
-    case QMetaType::QString:
+    case QMetaType::QString: {
+        // The boundary's strings end at a NUL: the rest would be lost.
+        if (cutAtBoundary(pasted))
+            return std::nullopt;
+        const std::optional<QStringList> offered = choices ? choices(index) : std::nullopt;
+        // A cell edited by choosing takes its choices, and the text it holds.
+        if (offered && !offered->contains(pasted) && pasted != current.toString())
+            return std::nullopt;
         return QVariant(pasted);
+    }
     default: // a cell without a value takes none
         return std::nullopt;
     }
@@ -172,6 +195,10 @@ bool sameValue(const QVariant &a, const QVariant &b)
 {
     if (a.userType() == QMetaType::QString || b.userType() == QMetaType::QString)
         return a.toString() == b.toString();
+    // A number that shows as the cell shows its value is that value: pasting
+    // a copied table back changes nothing.
+    if (a.userType() == QMetaType::Double || b.userType() == QMetaType::Double)
+        return sameShownNumber(a.toDouble(), b.toDouble());
     return a.toDouble() == b.toDouble();
 }
 
@@ -195,7 +222,8 @@ Outcome pasteCheck(QAbstractItemModel &model, const QModelIndex &index, const QS
     return model.setData(index, state, Qt::CheckStateRole) ? Outcome::pasted : Outcome::refused;
 }
 
-Outcome pasteValue(QAbstractItemModel &model, const QModelIndex &index, const QString &text)
+Outcome pasteValue(QAbstractItemModel &model, const QModelIndex &index, const QString &text,
+                   const CellChoices &choices)
 {
     if (!index.isValid())
         return Outcome::refused;
@@ -204,7 +232,7 @@ Outcome pasteValue(QAbstractItemModel &model, const QModelIndex &index, const QS
     const QVariant current = index.data(Qt::EditRole);
     if (!current.isValid())
         return text.trimmed().isEmpty() ? Outcome::unchanged : Outcome::refused;
-    const std::optional<QVariant> value = editorValue(index, text);
+    const std::optional<QVariant> value = editorValue(index, text, choices);
     if (!value)
         return Outcome::refused;
     if (sameValue(*value, current))
@@ -217,35 +245,36 @@ Outcome pasteValue(QAbstractItemModel &model, const QModelIndex &index, const QS
 
 } // namespace
 
-QString copyCells(const QAbstractItemModel &model, const QModelIndexList &cells)
+std::optional<QString> copyCells(const QAbstractItemModel &model, const QModelIndexList &cells)
 {
-    QModelIndexList own;
+    std::set<std::pair<int, int>> own;
     for (const QModelIndex &index : cells)
         if (index.isValid() && index.model() == &model)
-            own << index;
-    if (own.isEmpty())
+            own.emplace(index.row(), index.column());
+    if (own.empty())
         return QString();
-    int top = own.first().row(), bottom = top;
-    int left = own.first().column(), right = left;
-    for (const QModelIndex &index : own) {
-        top = std::min(top, index.row());
-        bottom = std::max(bottom, index.row());
-        left = std::min(left, index.column());
-        right = std::max(right, index.column());
+    int top = own.begin()->first, bottom = top;
+    int left = own.begin()->second, right = left;
+    for (const auto &cell : own) {
+        top = std::min(top, cell.first);
+        bottom = std::max(bottom, cell.first);
+        left = std::min(left, cell.second);
+        right = std::max(right, cell.second);
     }
+    if (own.size() != std::size_t(bottom - top + 1) * std::size_t(right - left + 1))
+        return std::nullopt;
     QString text;
     for (int row = top; row <= bottom; ++row) {
         QStringList values;
-        for (int column = left; column <= right; ++column) {
-            const QModelIndex index = model.index(row, column);
-            values << (own.contains(index) ? quoted(cellText(index)) : QString());
-        }
+        for (int column = left; column <= right; ++column)
+            values << quoted(cellText(model.index(row, column)));
         text += values.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
 }
 
-PasteResult pasteCells(QAbstractItemModel &model, const QModelIndex &start, const QString &text)
+PasteResult pasteCells(QAbstractItemModel &model, const QModelIndex &start, const QString &text,
+                       const CellChoices &choices)
 {
     PasteResult result;
     if (!start.isValid() || start.model() != &model)
@@ -254,7 +283,7 @@ PasteResult pasteCells(QAbstractItemModel &model, const QModelIndex &start, cons
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows.at(r).size(); ++c) {
             const QModelIndex index = model.index(start.row() + r, start.column() + c);
-            switch (pasteValue(model, index, rows.at(r).at(c))) {
+            switch (pasteValue(model, index, rows.at(r).at(c), choices)) {
             case Outcome::pasted:
                 ++result.pasted;
                 break;

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QSet>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -299,27 +300,40 @@ void AlarmViewTest::plainViewHasNothingToSetUp()
 void AlarmViewTest::cutOffTextShowsAsToolTip_data()
 {
     QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("width"); // the cell's width less its size hint; 1 keeps it
+    QTest::addColumn<QString>("tip");
 
     const QString longText = QStringLiteral("Tank 7 overflow, north side – Überlauf 温度");
-    QTest::newRow("name cut off") << 2 << longText << true;
-    QTest::newRow("area cut off") << 7 << longText << true;
-    QTest::newRow("description cut off") << 8 << longText << true;
-    QTest::newRow("name that fits") << 2 << QStringLiteral("Hi") << false;
-    QTest::newRow("empty description") << 8 << QString() << false;
+    QTest::newRow("name cut off") << 2 << QVariant(longText) << 1 << longText;
+    QTest::newRow("area cut off") << 7 << QVariant(longText) << 1 << longText;
+    QTest::newRow("description cut off") << 8 << QVariant(longText) << 1 << longText;
+    QTest::newRow("name that fits") << 2 << QVariant("Hi") << 1 << QString();
+    QTest::newRow("empty description") << 8 << QVariant(QString()) << 1 << QString();
+    QTest::newRow("name that fits exactly") << 2 << QVariant(longText) << 0 << QString();
+    QTest::newRow("name one pixel short") << 2 << QVariant(longText) << -1 << longText;
+    QTest::newRow("deadband cut off, with its unit")
+        << 4 << QVariant(12.345678901234) << 1 << QStringLiteral("12.345678901234 %");
+    QTest::newRow("deadband that fits exactly") << 4 << QVariant(12.5) << 0 << QString();
+    QTest::newRow("deadband one pixel short")
+        << 4 << QVariant(12.5) << -1 << QStringLiteral("12.5 %");
+    QTest::newRow("limit one pixel short, as typed")
+        << 3 << QVariant(1000000.1 + 0.2) << -1 << QStringLiteral("1000000.3");
 }
 
 // The widths are fitted to the default rows once; a longer text shows in
-// full when the pointer rests on it, a text that fits gets no tool tip.
+// full, as the cell shows it, when the pointer rests on it; a text that fits
+// gets no tool tip.
 void AlarmViewTest::cutOffTextShowsAsToolTip()
 {
     QFETCH(int, column);
-    QFETCH(QString, text);
-    QFETCH(bool, shown);
+    QFETCH(QVariant, value);
+    QFETCH(int, width);
+    QFETCH(QString, tip);
     InstalledHost host;
     QWidget window;
     AnalogAlarmView *table = new AnalogAlarmView;
+    table->setLocale(QLocale::c());
     table->initialize();
     (new QVBoxLayout(&window))->addWidget(table);
     window.resize(1200, 300);
@@ -329,16 +343,29 @@ void AlarmViewTest::cutOffTextShowsAsToolTip()
     QTRY_VERIFY(!QToolTip::isVisible());
 
     QAbstractItemModel *model = table->model();
+    const QModelIndex index = model->index(1, column);
     QVERIFY(model->setData(model->index(1, 0), int(Qt::Checked), Qt::CheckStateRole));
-    QVERIFY(model->setData(model->index(1, column), text, Qt::EditRole));
-    const QPoint at = table->visualRect(model->index(1, column)).center();
+    QVERIFY(model->setData(index, value, Qt::EditRole));
+    if (width != 1) {
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.font = table->font();
+        option.rect = table->visualRect(index);
+        QAbstractItemDelegate *delegate = table->itemDelegateForColumn(column);
+        if (!delegate)
+            delegate = table->itemDelegate();
+        // The column also holds a grid line beside the cell.
+        const int grid = table->columnWidth(column) - option.rect.width();
+        table->setColumnWidth(column, delegate->sizeHint(option, index).width() + width + grid);
+    }
+    const QPoint at = table->visualRect(index).center();
     QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
     QApplication::sendEvent(table->viewport(), &help);
-    QCOMPARE(QToolTip::isVisible(), shown);
-    if (shown)
-        QCOMPARE(QToolTip::text(), text);
+    QCOMPARE(QToolTip::isVisible(), !tip.isEmpty());
+    if (!tip.isEmpty())
+        QCOMPARE(QToolTip::text(), tip);
     // What the model answers is unchanged: it has no tool tips.
-    QVERIFY(!model->index(1, column).data(Qt::ToolTipRole).isValid());
+    QVERIFY(!index.data(Qt::ToolTipRole).isValid());
 }
 
 // Every mask fits its column, whichever hexadecimal digits it has.
@@ -378,19 +405,33 @@ void AlarmViewTest::deadbandShowsItsUnit()
     const QModelIndex deadband = table->model()->index(0, 4);
     const QModelIndex time = table->model()->index(5, 4);
     QCOMPARE(deadband.data(), QVariant(1.0));
-    QCOMPARE(delegate->deadbandText(deadband, QLocale::c()), QStringLiteral("1 %"));
-    QCOMPARE(delegate->deadbandText(time, QLocale::c()), QString());
-    QCOMPARE(delegate->deadbandText(table->model()->index(4, 4), QLocale::c()), QString());
+    QCOMPARE(delegate->shownText(deadband, QLocale::c()), QStringLiteral("1 %"));
+    QCOMPARE(delegate->shownText(time, QLocale::c()), QString());
+    QCOMPARE(delegate->shownText(table->model()->index(4, 4), QLocale::c()), QString());
 
-    // What reaches the screen: the cell with the unit differs from the cell a
-    // plain delegate paints with the number alone.
-    const QRect cell = table->visualRect(deadband);
-    const QImage withUnit = table->viewport()->grab(cell).toImage();
+    // What reaches the screen, and the room asked for it: those of a plain
+    // cell that holds the text "1 %", in a view of the same size.
+    QStandardItemModel texts(1, 1);
+    texts.setItem(0, 0, new QStandardItem(QStringLiteral("1 %")));
+    QTableView plainView;
     QItemDelegate plain;
-    table->setItemDelegateForColumn(4, &plain);
-    const QImage numberOnly = table->viewport()->grab(cell).toImage();
-    table->setItemDelegateForColumn(4, const_cast<DeadbandItemDelegate *>(delegate));
-    QVERIFY(withUnit != numberOnly);
+    plainView.setItemDelegate(&plain);
+    plainView.setModel(&texts);
+    plainView.verticalHeader()->hide();
+    window.layout()->addWidget(&plainView);
+    plainView.setColumnWidth(0, table->columnWidth(4));
+    plainView.setRowHeight(0, table->rowHeight(0));
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.font = table->font();
+    option.rect = table->visualRect(deadband);
+    const QModelIndex text = texts.index(0, 0);
+    QVERIFY(
+        table->model()->setData(table->model()->index(0, 0), int(Qt::Checked), Qt::CheckStateRole));
+    QCOMPARE(delegate->sizeHint(option, deadband),
+             plainView.itemDelegate()->sizeHint(option, text));
+    QCOMPARE(table->viewport()->grab(table->visualRect(deadband)).toImage(),
+             plainView.viewport()->grab(plainView.visualRect(text)).toImage());
 }
 
 QTEST_MAIN(AlarmViewTest)

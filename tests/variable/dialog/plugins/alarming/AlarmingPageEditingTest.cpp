@@ -10,10 +10,13 @@
 #include "host/reference/RefPropertySet.h"
 #include "variable/dialog/plugins/alarming/AlarmView.h"
 #include "variable/dialog/plugins/alarming/AlarmingPage.h"
+#include "variable/dialog/plugins/alarming/DeadbandItemDelegate.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QStackedWidget>
@@ -64,6 +67,14 @@ private slots:
     void onlyTheLeftButtonToggles();
     void maskTypedAsTheEditorOpens();
     void copyAndPasteCells();
+    void copyWithAGapIsRefused();
+    void clipboardKeysBeforeTheHostsShortcuts();
+    void pasteTakesWhatAnEditorCould_data();
+    void pasteTakesWhatAnEditorCould();
+    void pastedValuesAreRepainted_data();
+    void pastedValuesAreRepainted();
+    void deadbandReadsBackAsTyped_data();
+    void deadbandReadsBackAsTyped();
 
 private:
     // Shows the view the page picks for a variable of type code.
@@ -75,6 +86,8 @@ private:
     // Hexadecimal cells keep their "0x": erase the digits, type new ones.
     void typeDigits(int row, int column, const QString &digits);
     void choose(int row, int column, const QString &choice);
+    // Pastes text with Ctrl+V from the cell on.
+    void paste(int row, int column, const QString &text);
 
     RefHostContext *context = nullptr;
     RefHostPageWidget *widget = nullptr;
@@ -446,6 +459,220 @@ void AlarmingPageEditingTest::copyAndPasteCells()
     QCOMPARE(set.doubleValue("Alarming:Hi:Limit"), std::optional<double>(90.0));
     QCOMPARE(set.doubleValue("Alarming:Hi:Deadband"), std::optional<double>(0.03));
     QCOMPARE(set.intValue("Alarming:Hi:Priority"), std::optional<std::int32_t>(1));
+}
+
+void AlarmingPageEditingTest::paste(int row, int column, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    view->setFocus();
+    view->setCurrentIndex(cell(row, column));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A selection with a gap (Ctrl+click) is not copied, as spreadsheets do: a
+// paste of it would have to clear the cells between. The user learns why.
+void AlarmingPageEditingTest::copyWithAGapIsRefused()
+{
+    for (const char *prefix : {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo"})
+        putAlarm(set, prefix);
+    loadVariable(1);
+    page->store(&set, true);
+    const QStringList before = contents(set);
+    QApplication::clipboard()->setText("kept");
+    view->setFocus();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell(0, 2)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      view->visualRect(cell(1, 8)).center());
+    QCOMPARE(view->selectionModel()->selectedIndexes().size(), 2);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+    const QString refused = "Only cells that form one rectangle can be copied: nothing was copied.";
+    QCOMPARE(context->messages().messages().values(), QStringList{refused});
+
+    QApplication::clipboard()->clear();
+    view->setCurrentIndex(cell(2, 2));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    page->store(&set, true);
+    QCOMPARE(contents(set), before);
+    // The next copy of one rectangle is taken, and the message goes.
+    view->selectionModel()->select(QItemSelection(cell(0, 2), cell(1, 2)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Tank\nTank\n"));
+    QCOMPARE(context->messages().messages().values(), QStringList());
+}
+
+// A host whose own Copy and Paste actions have Ctrl+C and Ctrl+V: while the
+// table has the focus the keys are the table's; elsewhere the host's.
+void AlarmingPageEditingTest::clipboardKeysBeforeTheHostsShortcuts()
+{
+    QAction hostCopy(widget);
+    hostCopy.setShortcut(QKeySequence::Copy);
+    QAction hostPaste(widget);
+    hostPaste.setShortcut(QKeySequence::Paste);
+    widget->addAction(&hostCopy);
+    widget->addAction(&hostPaste);
+    QSignalSpy hostCopied(&hostCopy, &QAction::triggered);
+    QSignalSpy hostPasted(&hostPaste, &QAction::triggered);
+    loadVariable(1);
+    clickBox(0, 0);
+    clickBox(1, 0);
+
+    view->setFocus();
+    view->selectionModel()->select(cell(0, 2), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("HiHi\n"));
+    view->setCurrentIndex(cell(1, 2));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cell(1, 2).data().toString(), QString("HiHi"));
+    QCOMPARE(hostCopied.count() + hostPasted.count(), 0);
+
+    auto *box = widget->findChild<QCheckBox *>();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(hostPasted.count(), 1);
+}
+
+void AlarmingPageEditingTest::pasteTakesWhatAnEditorCould_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("ack type offered") << 1 << 0 << 6 << "Manual"
+                                      << "Alarming:HiHi:AckType"
+                                      << "Manual" << false;
+    QTest::newRow("ack type not offered") << 1 << 0 << 6 << "Bogus"
+                                          << "Alarming:HiHi:AckType"
+                                          << "Auto" << true;
+    QTest::newRow("ack type not offered but stored") << 1 << 1 << 6 << "Legacy"
+                                                     << "Alarming:Hi:AckType"
+                                                     << "Legacy" << false;
+    QTest::newRow("alarm on not offered") << 10 << 0 << 3 << "Sideways"
+                                          << "Alarming:Boolean:AlarmOn"
+                                          << "High" << true;
+    QTest::newRow("alarm on offered") << 10 << 0 << 3 << "Low"
+                                      << "Alarming:Boolean:AlarmOn"
+                                      << "Low" << false;
+    QTest::newRow("bit-array alarm on not offered") << 13 << 0 << 3 << "Some"
+                                                    << "Alarming:BitArray:AlarmOn"
+                                                    << "Any" << true;
+    QTest::newRow("fraction for a whole limit") << 6 << 0 << 3 << "12.7"
+                                                << "Alarming:HiHi:Limit"
+                                                << "90" << true;
+    QTest::newRow("whole limit") << 6 << 0 << 3 << "12"
+                                 << "Alarming:HiHi:Limit"
+                                 << "12" << false;
+    QTest::newRow("fraction for a double limit") << 1 << 0 << 3 << "12.7"
+                                                 << "Alarming:HiHi:Limit"
+                                                 << "12.699999999999999" << false;
+}
+
+// A pasted value goes through the rules of the cell's editor: its choices,
+// whole numbers where it takes only those. What no editor could write is
+// refused, counted, and leaves the stored value.
+void AlarmingPageEditingTest::pasteTakesWhatAnEditorCould()
+{
+    QFETCH(int, code);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(bool, refused);
+    const QString prefix = key.section(':', 0, 1);
+    putAlarm(set, prefix, prefix == "Alarming:Hi" ? "Legacy" : "Auto");
+    set.putDouble("Alarming:HiHi:Limit", 90);
+    set.putDouble("Alarming:HiHi:Deadband", 0.01);
+    loadVariable(code);
+
+    paste(row, column, text);
+    page->store(&set, true);
+    QCOMPARE(RefPropertySet::valueText(*set.value(key.toStdString())), stored);
+    const QString message = "1 pasted value(s) refused: their cells are unchanged.";
+    QCOMPARE(context->messages().messages().values().contains(message), refused);
+}
+
+void AlarmingPageEditingTest::pastedValuesAreRepainted_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("level") << 1 << 0 << 3 << "80";
+    QTest::newRow("deadband") << 1 << 0 << 4 << "3";
+    QTest::newRow("time") << 1 << 5 << 4 << "30";
+    QTest::newRow("alarm on") << 10 << 0 << 3 << "Low";
+    QTest::newRow("mask") << 13 << 0 << 5 << "0x1f";
+}
+
+// Ctrl+V shows the new values at once, also in the columns whose model
+// announces no change of its own.
+void AlarmingPageEditingTest::pastedValuesAreRepainted()
+{
+    QFETCH(int, code);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    for (const char *prefix :
+         {"Alarming:HiHi", "Alarming:ROC", "Alarming:Boolean", "Alarming:BitArray"})
+        putAlarm(set, prefix);
+    loadVariable(code);
+    view->setFocus();
+    view->setCurrentIndex(cell(row, column));
+
+    struct PaintSpy : QObject {
+        QRegion painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } spy;
+    QCoreApplication::processEvents();
+    view->viewport()->installEventFilter(&spy);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(context->messages().messages().values(), QStringList());
+    const QRect shown = view->visualRect(cell(row, column));
+    QTRY_VERIFY_WITH_TIMEOUT(spy.painted.contains(shown), 1000);
+}
+
+void AlarmingPageEditingTest::deadbandReadsBackAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    // Each of these comes back from its fraction with noise in the last digit.
+    for (const char *percent : {"7", "14", "28", "29", "55", "56", "57", "58", "0.3"})
+        QTest::newRow(percent) << QString::fromLatin1(percent);
+}
+
+// A deadband typed in percent is stored as a fraction and read back times
+// 100; the page shows it as typed, and a store of the unchanged page writes
+// the very fraction it read.
+void AlarmingPageEditingTest::deadbandReadsBackAsTyped()
+{
+    QFETCH(QString, typed);
+    putAlarm(set, "Alarming:HiHi");
+    loadVariable(1);
+    type(0, 4, typed);
+    page->store(&set, true);
+    const std::optional<double> fraction = set.doubleValue("Alarming:HiHi:Deadband");
+    QCOMPARE(fraction, std::optional<double>(typed.toDouble() * 0.01));
+
+    page->load(&set);
+    const auto *delegate =
+        qobject_cast<const orv::variable::dialog::plugins::DeadbandItemDelegate *>(
+            view->itemDelegateForColumn(4));
+    QVERIFY(delegate);
+    QCOMPARE(delegate->shownText(cell(0, 4), QLocale::c()), typed + " %");
+    page->store(&set, true);
+    QCOMPARE(set.doubleValue("Alarming:HiHi:Deadband"), fraction);
 }
 
 QTEST_MAIN(AlarmingPageEditingTest)

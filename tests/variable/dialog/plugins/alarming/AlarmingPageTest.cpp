@@ -125,6 +125,7 @@ private slots:
     void loadReadsEventOnDataChange_data();
     void loadReadsEventOnDataChange();
     void storeOfTheBooleanView();
+    void storesKeepTaskMemoryFlat();
     void storeWithoutIncludeOnlyDropsTheCategory();
     void storeWithoutCategoryInCatalog();
     void storeWritesBeforeAskingTheCatalog();
@@ -136,6 +137,8 @@ private slots:
     void eventsThatChangeNothing_data();
     void eventsThatChangeNothing();
     void eventThatChangesTheTypeSwitchesAndStores();
+    void eventsForAPageWithoutWidgets_data();
+    void eventsForAPageWithoutWidgets();
 };
 
 void AlarmingPageTest::widgetTree()
@@ -310,6 +313,24 @@ void AlarmingPageTest::firstStoreOutOfMemoryHoldsNothing()
     }
     QVERIFY(failures > 0);
     QVERIFY(set.describeAll() != before);
+}
+
+// The page's staged store keeps the strings it copied into and copies the
+// next store's texts into them: a thousand stores of one page hold no more
+// task memory than the first.
+void AlarmingPageTest::storesKeepTaskMemoryFlat()
+{
+    namespace platform = orv::tesk::osdep::platform;
+    HostedPage hosted;
+    RefPropertySet set;
+    set.setDataType(hosted.type(10));
+    putBooleanAlarm(set);
+    hosted.page->load(&set);
+    hosted.page->store(&set, true);
+    const long live = platform::liveAllocations();
+    for (int store = 0; store < 1000; ++store)
+        hosted.page->store(&set, true);
+    QCOMPARE(platform::liveAllocations(), live);
 }
 
 void AlarmingPageTest::storeOfTheBooleanView()
@@ -513,6 +534,34 @@ void AlarmingPageTest::eventThatChangesTheTypeSwitchesAndStores()
              std::optional<std::uint32_t>(0xFFFFFFFFu));
     QCOMPARE(set.journal().last(),
              (JournalEntry{"setBool", "Alarming:EventOnDataChange", "false"}));
+}
+
+void AlarmingPageTest::eventsForAPageWithoutWidgets_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ignored kind") << 2;
+    QTest::newRow("type changed") << 1;
+}
+
+// createWidget registers the listener before it builds anything: when the
+// building then fails, the host's events still reach the page, which has
+// nothing to show and returns quietly, in a debug build too.
+void AlarmingPageTest::eventsForAPageWithoutWidgets()
+{
+    QFETCH(int, kind);
+    RefHostContext context;
+    auto *page = new AlarmingPage;
+    page->addRef();
+    context.events().addListener(page);
+    RefPropertySet set;
+    set.addCategoryName("Alarming");
+    set.setDataType(context.services().typeHandle(10));
+    const RefPropertySet before = set;
+    RefDialogEvent event(kind, &set);
+    context.events().deliver(event);
+    QVERIFY(set == before);
+    context.events().removeListener(page);
+    page->release();
 }
 
 QTEST_MAIN(AlarmingPageTest)

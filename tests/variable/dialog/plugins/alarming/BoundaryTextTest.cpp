@@ -8,7 +8,10 @@
 
 #include <string>
 
+using orv::variable::dialog::cutAtBoundary;
+using orv::variable::dialog::fromWide;
 using orv::variable::dialog::plugins::assignDLLString;
+using orv::variable::dialog::plugins::fromDLLString;
 using orv::variable::dialog::plugins::toDLLString;
 
 class BoundaryTextTest : public QObject {
@@ -19,6 +22,10 @@ private slots:
     void toDLLString();
     void assignDLLString_data();
     void assignDLLString();
+    void byteOrderMarksAreCharacters_data();
+    void byteOrderMarksAreCharacters();
+    void cutAtBoundary_data();
+    void cutAtBoundary();
 };
 
 void BoundaryTextTest::toDLLString_data()
@@ -29,6 +36,8 @@ void BoundaryTextTest::toDLLString_data()
     QTest::newRow("empty") << QString();
     QTest::newRow("ASCII") << QStringLiteral("HiHi Kesseltemperatur");
     QTest::newRow("two-byte letters") << QString::fromUtf8("Temp\xc3\xa9rature au-del\xc3\xa0");
+    QTest::newRow("last two-byte letter, first three-byte one")
+        << QString(QChar(0x7FF)) + QChar(0x800) + QChar(0x801);
     QTest::newRow("three-byte letters")
         << QString::fromUtf8("\xe6\xb8\xa9\xe5\xba\xa6 \xef\xbf\xbf");
     QTest::newRow("surrogate pair") << QString(high) + low + QStringLiteral("x");
@@ -90,6 +99,56 @@ void BoundaryTextTest::assignDLLString()
     ::assignDLLString(target, orv::tesk::DLLString("ok"));
     QCOMPARE(target, QStringLiteral("ok"));
     QCOMPARE(other, before);
+}
+
+void BoundaryTextTest::byteOrderMarksAreCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    const QChar mark(0xFEFF);
+    QTest::newRow("leading") << QString(mark) + QStringLiteral("Tank");
+    QTest::newRow("two leading") << QString(2, mark) + QString::fromUtf8("Temp\xc3\xa9rature");
+    QTest::newRow("inside") << QStringLiteral("Ta") + mark + QStringLiteral("nk");
+    QTest::newRow("alone") << QString(mark);
+}
+
+// U+FEFF at the start of a text from the host is the text's own character,
+// not a byte-order mark to drop: a load then store keeps it, wide or 8-bit.
+void BoundaryTextTest::byteOrderMarksAreCharacters()
+{
+    QFETCH(QString, text);
+    const orv::tesk::DLLString bytes = ::toDLLString(text);
+    QCOMPARE(QByteArray(bytes.c_str()), text.toUtf8());
+    QCOMPARE(fromDLLString(bytes), text);
+    for (const QString &before : {QString(), QStringLiteral("a longer text than any of these")}) {
+        QString target = before;
+        ::assignDLLString(target, bytes);
+        QCOMPARE(target, text);
+    }
+    const orv::tesk::DLLWString wide = orv::variable::dialog::toDLLWString(text);
+    QCOMPARE(fromWide(wide), text);
+    QCOMPARE(fromWide(wide.c_str()), text);
+}
+
+void BoundaryTextTest::cutAtBoundary_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("no NUL") << QString::fromUtf8("Temp\xc3\xa9rature") << false;
+    QTest::newRow("NUL inside") << QStringLiteral("Halle") + QChar(0) + QStringLiteral("3") << true;
+    QTest::newRow("NUL last") << QStringLiteral("Halle") + QChar(0) << true;
+}
+
+// What a host asks before it hands a text over: the boundary's strings end
+// at a NUL, so the page would get, and write back, the text cut there.
+void BoundaryTextTest::cutAtBoundary()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+    QCOMPARE(::cutAtBoundary(text), cut);
+    const QByteArray bytes = text.toUtf8();
+    QCOMPARE(::cutAtBoundary(std::string_view(bytes.constData(), bytes.size())), cut);
+    QCOMPARE(fromDLLString(::toDLLString(text)) == text, !cut);
 }
 
 QTEST_MAIN(BoundaryTextTest)

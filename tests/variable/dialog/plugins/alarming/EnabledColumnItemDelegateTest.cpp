@@ -20,6 +20,17 @@ namespace {
 
 constexpr int noCheckState = -1;
 
+// Items that can be told to refuse every change of a check state.
+struct RefusingItems : QStandardItemModel {
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (refuse && role == Qt::CheckStateRole)
+            return false;
+        return QStandardItemModel::setData(index, value, role);
+    }
+    bool refuse = false;
+};
+
 // A table of one row whose first cell carries the delegate under test.
 struct CheckTable {
     explicit CheckTable(Qt::LayoutDirection direction = Qt::LeftToRight)
@@ -62,7 +73,7 @@ struct CheckTable {
                                    cellRect.adjusted(margin, 0, -margin, 0));
     }
 
-    QStandardItemModel model;
+    RefusingItems model;
     QWidget window;
     QTableView *view;
 };
@@ -203,29 +214,33 @@ void EnabledColumnItemDelegateTest::cellsThatNeverToggle_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<Qt::ItemFlags>("flags");
+    QTest::addColumn<bool>("refused"); // by the model's setData
     QTest::addColumn<bool>("toggles");
 
     const Qt::ItemFlags selectable = Qt::ItemIsSelectable;
-    QTest::newRow("checkable and enabled") << int(Qt::Unchecked) << checkable << true;
+    QTest::newRow("checkable and enabled") << int(Qt::Unchecked) << checkable << false << true;
     QTest::newRow("not checkable")
-        << int(Qt::Unchecked) << (selectable | Qt::ItemIsEnabled) << false;
+        << int(Qt::Unchecked) << (selectable | Qt::ItemIsEnabled) << false << false;
     QTest::newRow("not enabled") << int(Qt::Checked) << (selectable | Qt::ItemIsUserCheckable)
-                                 << false;
-    QTest::newRow("selectable only") << int(Qt::Checked) << selectable << false;
-    QTest::newRow("no check state") << noCheckState << checkable << false;
+                                 << false << false;
+    QTest::newRow("selectable only") << int(Qt::Checked) << selectable << false << false;
+    QTest::newRow("no check state") << noCheckState << checkable << false << false;
+    QTest::newRow("model refuses") << int(Qt::Unchecked) << checkable << true << false;
 }
 
 // Asked directly: a view keeps disabled cells from becoming current, so it
-// would not deliver the key at all.
+// would not deliver the key at all. The delegate's answer is the model's.
 void EnabledColumnItemDelegateTest::cellsThatNeverToggle()
 {
     QFETCH(int, state);
     QFETCH(Qt::ItemFlags, flags);
+    QFETCH(bool, refused);
     QFETCH(bool, toggles);
 
     CheckTable table;
     QVERIFY(QTest::qWaitForWindowExposed(&table.window));
     table.setCell(state, flags);
+    table.model.refuse = refused;
     auto *delegate = table.view->itemDelegateForColumn(0);
     QStyleOptionViewItem option;
     option.initFrom(table.view);

@@ -288,17 +288,23 @@ void LevelOrderWarningTest::storeWritesLevelsOutOfOrder()
     QCOMPARE(f.messages().messages().size(), 1);
 }
 
-// Before a page has recorded its host, the check posts nothing.
+// Before a page has recorded its host, the check posts nothing and holds
+// no handle: once the host is there, the next check posts the one warning
+// and withdraws nothing it never posted.
 void LevelOrderWarningTest::withoutHostContext()
 {
     Fixture f;
+    orv::variable::dialog::HostContext *const host = currentHostContext;
     currentHostContext = nullptr;
     f.enable(0);
     f.enable(1);
     QVERIFY(f.setLimit(1, 95.0));
-
     QCOMPARE(f.model.warningId(), -1);
-    QCOMPARE(f.messages().history(), QList<MessageCall>());
+
+    currentHostContext = host;
+    QVERIFY(f.setLimit(1, 96.0));
+    QCOMPARE(f.messages().history(), QList<MessageCall>{f.call("addMessage", 1)});
+    QCOMPARE(f.model.warningId(), 1);
 }
 
 // The warning reaches the host in the translator's words, letter for letter.

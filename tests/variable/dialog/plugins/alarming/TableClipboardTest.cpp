@@ -34,7 +34,18 @@ QString copied(const QAbstractItemModel &model, int row, int column, int rows, i
     for (int r = row; r < row + rows && r < model.rowCount(); ++r)
         for (int c = column; c < column + columns && c < model.columnCount(); ++c)
             cells << model.index(r, c);
-    return copyCells(model, cells);
+    return copyCells(model, cells).value_or("not one rectangle");
+}
+
+// What the views' choice editors offer in these tables.
+std::optional<QStringList> choicesOf(const QModelIndex &index)
+{
+    const auto *table = qobject_cast<const TableModelBase *>(index.model());
+    if (index.column() == table->column(TableModelBase::commonAckType))
+        return QStringList{"Auto", "Manual"};
+    if (qobject_cast<const BooleanTableModel *>(table) && index.column() == 3)
+        return QStringList{"High", "Low"};
+    return std::nullopt;
 }
 
 // The analog table with HI_HI, HI and the rate of change on, LO and LO_LO off.
@@ -122,6 +133,24 @@ void TableClipboardTest::paste_data()
                                               << Counts{0, 0, 2} << "0x00000000\t0xffffffff\n";
     QTest::newRow("Boolean state")
         << "Boolean" << 0 << 3 << "Low" << c << Counts{1, 0, 0} << "Low\n";
+    QTest::newRow("deadband at its top")
+        << "analog" << 1 << 4 << "100" << c << Counts{1, 0, 0} << "100\n";
+    QTest::newRow("priority at its top")
+        << "analog" << 1 << 5 << "1000" << c << Counts{1, 0, 0} << "1000\n";
+    QTest::newRow("time at its top")
+        << "analog" << 5 << 4 << "2147483647" << c << Counts{1, 0, 0} << "2147483647\n";
+    QTest::newRow("time beyond its editor")
+        << "analog" << 5 << 4 << "2147483648" << c << Counts{0, 0, 1} << "1\n";
+    QTest::newRow("mask with a capital X")
+        << "bit array" << 0 << 4 << "0XFF" << c << Counts{0, 0, 1} << "0x00000000\n";
+    QTest::newRow("check box as 1")
+        << "analog" << 2 << 0 << "1" << c << Counts{1, 0, 0} << "true\n";
+    QTest::newRow("ack type not offered")
+        << "analog" << 1 << 6 << "Bogus" << c << Counts{0, 0, 1} << "Auto\n";
+    QTest::newRow("alarm on not offered")
+        << "Boolean" << 0 << 3 << "Sideways" << c << Counts{0, 0, 1} << "High\n";
+    QTest::newRow("text with a NUL")
+        << "analog" << 1 << 2 << QString("Pump") + QChar(0) + "2" << c << Counts{0, 0, 1} << "Hi\n";
     QTest::newRow("empty text") << "analog" << 1 << 3 << "" << c << Counts{0, 0, 0} << "75\n";
 }
 
@@ -141,7 +170,7 @@ void TableClipboardTest::paste()
     ModelFixture<TableModelBase> f(makeModel(model));
     enableRows(f, model);
 
-    const PasteResult result = pasteCells(f.model, f.model.index(row, column), text);
+    const PasteResult result = pasteCells(f.model, f.model.index(row, column), text, choicesOf);
     QLocale::setDefault(saved);
     QCOMPARE((QVector<int>{result.pasted, result.unchanged, result.refused}), counts);
     const int rows = int(after.count('\n'));
@@ -155,14 +184,16 @@ void TableClipboardTest::copyQuotesWhatWouldSplitIt()
     f.enable(0);
     QVERIFY(f.model.setData(f.model.index(0, 8), "line\none", Qt::EditRole));
     QVERIFY(f.model.setData(f.model.index(0, 7), "plain", Qt::EditRole));
-    // A gap in the selection stays an empty value.
-    const QString text =
-        copyCells(f.model, {f.model.index(0, 7), f.model.index(0, 8), f.model.index(1, 8)});
-    QCOMPARE(text, QString("plain\t\"line\none\"\n\t\n"));
+    const QModelIndexList rectangle{f.model.index(1, 8), f.model.index(0, 7), f.model.index(0, 8),
+                                    f.model.index(1, 7)};
+    QCOMPARE(copyCells(f.model, rectangle), std::optional<QString>("plain\t\"line\none\"\n\t\n"));
+    // A gap would have to paste as something: such a selection is not copied.
+    QCOMPARE(copyCells(f.model, rectangle.mid(0, 3)), std::optional<QString>());
+    QCOMPARE(copyCells(f.model, {}), std::optional<QString>(QString()));
 }
 
 // The whole of a loaded table copied and pasted into a fresh one gives a
-// table that copies the same, whatever the table's kind.
+// table of the same values, whatever the table's kind.
 void TableClipboardTest::copyThenPasteGivesTheSameTable()
 {
     for (const QString name : {"analog", "Boolean", "bit array"}) {
@@ -172,10 +203,12 @@ void TableClipboardTest::copyThenPasteGivesTheSameTable()
             for (int column = 2; column < source.model.columnCount() - 1; ++column) {
                 const QModelIndex cell = source.model.index(row, column);
                 const QVariant value = cell.data(Qt::EditRole);
-                if (value.userType() == QMetaType::QString)
+                if (value.userType() == QMetaType::QString && !choicesOf(cell))
                     source.model.setData(cell, value.toString() + " \"7\"", Qt::EditRole);
             }
         }
+        source.model.setData(source.model.index(0, source.model.columnCount() - 4), "Manual",
+                             Qt::EditRole);
         if (name == "analog") {
             source.model.setData(source.model.index(0, 3), 0.1 + 0.2, Qt::EditRole);
             source.model.setData(source.model.index(1, 4), 12.345678901234, Qt::EditRole);
@@ -185,9 +218,19 @@ void TableClipboardTest::copyThenPasteGivesTheSameTable()
         const QString text = copied(source.model, 0, 0, rows, columns);
 
         ModelFixture<TableModelBase> target(makeModel(name));
-        const PasteResult result = pasteCells(target.model, target.model.index(0, 0), text);
+        const PasteResult result =
+            pasteCells(target.model, target.model.index(0, 0), text, choicesOf);
         QCOMPARE(result.refused, 0);
-        QCOMPARE(copied(target.model, 0, 0, rows, columns), text);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                const QModelIndex from = source.model.index(row, column);
+                const QModelIndex to = target.model.index(row, column);
+                QCOMPARE(to.data(Qt::CheckStateRole), from.data(Qt::CheckStateRole));
+                if (from.data().userType() == QMetaType::Double)
+                    QCOMPARE(to.data().toDouble(), from.data().toDouble());
+                else
+                    QCOMPARE(to.data(), from.data());
+            }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "variable/dialog/plugins/alarming/TableModelBase.h"
 
 #include <QDoubleSpinBox>
+#include <QIdentityProxyModel>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -74,6 +75,7 @@ private slots:
     void noEditorOnBadStatusRow();
     void commit_data();
     void commit();
+    void timeBeyondTheEditorOpensAtItsTop();
 };
 
 void ValueItemDelegateTest::editorOfCell_data()
@@ -158,11 +160,25 @@ void ValueItemDelegateTest::noEditorOnBadStatusRow()
     const QModelIndex cell = table.cell(statusRow, column);
     QVERIFY(!delegate->createEditor(table.view->viewport(), QStyleOptionViewItem(), cell));
 
-    // Nor does a stray editor write anything there.
-    QDoubleSpinBox stray;
-    stray.setValue(7.0);
-    delegate->setModelData(&stray, table.model(), cell);
-    QVERIFY(!cell.data(Qt::EditRole).isValid());
+    // Nor does a stray editor write anything there, of either kind; the same
+    // editor on a level row does.
+    struct WriteCounter : QIdentityProxyModel {
+        bool setData(const QModelIndex &, const QVariant &, int) override
+        {
+            ++writes;
+            return false;
+        }
+        int writes = 0;
+    } counter;
+    QDoubleSpinBox strayDouble;
+    strayDouble.setValue(7.0);
+    QSpinBox strayInt;
+    strayInt.setValue(7);
+    delegate->setModelData(&strayDouble, &counter, cell);
+    delegate->setModelData(&strayInt, &counter, cell);
+    QCOMPARE(counter.writes, 0);
+    delegate->setModelData(&strayDouble, &counter, table.cell(hiRow, column));
+    QCOMPARE(counter.writes, 1);
 }
 
 void ValueItemDelegateTest::commit_data()
@@ -238,6 +254,25 @@ void ValueItemDelegateTest::commit()
     QTRY_VERIFY(!table.view->indexWidget(cell));
     // exact() also tells NaN and the infinities apart.
     QCOMPARE(exact(cell.data(Qt::EditRole).toDouble()), exact(after));
+}
+
+// A time above the editor's range (the model holds it unsigned) opens at the
+// editor's top rather than wrapped to a negative number and clamped to 0; a
+// step down goes on from there.
+void ValueItemDelegateTest::timeBeyondTheEditorOpensAtItsTop()
+{
+    AnalogTable table(doubleType);
+    QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+    table.enable(rocRow);
+    const QModelIndex cell = table.cell(rocRow, deadbandColumn);
+    QVERIFY(table.model()->setData(cell, QVariant(4000000000u), Qt::EditRole));
+    auto *editor = qobject_cast<QSpinBox *>(table.open(cell));
+    QVERIFY(editor);
+    QCOMPARE(editor->value(), 2147483647);
+    QTest::keyClick(editor, Qt::Key_Down);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!table.view->indexWidget(cell));
+    QCOMPARE(cell.data(Qt::EditRole), QVariant(2147483646u));
 }
 
 QTEST_MAIN(ValueItemDelegateTest)
