@@ -35,9 +35,10 @@ void RatioReporter::Finalize()
         const char *group;
         double ratio;
     };
-    for (const Goal goal :
-         {Goal{"PageCreation", 1.3}, Goal{"LoadStore", 2.0}, Goal{"Startup", 0.0},
-          Goal{"CsvExport", 3.0}, Goal{"CsvDurableExport", 3.0}, Goal{"CsvImport", 3.0}}) {
+    for (const Goal goal : {Goal{"PageCreation", 1.3}, Goal{"LoadStore", 2.0}, Goal{"Startup", 0.0},
+                            Goal{"CsvExport", 3.0}, Goal{"CsvDurableExport", 3.0},
+                            Goal{"CsvImport", 3.0}, Goal{"Diff", 2.0}, Goal{"DiffSample", 2.0},
+                            Goal{"Merge", 3.0}, Goal{"MergeSample", 3.0}}) {
         const std::string group = goal.group;
         const auto page = m_realTimes.find(group + "/Page");
         const auto baseline = m_realTimes.find(group + "/Baseline");

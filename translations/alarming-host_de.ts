@@ -279,10 +279,6 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Ohne Fenster, als textconv von git: gibt &lt;project&gt; mit einer Einstellung je Zeile aus; Rückgabewert 0 ausgegeben, 2 nicht.</translation>
     </message>
     <message>
-        <source>With --diff: the projects &lt;a&gt; &lt;b&gt;; with --merge: &lt;base&gt; &lt;ours&gt; &lt;theirs&gt;.</source>
-        <translation>Mit --diff: die Projekte &lt;a&gt; &lt;b&gt;; mit --merge: &lt;base&gt; &lt;ours&gt; &lt;theirs&gt;.</translation>
-    </message>
-    <message>
         <source>--check, --export-alarms, --import-alarms, --diff, --merge and --text go one at a time.</source>
         <translation>--check, --export-alarms, --import-alarms, --diff, --merge und --text gehen nur einzeln.</translation>
     </message>
@@ -305,6 +301,10 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>Usage: --text PROJECT; got %1 file names.</source>
         <translation>Aufruf: --text PROJEKT; angegeben: %1 Dateinamen.</translation>
+    </message>
+    <message>
+        <source>With --merge: &lt;theirs&gt;. --diff takes its projects &lt;a&gt; &lt;b&gt;, and --merge &lt;base&gt; &lt;ours&gt;, in the places of project and csv.</source>
+        <translation>Mit --merge: &lt;theirs&gt;. --diff nimmt seine Projekte &lt;a&gt; &lt;b&gt; und --merge &lt;base&gt; &lt;ours&gt; an den Stellen von project und csv.</translation>
     </message>
 </context>
 <context>

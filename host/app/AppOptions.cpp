@@ -103,9 +103,10 @@ void setUp(QCommandLineParser &parser, const Options &options)
         QStringLiteral("csv"), Text::tr("With --export-alarms and --import-alarms: the CSV file."),
         QStringLiteral("[csv]"));
     parser.addPositionalArgument(
-        QStringLiteral("projects"),
-        Text::tr("With --diff: the projects <a> <b>; with --merge: <base> <ours> <theirs>."),
-        QStringLiteral("[projects...]"));
+        QStringLiteral("theirs"),
+        Text::tr("With --merge: <theirs>. --diff takes its projects <a> <b>, and --merge <base> "
+                 "<ours>, in the places of project and csv."),
+        QStringLiteral("[theirs]"));
 }
 } // namespace
 
