@@ -13,6 +13,7 @@ namespace bench {
 
 namespace {
 using namespace orv::host::app;
+using orv::host::RefPropertySet;
 
 const char *const words[] = {"Tank",   "Pump",   "Valve", "Motor", "Température", "Druck",
                              "温度",   "Flow",   "Level", "Mixer", "Kühlung",     "Boiler",
