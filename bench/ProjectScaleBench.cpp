@@ -93,6 +93,31 @@ void open(benchmark::State &state)
     }
 }
 
+// One variable of many properties, its keys in reverse order, against the
+// same keys in order: the reader sorts a variable's keys once, so both grow
+// alike with the number of keys.
+void openKeys(benchmark::State &state, bool sorted)
+{
+    const QString path = bench::manyKeysFile(folder().path(), int(state.range(0)), sorted);
+    for (auto _ : state) {
+        Project project;
+        QString error;
+        if (!orv::host::app::ProjectFile::load(path, project, error))
+            state.SkipWithError(qPrintable(error));
+        benchmark::DoNotOptimize(project);
+    }
+}
+
+void openUnsortedKeys(benchmark::State &state)
+{
+    openKeys(state, false);
+}
+
+void openSortedKeys(benchmark::State &state)
+{
+    openKeys(state, true);
+}
+
 void saveFloor(benchmark::State &state)
 {
     const QString source = bench::scaleProjectFile(folder().path(), int(state.range(0)));
@@ -198,3 +223,15 @@ SCALE(open, "Open/Project");
 SCALE(openFloor, "Open/Floor");
 SCALE(save, "Save/Project");
 SCALE(saveFloor, "Save/Floor");
+
+#define KEYS(function, name)                                                                       \
+    BENCHMARK(function)                                                                            \
+        ->Name(name)                                                                               \
+        ->Arg(100000)                                                                              \
+        ->Arg(200000)                                                                              \
+        ->Repetitions(bench::minimumRepetitions)                                                   \
+        ->Iterations(1)                                                                            \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime()
+KEYS(openUnsortedKeys, "Open/UnsortedKeys");
+KEYS(openSortedKeys, "Open/SortedKeys");

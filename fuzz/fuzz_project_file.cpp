@@ -2,7 +2,8 @@
 // A text that is no project is refused with a reason and leaves the project
 // alone; the padded reader agrees with the plain one. A text that reads is
 // written, the written file reads back to an equal project, and that project
-// is written again byte for byte the same.
+// is written again byte for byte the same; written with any member given
+// twice, it is refused.
 
 #include "FuzzChecks.h"
 #include "host/app/ProjectJson.h"
@@ -52,6 +53,58 @@ bool sameButLayout(const Project &a, const Project &b)
     return true;
 }
 
+// The project written with a member given twice in one object (the writer
+// puts an unknown member among the known ones by its key): it is refused where
+// the second stands, and a failed read changes nothing.
+void requireRefusedTwice(const Project &doubled)
+{
+    QByteArray text;
+    QString writeError;
+    require(ProjectJson::write(doubled, text, writeError));
+    static const Project untouched = sentinel();
+    Project project = untouched;
+    ProjectJson::ReadError error;
+    require(!ProjectJson::read(text, project, error));
+    require(!error.inJson && error.offset > 0 && error.offset < text.size());
+    require(text.at(int(error.offset)) == '"' && project == untouched);
+}
+
+// Every object of the project gets each kind of repeated member: a known
+// key given again, and an unknown member given twice.
+void requireRepeatsRefused(const Project &project)
+{
+    const auto repeated = [](JsonMembers &members, const JsonMember &member) {
+        members.push_back(member);
+    };
+    for (const JsonMember &known :
+         {JsonMember{"variables", "[]"}, JsonMember{"format", "\"alarming-project\""},
+          JsonMember{"version", "1"}, JsonMember{"catalog", "{}"}}) {
+        Project doubled = project;
+        repeated(doubled.unknownMembers, known);
+        requireRefusedTwice(doubled);
+    }
+    if (!project.unknownMembers.empty()) {
+        Project doubled = project;
+        repeated(doubled.unknownMembers, project.unknownMembers.front());
+        requireRefusedTwice(doubled);
+    }
+    for (int i = 0; i < project.variables.size(); ++i) {
+        for (const JsonMember &known :
+             {JsonMember{"name", "\"x\""}, JsonMember{"dataType", "\"Double\""},
+              JsonMember{"categories", "[]"}, JsonMember{"properties", "{}"}}) {
+            Project doubled = project;
+            repeated(doubled.variables[i].unknownMembers, known);
+            requireRefusedTwice(doubled);
+        }
+        if (!project.variables.at(i).unknownMembers.empty()) {
+            Project doubled = project;
+            JsonMembers &members = doubled.variables[i].unknownMembers;
+            repeated(members, members.back());
+            requireRefusedTwice(doubled);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -94,5 +147,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Project flatProject;
     require(ProjectJson::read(flat, flatProject, againError));
     require(sameButLayout(flatProject, project));
+    requireRepeatsRefused(project);
     return 0;
 }

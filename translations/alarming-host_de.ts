@@ -164,6 +164,10 @@
         <source>the header row has %1 fields, but an alarm table has only %2 columns</source>
         <translation>die Kopfzeile hat %1 Felder, eine Alarmtabelle hat aber nur %2 Spalten</translation>
     </message>
+    <message>
+        <source>%1: %2; the stored text stays as it is</source>
+        <translation>%1: %2; der gespeicherte Text bleibt, wie er ist</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCsvFile</name>
@@ -176,10 +180,6 @@
 %2</source>
         <translation>%1: nicht exportiert: die Tabelle ließe sich so nicht wieder importieren:
 %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot read the table: it is not a regular file but a folder, device, pipe or socket</source>
-        <translation>%1: die Tabelle lässt sich nicht lesen: es ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät, eine Pipe oder ein Socket</translation>
     </message>
     <message>
         <source>%1: cannot read the table: at %2 bytes it is larger than the %3 bytes a table may have</source>
@@ -391,6 +391,33 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     </message>
 </context>
 <context>
+    <name>CutTexts</name>
+    <message>
+        <source>the %1 holds a NUL character: the page shows and stores only the text before it</source>
+        <translation>das Feld „%1“ enthält ein NUL-Zeichen: die Seite zeigt und speichert nur den Text davor</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>alarm on</source>
+        <translation>Alarm bei</translation>
+    </message>
+    <message>
+        <source>ack type</source>
+        <translation>Quittierungsart</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
     <name>DiffReport</name>
     <message>
         <source>Variable</source>
@@ -569,6 +596,10 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <source>the limit %1 of the alarm %2 does not fit the data type: the page shows %3</source>
         <translation>die Grenze %1 des Alarms %2 passt nicht zum Datentyp: die Seite zeigt %3</translation>
     </message>
+    <message>
+        <source>the alarm %1: %2</source>
+        <translation>Alarm %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectCommands</name>
@@ -624,6 +655,14 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>%1: cannot read the project: %2</source>
         <translation>%1: Das Projekt kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the project: %1</source>
+        <translation>das Projekt lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the project: it ended after %2 of its %3 bytes; another program may be writing it</source>
+        <translation>%1: das Projekt lässt sich nicht lesen: es endete nach %2 seiner %3 Bytes; vielleicht schreibt gerade ein anderes Programm die Datei</translation>
     </message>
 </context>
 <context>
@@ -764,6 +803,38 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
+    <message>
+        <source>catalog: category &quot;%1&quot; is given twice</source>
+        <translation>catalog: die Kategorie „%1“ kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>catalog: category &quot;%1&quot;: key &quot;%2&quot; is given twice</source>
+        <translation>catalog: Kategorie „%1“: der Schlüssel „%2“ kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>„%1“ kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>variable &quot;%1&quot;: </source>
+        <translation>Variable „%1“: </translation>
+    </message>
+    <message>
+        <source>variable %1: </source>
+        <translation>Variable %1: </translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; is given twice</source>
+        <translation>der Schlüssel „%1“ kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot;: </source>
+        <translation>Schlüssel „%1“: </translation>
+    </message>
+    <message>
+        <source>the file begins with a byte-order mark (U+FEFF), which JSON does not allow; save it as UTF-8 without one</source>
+        <translation>die Datei beginnt mit einer Bytereihenfolge-Markierung (U+FEFF), die JSON nicht erlaubt; speichern Sie sie als UTF-8 ohne Markierung</translation>
+    </message>
 </context>
 <context>
     <name>ProjectMerge</name>
@@ -821,6 +892,21 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>Alarm levels should be HI_HI &gt; HI &gt; LO &gt; LO_LO.</source>
         <translation>Die Alarmgrenzen sollten HI_HI &gt; HI &gt; LO &gt; LO_LO sein.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a device, pipe or socket, and only regular files are read</source>
+        <translation>es ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket, und gelesen werden nur gewöhnliche Dateien</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "host/app/CsvCells.h"
 #include "host/app/CsvRecordWriter.h"
 #include "host/app/CsvTable.h"
+#include "host/app/CutTexts.h"
 #include "host/app/DataTypes.h"
 #include "host/app/NumberText.h"
 #include "host/app/SpreadsheetText.h"
@@ -145,12 +146,19 @@ double deadbandFraction(double percent)
 void writeAlarm(RefPropertySet &properties, const AlarmSetting &before, const AlarmSetting &after)
 {
     const std::string prefix = "Alarming:" + after.key.toStdString();
+    // A text left as the page shows it keeps its stored bytes: one holding a
+    // NUL character shows cut, and writing what is shown would cut it.
+    const auto putText = [&](const char *suffix, const QString &was, const QString &text) {
+        const std::string key = prefix + suffix;
+        if (text != was || !storedTextIsCut(properties, key))
+            properties.putString(key, text.toStdString());
+    };
     properties.putBool(prefix + ":Enabled", after.enabled);
-    properties.putString(prefix + ":Name", after.name.toStdString());
+    putText(":Name", before.name, after.name);
     properties.putInt(prefix + ":Priority", after.priority);
-    properties.putString(prefix + ":AckType", after.ackType.toStdString());
-    properties.putString(prefix + ":Area", after.area.toStdString());
-    properties.putString(prefix + ":Description", after.description.toStdString());
+    putText(":AckType", before.ackType, after.ackType);
+    putText(":Area", before.area, after.area);
+    putText(":Description", before.description, after.description);
     properties.putBool(prefix + ":AllowLog", after.allowLog);
     switch (after.kind) {
     case kindLevel: {
@@ -168,10 +176,10 @@ void writeAlarm(RefPropertySet &properties, const AlarmSetting &before, const Al
         properties.putUInt(prefix + ":ROCTime", after.time);
         break;
     case kindBoolean:
-        properties.putString(prefix + ":AlarmOn", after.alarmOn.toStdString());
+        putText(":AlarmOn", before.alarmOn, after.alarmOn);
         break;
     case kindBitArray:
-        properties.putString(prefix + ":AlarmOn", after.alarmOn.toStdString());
+        putText(":AlarmOn", before.alarmOn, after.alarmOn);
         properties.putUInt(prefix + ":InvertMask", after.invertMask);
         properties.putUInt(prefix + ":SelectMask", after.selectMask);
         break;
@@ -517,6 +525,9 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
             const AlarmSetting &after = checker.settings[static_cast<std::size_t>(row->setting)];
             writeAlarm(change.after.properties, before, after);
             describeChanges(before, after, change.settings);
+            for (const QString &setting : textsCutAtBoundary(change.after.properties, after))
+                change.settings.append(Text::tr("%1: %2; the stored text stays as it is")
+                                           .arg(before.typeName, cutTextProblem(setting)));
         }
         if (change.after != variable)
             result.changes.append(change);

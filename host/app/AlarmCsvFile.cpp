@@ -1,12 +1,12 @@
 #include "host/app/AlarmCsvFile.h"
 
 #include "host/app/AlarmCsv.h"
+#include "host/app/RegularFile.h"
 #include "host/app/SafeSave.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <limits>
 #include <utility>
@@ -21,14 +21,6 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(AlarmCsvFile)
 };
 
-// A pipe's open waits for a writer, and a device such as /dev/zero never
-// ends: only a regular file (or a link to one) is a table that can be read.
-bool isOtherThanRegularFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile();
-}
-
 // The table is read whole into one QByteArray, and its cells count bytes
 // and columns with int: half of that range leaves room for both.
 constexpr qint64 largestTable = std::numeric_limits<int>::max() / 2;
@@ -37,10 +29,9 @@ constexpr qint64 largestTable = std::numeric_limits<int>::max() / 2;
 bool read(const QString &path, QByteArray &bytes, QString &error)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    if (isOtherThanRegularFile(path)) {
-        error = Text::tr("%1: cannot read the table: it is not a regular file but a folder, "
-                         "device, pipe or socket")
-                    .arg(shown);
+    const QString refused = RegularFile::refusal(path);
+    if (!refused.isEmpty()) {
+        error = Text::tr("%1: cannot read the table: %2").arg(shown, refused);
         return false;
     }
     QFile file(path);

@@ -1,5 +1,6 @@
 #include "host/app/AlarmOverviewModel.h"
 
+#include "host/app/CutTexts.h"
 #include "host/app/DataTypes.h"
 #include "host/app/NumberText.h"
 #include "host/app/ProjectCheck.h"
@@ -212,8 +213,17 @@ QVariant AlarmOverviewModel::display(const Variable &variable, const VariableAla
         return alarm.area;
     case DescriptionColumn:
         return alarm.description;
-    case ProblemColumn:
-        return alarm.kind == kindLevel && !alarms.levelsInOrder ? levelOrderWarning() : QString();
+    case ProblemColumn: {
+        QStringList problems;
+        if (alarm.kind == kindLevel && !alarms.levelsInOrder)
+            problems.append(levelOrderWarning());
+        for (const QString &setting : textsCutAtBoundary(variable.properties, alarm)) {
+            QString problem = cutTextProblem(setting);
+            problem[0] = problem.at(0).toUpper();
+            problems.append(problem + QLatin1Char('.'));
+        }
+        return problems.join(QLatin1Char(' '));
+    }
     default:
         return QVariant();
     }

@@ -1,5 +1,7 @@
 #include "host/app/FileStamp.h"
 
+#include "host/app/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -70,6 +72,13 @@ FileStamp FileStamp::ofFile(const QString &path, QString *error)
     QFile file(path);
     if (!file.exists())
         return FileStamp();
+    const QString refused = RegularFile::refusal(path);
+    if (!refused.isEmpty()) {
+        if (error)
+            *error = Text::tr("%1: cannot read the file: %2")
+                         .arg(QDir::toNativeSeparators(path), refused);
+        return FileStamp();
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = Text::tr("%1: cannot read the file: %2")

@@ -1,6 +1,7 @@
 #include "host/app/ProjectCheck.h"
 
 #include "host/app/AlarmReader.h"
+#include "host/app/CutTexts.h"
 #include "host/app/NumberText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
@@ -104,6 +105,8 @@ QStringList checkProject(const Project &project)
                                     typeName(type)));
                 }
             }
+            for (const QString &setting : textsCutAtBoundary(properties, alarm))
+                report(Text::tr("the alarm %1: %2").arg(alarm.typeName, cutTextProblem(setting)));
             for (const char *suffix : commonSuffixes)
                 if (properties.type(prefix + suffix) == keyTypes(alarm.kind).at(suffix))
                     ++common;

@@ -1,6 +1,7 @@
 #include "host/app/ProjectFile.h"
 
 #include "host/app/ProjectJson.h"
+#include "host/app/RegularFile.h"
 #include "host/app/SafeSave.h"
 #include "host/app/TextPosition.h"
 
@@ -32,6 +33,13 @@ QString shown(const QString &path)
 bool load(const QString &path, Project &project, QString &error, FileStamp *stamp,
           const ProjectJson::Progress &progress)
 {
+    const QString refused = RegularFile::refusal(path);
+    if (!refused.isEmpty()) {
+        error = path.isEmpty()
+                    ? Text::tr("cannot open the project: %1").arg(refused)
+                    : Text::tr("%1: cannot open the project: %2").arg(shown(path), refused);
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = Text::tr("%1: cannot open the project: %2").arg(shown(path), file.errorString());
@@ -50,6 +58,14 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
         if (read <= 0)
             break;
         got += read;
+    }
+    if (file.error() == QFileDevice::NoError && got < size) {
+        error = Text::tr("%1: cannot read the project: it ended after %2 of its %3 bytes; another "
+                         "program may be writing it")
+                    .arg(shown(path))
+                    .arg(got)
+                    .arg(size);
+        return false;
     }
     if (got != size || file.error() != QFileDevice::NoError) {
         error = Text::tr("%1: cannot read the project: %2").arg(shown(path), file.errorString());
@@ -73,7 +89,8 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
     }
     if (problem.offset >= 0) {
         const TextPosition at = textPosition(text.get(), std::size_t(size), problem.offset);
-        error = Text::tr("%1:%2:%3: not valid JSON: %4")
+        error = (problem.inJson ? Text::tr("%1:%2:%3: not valid JSON: %4")
+                                : QStringLiteral("%1:%2:%3: %4"))
                     .arg(shown(path))
                     .arg(at.line)
                     .arg(at.column)

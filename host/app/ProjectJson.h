@@ -25,11 +25,12 @@ constexpr int formatVersion = 1;
 using Progress = std::function<bool(double done)>;
 
 // Why a text was not read: the reason, and for a fault in the JSON itself
-// (the text is no valid JSON) the byte offset where it was found; -1 for
-// every other fault.
+// (the text is no valid JSON, inJson) or a member given twice in one object
+// the byte offset where it was found; -1 for every other fault.
 struct ReadError {
     QString reason;
     std::int64_t offset = -1;
+    bool inJson = false;
     bool cancelled = false;
 };
 

@@ -25,6 +25,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace orv {
 namespace host {
@@ -52,6 +54,13 @@ struct Text {
 struct JsonFault {
     simdjson::error_code code;
     std::int64_t offset = -1;
+};
+
+// A member given twice in one object: only one of its values could be kept,
+// and a file holding both is refused where the second stands.
+struct Repeated {
+    QString reason;
+    std::int64_t offset;
 };
 
 // The reader was told to stop.
@@ -95,8 +104,15 @@ QString faultText(simdjson::error_code code)
     }
 }
 
+// A leading U+FEFF is part of the text: Qt 5's conversion would drop it as a
+// byte-order mark, and a name would then change at the next save.
 QString fromUtf8(std::string_view text)
 {
+    const std::string_view mark = "\xEF\xBB\xBF";
+    if (text.substr(0, mark.size()) == mark) {
+        const std::string_view rest = text.substr(mark.size());
+        return QChar(0xFEFF) + QString::fromUtf8(rest.data(), static_cast<int>(rest.size()));
+    }
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
@@ -110,6 +126,34 @@ template <std::size_t N>
 bool is(std::string_view text, const char (&word)[N])
 {
     return text.size() == N - 1 && std::memcmp(text.data(), word, N - 1) == 0;
+}
+
+// Whether text is one JSON number, whatever its size.
+bool isJsonNumber(std::string_view text)
+{
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at > start;
+    };
+    if (at < text.size() && text[at] == '-')
+        ++at;
+    if (at < text.size() && text[at] == '0')
+        ++at;
+    else if (!digits())
+        return false;
+    if (at < text.size() && text[at] == '.' && (++at, !digits()))
+        return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        if (!digits())
+            return false;
+    }
+    return at == text.size();
 }
 
 bool isIntegral(double number, double low, double high)
@@ -180,6 +224,10 @@ private:
     // Where at stands in the file's text, also when it points into the copy
     // that a scalar is parsed in.
     std::int64_t offsetOf(const char *at) const;
+    // Where the key of a field parsed in place starts: at its opening quote.
+    std::int64_t keyOffset(const ondemand::field &field) const;
+    // Once in so many properties, progress is asked whether to go on.
+    void askProgress(std::size_t at);
     std::size_t valueEnd(std::size_t start) const;
     Scalar scalar(ondemand::value value);
     // Only for values of a document parsed in place.
@@ -220,6 +268,9 @@ private:
     std::unordered_map<std::size_t, Expected> m_after;
     // The room the next variable's properties get at first.
     std::size_t m_expectedProperties = 0;
+    // Where each key of the variable's properties stands, in the file's order.
+    std::vector<std::int64_t> m_keyOffsets;
+    std::size_t m_untilProgress = 0;
     // The copy a scalar is being parsed in, and where its value stands in data.
     struct Copy {
         const char *text = nullptr;
@@ -320,6 +371,20 @@ std::int64_t Reader::offsetOf(const char *at) const
     return at - m_data;
 }
 
+std::int64_t Reader::keyOffset(const ondemand::field &field) const
+{
+    return offsetOf(field.key().raw()) - 1;
+}
+
+void Reader::askProgress(std::size_t at)
+{
+    if (!m_progress || m_untilProgress-- > 0)
+        return;
+    m_untilProgress = 4096;
+    if (!m_progress(double(at) / double(m_size)))
+        throw Cancelled();
+}
+
 // The text of a value the program does not know, checked in full: the
 // on-demand parser only skips over it.
 std::string Reader::keep(ondemand::value value)
@@ -331,7 +396,37 @@ std::string Reader::keep(ondemand::value value)
 std::string Reader::keepText(std::size_t begin, std::size_t end)
 {
     std::string json(m_data + begin, end - begin);
-    if (const simdjson::error_code code = m_validator.parse(json).error())
+    simdjson::error_code code = m_validator.parse(json).error();
+    if (code == simdjson::NUMBER_ERROR || code == simdjson::NUMBER_OUT_OF_RANGE) {
+        // The validator refuses numbers it cannot convert (an integer beyond
+        // 64 bits, 1e309), which JSON allows and a kept text never converts:
+        // each number is checked here and shown to the validator as a 0.
+        std::string checked = json;
+        bool inText = false;
+        for (std::size_t at = 0; at < checked.size(); ++at) {
+            const char c = checked[at];
+            if (inText) {
+                if (c == '\\')
+                    ++at;
+                else if (c == '"')
+                    inText = false;
+            } else if (c == '"') {
+                inText = true;
+            } else if (c == '-' || (c >= '0' && c <= '9')) {
+                const std::size_t start = at;
+                while (at < checked.size() && std::strchr("0123456789+-.eE", checked[at]) &&
+                       checked[at] != '\0')
+                    ++at;
+                if (!isJsonNumber(std::string_view(checked).substr(start, at - start)))
+                    throw JsonFault{simdjson::NUMBER_ERROR, std::int64_t(begin + start)};
+                checked.replace(start, at - start, at - start, ' ');
+                checked[start] = '0';
+                --at;
+            }
+        }
+        code = m_validator.parse(checked).error();
+    }
+    if (code)
         throw JsonFault{code, std::int64_t(begin)};
     return json;
 }
@@ -390,9 +485,15 @@ void Reader::readCatalog(ondemand::value value, HostCatalog &catalog, QString &p
             Text::tr("key \"catalog\": expected an object, found %1").arg(describe(scalar(value)));
         return;
     }
+    std::unordered_set<std::string> categories;
     for (auto categoryField : take(value.get_object())) {
         ondemand::field category = take(std::move(categoryField));
-        const QString categoryName = fromUtf8(take(category.unescaped_key()));
+        const std::int64_t categoryAt = keyOffset(category);
+        const std::string_view categoryKey = take(category.unescaped_key());
+        const QString categoryName = fromUtf8(categoryKey);
+        if (!categories.emplace(categoryKey).second)
+            throw Repeated{Text::tr("catalog: category \"%1\" is given twice").arg(categoryName),
+                           categoryAt};
         ondemand::value keys = category.value();
         if (take(keys.type()) != json_type::object) {
             const QString found = describe(scalar(keys));
@@ -401,9 +502,16 @@ void Reader::readCatalog(ondemand::value value, HostCatalog &catalog, QString &p
                               .arg(categoryName, found);
             continue;
         }
+        std::unordered_set<std::string> keysRead;
         for (auto keyField : take(keys.get_object())) {
             ondemand::field key = take(std::move(keyField));
-            const QString keyName = fromUtf8(take(key.unescaped_key()));
+            const std::int64_t keyAt = keyOffset(key);
+            const std::string_view keyText = take(key.unescaped_key());
+            const QString keyName = fromUtf8(keyText);
+            if (!keysRead.emplace(keyText).second)
+                throw Repeated{Text::tr("catalog: category \"%1\": key \"%2\" is given twice")
+                                   .arg(categoryName, keyName),
+                               keyAt};
             ondemand::value list = key.value();
             const bool isList = take(list.type()) == json_type::array;
             QStringList choices;
@@ -447,6 +555,10 @@ bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value,
             isType = is(key, "type");
             isValue = is(key, "value");
         }
+        if ((isType && type.present) || (isValue && data.present))
+            throw Repeated{Text::tr("\"%1\" is given twice")
+                               .arg(isType ? QStringLiteral("type") : QStringLiteral("value")),
+                           keyOffset(member)};
         if (isType)
             type = scalar(member.value());
         else if (isValue)
@@ -508,12 +620,30 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
     Scalar name;
     Scalar type;
     bool categoriesOk = true;
+    bool hasCategories = false;
+    bool hasProperties = false;
     QString propertiesProblem;
     QString propertyKey;
+    std::unordered_set<std::string> unknownKeys;
+    // Named as far as the name is read.
+    const auto label = [&] {
+        return name.type == json_type::string
+                   ? Text::tr("variable \"%1\": ").arg(fromUtf8(name.text))
+                   : Text::tr("variable %1: ").arg(index + 1);
+    };
     for (auto memberField : take(json.get_object())) {
         ondemand::field member = take(std::move(memberField));
+        const std::int64_t keyAt = keyOffset(member);
         const std::string_view key = take(member.unescaped_key());
         ondemand::value value = member.value();
+        const bool twice = is(key, "name")         ? name.present
+                           : is(key, "dataType")   ? type.present
+                           : is(key, "categories") ? std::exchange(hasCategories, true)
+                           : is(key, "properties") ? std::exchange(hasProperties, true)
+                                                   : !unknownKeys.emplace(key).second;
+        if (twice)
+            throw Repeated{label() + Text::tr("key \"%1\" is given twice").arg(fromUtf8(key)),
+                           keyAt};
         if (is(key, "name")) {
             name = scalar(value);
         } else if (is(key, "dataType")) {
@@ -532,23 +662,44 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
             }
             m_shared.startVariable();
             variable.properties.reserve(m_expectedProperties);
+            m_keyOffsets.clear();
             for (auto propertyField : take(value.get_object())) {
                 ondemand::field property = take(std::move(propertyField));
+                const std::int64_t propertyAt = keyOffset(property);
+                askProgress(std::size_t(propertyAt));
                 const std::string_view propertyName = take(property.unescaped_key());
                 RefPropertySet::Value propertyValue;
                 QString valueProblem;
                 std::string_view text;
-                if (readProperty(property.value(), propertyValue, text, valueProblem)) {
-                    const SharedText &sharedKey = m_shared.key(propertyName);
-                    if (std::holds_alternative<std::string>(propertyValue))
-                        variable.properties.putString(sharedKey, m_shared.value(text));
-                    else
-                        variable.properties.put(sharedKey, propertyValue);
-                } else if (propertiesProblem.isEmpty()) {
-                    propertiesProblem = valueProblem;
-                    propertyKey = fromUtf8(propertyName);
+                bool ok = false;
+                try {
+                    ok = readProperty(property.value(), propertyValue, text, valueProblem);
+                } catch (Repeated &repeated) {
+                    repeated.reason = label() +
+                                      Text::tr("key \"%1\": ").arg(fromUtf8(propertyName)) +
+                                      repeated.reason;
+                    throw;
+                }
+                // Added in the file's order and sorted once at the end: a
+                // variable's keys need not be sorted in the file.
+                const SharedText &sharedKey = m_shared.key(propertyName);
+                m_keyOffsets.push_back(propertyAt);
+                if (!ok) {
+                    variable.properties.add(sharedKey, RefPropertySet::Value(false));
+                    if (propertiesProblem.isEmpty()) {
+                        propertiesProblem = valueProblem;
+                        propertyKey = fromUtf8(propertyName);
+                    }
+                } else if (std::holds_alternative<std::string>(propertyValue)) {
+                    variable.properties.addString(sharedKey, m_shared.value(text));
+                } else {
+                    variable.properties.add(sharedKey, propertyValue);
                 }
             }
+            if (const auto again = variable.properties.sortAdded())
+                throw Repeated{label() +
+                                   Text::tr("key \"%1\" is given twice").arg(fromUtf8(again->key)),
+                               m_keyOffsets[again->index]};
         } else {
             variable.unknownMembers.push_back(JsonMember{std::string(key), keep(value)});
         }
@@ -594,6 +745,14 @@ void Reader::read(Project &project, ReadError &error)
         error.offset = offset;
     };
     try {
+        // Said as it is: the parser would only find no value where the mark stands.
+        if (m_size >= 3 && std::memcmp(m_data, "\xEF\xBB\xBF", 3) == 0) {
+            fail(Text::tr("the file begins with a byte-order mark (U+FEFF), which JSON does not "
+                          "allow; save it as UTF-8 without one"),
+                 0);
+            error.inJson = true;
+            return;
+        }
         if (!simdjson::validate_utf8(m_data, m_size))
             throw JsonFault{simdjson::UTF8_ERROR};
         std::size_t at = skipSpace(0);
@@ -612,6 +771,7 @@ void Reader::read(Project &project, ReadError &error)
         QString variablesProblem;
         bool hasVariables = false;
         Scalar variablesFound;
+        std::unordered_set<std::string> keys;
         at = skipSpace(at + 1);
         if (m_data[at] == '}')
             ++at;
@@ -622,6 +782,9 @@ void Reader::read(Project &project, ReadError &error)
             std::string key;
             parseValue(at, keyEnd,
                        [&](ondemand::value value) { key = std::string(take(value.get_string())); });
+            if (!keys.insert(key).second)
+                throw Repeated{Text::tr("key \"%1\" is given twice").arg(fromUtf8(key)),
+                               std::int64_t(at)};
             at = skipSpace(keyEnd);
             if (m_data[at] != ':')
                 throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
@@ -711,6 +874,9 @@ void Reader::read(Project &project, ReadError &error)
         else if (offset < 0 && fault.code == simdjson::UNCLOSED_STRING)
             offset = unclosedQuote();
         fail(faultText(fault.code), offset < 0 ? std::int64_t(m_size) : offset);
+        error.inJson = true;
+    } catch (const Repeated &repeated) {
+        fail(repeated.reason, repeated.offset);
     } catch (const Cancelled &) {
         error.cancelled = true;
         error.reason = Text::tr("cancelled");

@@ -5,6 +5,7 @@
 #include "support/exception/throwAt.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace orv {
@@ -330,6 +331,48 @@ void RefPropertySet::putString(const SharedText &key, const SharedText &value)
 {
     Entry entry{key, value, {0.0}, ValueType::String};
     store(std::move(entry));
+}
+
+void RefPropertySet::add(const SharedText &key, const Value &value)
+{
+    m_values.push_back(entryOf(key, value));
+}
+
+void RefPropertySet::addString(const SharedText &key, const SharedText &value)
+{
+    m_values.push_back(Entry{key, value, {0.0}, ValueType::String});
+}
+
+std::optional<RefPropertySet::AddedTwice> RefPropertySet::sortAdded()
+{
+    const auto notBefore = [](const Entry &a, const Entry &b) {
+        return !(a.key.view() < b.key.view());
+    };
+    // Most sets come in key order, as this program writes them.
+    if (std::adjacent_find(m_values.begin(), m_values.end(), notBefore) == m_values.end())
+        return std::nullopt;
+    // Sorted by the adds' numbers, so that of equal keys the later add
+    // stands second.
+    std::vector<std::size_t> order(m_values.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return m_values[a].key.view() < m_values[b].key.view();
+    });
+    std::optional<AddedTwice> twice;
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (m_values[order[i]].key.view() == m_values[order[i - 1]].key.view() &&
+            (!twice || order[i] < twice->index))
+            twice = AddedTwice{order[i], std::string(m_values[order[i]].key.view())};
+    if (twice) {
+        m_values.clear();
+        return twice;
+    }
+    std::vector<Entry> sorted;
+    sorted.reserve(m_values.size());
+    for (const std::size_t index : order)
+        sorted.push_back(std::move(m_values[index]));
+    m_values = std::move(sorted);
+    return std::nullopt;
 }
 
 void RefPropertySet::remove(const std::string &key)

@@ -81,6 +81,22 @@ public:
     void put(const SharedText &key, const Value &value);
     void putString(const SharedText &key, const SharedText &value);
 
+    // Many values in any order: add() appends without looking for the key,
+    // and sortAdded() then puts the set in key order at once, instead of an
+    // insert for each value that comes before the last one. Nothing else is
+    // called on the set in between.
+    void add(const SharedText &key, const Value &value);
+    void addString(const SharedText &key, const SharedText &value);
+    // A key added twice: its later add's number among the adds since the set
+    // was last in order, counted from 0.
+    struct AddedTwice {
+        std::size_t index;
+        std::string key;
+    };
+    // Nothing when every key was added once; else the first key (in the
+    // order of the adds) that came again, and the set is left empty.
+    std::optional<AddedTwice> sortAdded();
+
     // The value when key holds one of that type, else nothing.
     std::optional<std::string> stringValue(const std::string &key) const;
     std::optional<double> doubleValue(const std::string &key) const;

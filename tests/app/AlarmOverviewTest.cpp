@@ -198,6 +198,19 @@ private slots:
                  (QStringList{warning, warning, warning, warning}));
     }
 
+    // A text the page would show cut is a problem of its alarm alone.
+    void problemsNameTextsTheBoundaryCuts()
+    {
+        Project project = window->project();
+        project.variables[0].properties.putString("Alarming:Hi:Description",
+                                                  std::string("left\0right", 10));
+        variableModel(*window)->setProject(project);
+        QTest::mouseClick(problemsBox(*overview), Qt::LeftButton);
+        QCOMPARE(shown(AlarmOverviewModel::ProblemColumn),
+                 QStringList{"TankLevel/The description holds a NUL character: the page shows "
+                             "and stores only the text before it."});
+    }
+
     // Types, alarm names, values and masks are short texts of their own: the
     // overview shows them whole, whatever the language makes of them.
     void shortTextsAreShownWhole()

@@ -484,6 +484,38 @@ private slots:
         QCOMPARE(after.doubleValue("Alarming:Hi:Deadband").value_or(0) * 100.0, 57.0);
     }
 
+    // A text holding a NUL character reaches the page cut; an import that
+    // changes another setting of its alarm keeps the stored text whole and
+    // says so, and one that changes the text itself writes the new one.
+    void textsTheBoundaryCutsAreKept()
+    {
+        const std::string cut("Tank\0 high", 10);
+        RefPropertySet held;
+        putCommon(held, "Alarming:Hi", true, 1);
+        held.putDouble("Alarming:Hi:Limit", 80);
+        held.putDouble("Alarming:Hi:Deadband", 0.01);
+        held.putString("Alarming:Hi:Name", cut);
+        held.putString("Alarming:Hi:Area", cut);
+        Project project;
+        project.variables = {variableOf("Held", typeDouble, held)};
+
+        QByteArray text = AlarmCsv::exportAlarms(project);
+        const QByteArray row = "Held,Double,Hi,true,Tank,80,1,,,,,,1,Manual,Tank,,false";
+        QVERIFY2(text.contains(row), text.constData());
+        text.replace(row, "Held,Double,Hi,true,Tank,80,1,,,,,,2,Manual,Tank area,,false");
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(project, text, "t.csv");
+        QCOMPARE(import.problems, QStringList());
+        QCOMPARE(import.changes.size(), 1);
+        QCOMPARE(import.changes.at(0).settings,
+                 (QStringList{"HI: priority 1 -> 2", "HI: area \"Tank\" -> \"Tank area\"",
+                              "HI: the name holds a NUL character: the page shows and stores "
+                              "only the text before it; the stored text stays as it is"}));
+        AlarmCsv::apply(project, import);
+        const RefPropertySet &after = project.variables.at(0).properties;
+        QCOMPARE(after.stringValue("Alarming:Hi:Name"), std::optional<std::string>(cut));
+        QCOMPARE(after.stringValue("Alarming:Hi:Area"), std::optional<std::string>("Tank area"));
+    }
+
     void importFaultsChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("text");

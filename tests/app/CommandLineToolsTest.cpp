@@ -80,7 +80,7 @@ private:
     // then writes the main thread's calls that the tests look at or make fail
     // to trace.txt (and injects the faults the options name).
     Result run(const QStringList &arguments, const QStringList &strace = {},
-               const QString &standardOutput = QString())
+               const QString &standardOutput = QString(), const QByteArray &input = QByteArray())
     {
         QProcessEnvironment environment =
             strace.isEmpty() ? QProcessEnvironment::systemEnvironment() : tracedEnvironment();
@@ -101,6 +101,8 @@ private:
                             QStringLiteral("trace=close,fdatasync,fsync,rename,renameat,"
                                            "renameat2")} +
                     strace + QStringList{QStringLiteral(ALARMING_HOST_EXECUTABLE)} + arguments);
+        process.write(input);
+        process.closeWriteChannel();
         Result result;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
             return result;
@@ -204,6 +206,10 @@ private slots:
             << QByteArray("\"value\": 700") << QByteArray("\"value\": 7000") << 1
             << "sample.json: variable \"PumpSpeed\": the priority 7000 of the alarm HI is "
                "outside 0 to 1000: the page shows 1000\n";
+        QTest::newRow("text the boundary cuts")
+            << QByteArray("\"Tank high\"") << QByteArray("\"Tank\\u0000 high\"") << 1
+            << "sample.json: variable \"TankLevel\": the alarm HI: the name holds a NUL "
+               "character: the page shows and stores only the text before it\n";
         QTest::newRow("unreadable")
             << QByteArray("\"variables\"") << QByteArray("\"vars\"") << 2 << QString();
     }
@@ -507,7 +513,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message"); // how stderr begins; %1 is the table
         const QString notAFile = QStringLiteral("%1: cannot read the table: it is not a regular "
-                                                "file but a folder, device, pipe or socket\n");
+                                                "file but a device, pipe or socket");
         QTest::newRow("a pipe") << "pipe" << QByteArray() << 2 << notAFile;
         QTest::newRow("a device without end") << "/dev/zero" << QByteArray() << 2 << notAFile;
         // Reading a process's memory at address 0 fails with EIO.
@@ -625,6 +631,56 @@ private slots:
         QVERIFY(!result.err.isEmpty());
         // A command line has no Save As to point to.
         QVERIFY2(!result.err.contains(QLatin1String("Save As")), qPrintable(result.err));
+    }
+
+    // What cannot be read as a project is said as it is: a pipe is refused
+    // before it is opened, which would wait for a writer for ever.
+    void unreadableProjectIsNamed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("message");
+        const QString pipe = QStringLiteral(": cannot open the project: it is not a regular file");
+        QTest::newRow("byte-order mark")
+            << QStringList{"--check", "B"} << QByteArray()
+            << "B:1:1: not valid JSON: the file begins with a byte-order mark";
+        QTest::newRow("no file name") << QStringList{"--check", ""} << QByteArray()
+                                      << "cannot open the project: no file name was given\n";
+        QTest::newRow("standard input, a pipe")
+            << QStringList{"--check", "/dev/stdin"} << QByteArray("P") << "/dev/stdin" + pipe;
+#ifdef Q_OS_UNIX
+        QTest::newRow("check of a pipe")
+            << QStringList{"--check", "F"} << QByteArray() << "F" + pipe;
+        QTest::newRow("export of a pipe")
+            << QStringList{"--export-alarms", "F", "x.csv"} << QByteArray() << "F" + pipe;
+        QTest::newRow("import into a pipe")
+            << QStringList{"--import-alarms", "F", "x.csv"} << QByteArray() << "F" + pipe;
+#endif
+    }
+
+    void unreadableProjectIsNamed()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, message);
+        const QString marked = dir.filePath(QStringLiteral("marked.json"));
+        writeAll(marked, "\xEF\xBB\xBF" + readAll(project));
+        const QString fifo = dir.filePath(QStringLiteral("fifo.json"));
+#ifdef Q_OS_UNIX
+        QFile::remove(fifo);
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+#endif
+        const auto path = [&](const QString &name) {
+            return name == QLatin1String("B") ? marked : name == QLatin1String("F") ? fifo : name;
+        };
+        for (QString &argument : arguments)
+            argument = path(argument);
+        if (message.startsWith(QLatin1String("B:")) || message.startsWith(QLatin1String("F:")))
+            message = path(message.left(1)) + message.mid(1);
+        const Result result =
+            run(arguments, {}, QString(), input == "P" ? readAll(project) : input);
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.startsWith(message), qPrintable(result.err));
     }
 
     void helpNamesTheModes()

@@ -11,11 +11,59 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStatusBar>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace apptest;
+
+#ifdef Q_OS_UNIX
+namespace {
+// Lets go of whoever still waits to read the pipe at path after a while
+// (by opening it to write), and tells whether it had to.
+class PipeRelease {
+public:
+    explicit PipeRelease(const QString &path)
+        : m_thread([this, name = QFile::encodeName(path)] {
+              for (int i = 0; i < 200 && !m_done; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              while (!m_done) {
+                  const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      m_released = true;
+                      ::close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          })
+    {
+    }
+    ~PipeRelease() { finish(); }
+    bool finish()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_released;
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_released{false};
+    std::thread m_thread;
+};
+} // namespace
+#endif
 
 class FileChangesTest : public QObject {
     Q_OBJECT
@@ -279,6 +327,24 @@ private slots:
         writeAll(samplePath, changedSample("TankTheirs"));
         QTRY_VERIFY(shownBox(QStringLiteral("was changed by another program.")));
     }
+
+#ifdef Q_OS_UNIX
+    // A pipe in the project's place is not opened: its open would wait for
+    // a writer, in the window's thread or in the background open's.
+    void pipeIsNotOpened()
+    {
+        QVERIFY(QFile::remove(samplePath));
+        QVERIFY(::mkfifo(QFile::encodeName(samplePath).constData(), 0600) == 0);
+        // The next test's sample is written where the pipe stands.
+        const auto removePipe = qScopeGuard([this] { QFile::remove(samplePath); });
+        PipeRelease release(samplePath);
+        // Long enough for the watch to have looked at it.
+        QTest::qWait(1000);
+        QVERIFY(!window->openFile(samplePath));
+        QVERIFY2(!release.finish(), "the window waited on the pipe");
+        QVERIFY(rowOf(*window, QStringLiteral("TankLevel")) >= 0);
+    }
+#endif
 
     void removalIsToldAndClosingAsks()
     {

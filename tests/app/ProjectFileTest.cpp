@@ -5,12 +5,23 @@
 #include "host/app/ProjectFile.h"
 #include "AppTesting.h"
 #include "host/app/DataTypes.h"
+#include "host/app/FileStamp.h"
 #include "host/app/ProjectJson.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <chrono>
+#include <future>
 #include <limits>
+#include <set>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace apptest;
 
@@ -221,6 +232,49 @@ private slots:
         QTest::newRow("no choices")
             << document("", "\"catalog\": {\"Alarming\": {\"Alarming:Hi:AckType\": []}}, ")
             << QStringList{"category \"Alarming\"", "key \"Alarming:Hi:AckType\""};
+        QTest::newRow("huge number beside a malformed one in an unknown member")
+            << document("", "\"comment\": [1e309,\n 01], ")
+            << QStringList{QStringLiteral(":2:2:"), "not valid JSON", "number"};
+        QTest::newRow("byte-order mark")
+            << "\xEF\xBB\xBF" + document("") << QStringList{":1:1:", "byte-order mark"};
+
+        // A member given twice, at any level, is refused where the second
+        // one stands: only one of the values could be kept.
+        const QByteArray a = "{\"name\": \"A\", \"dataType\": \"Double\"}";
+        const QStringList twice{QStringLiteral(":2:1:"), QStringLiteral("given twice")};
+        QTest::newRow("variables twice")
+            << document(a, "\"variables\": [" + a + "],\n") << twice + QStringList{"\"variables\""};
+        QTest::newRow("format twice") << document(a, "\n\"format\": \"alarming-project\", ")
+                                      << twice + QStringList{"\"format\""};
+        QTest::newRow("unknown member twice") << document(a, "\"comment\": 1,\n\"comment\": 2, ")
+                                              << twice + QStringList{"\"comment\""};
+        QTest::newRow("name twice in a variable")
+            << document("{\"name\": \"A\",\n\"name\": \"B\", \"dataType\": \"Double\"}")
+            << twice + QStringList{"variable \"A\"", "key \"name\""};
+        QTest::newRow("data type twice, before the name")
+            << document("{\"dataType\": \"Double\",\n\"dataType\": \"Int16\", \"name\": \"A\"}")
+            << twice + QStringList{"variable 1", "key \"dataType\""};
+        QTest::newRow("unknown member twice in a variable")
+            << document("{\"name\": \"A\", \"dataType\": \"Double\", \"unit\": \"m\",\n"
+                        "\"unit\": \"cm\"}")
+            << twice + QStringList{"variable \"A\"", "key \"unit\""};
+        QTest::newRow("properties twice")
+            << document("{\"name\": \"A\", \"dataType\": \"Double\", \"properties\": {},\n"
+                        "\"properties\": {}}")
+            << twice + QStringList{"variable \"A\"", "key \"properties\""};
+        QTest::newRow("property key twice, keys not sorted")
+            << document(tank + "{\"Alarming:Lo:Limit\": {\"type\": \"double\", \"value\": 1},"
+                               " \"Alarming:Hi:Limit\": {\"type\": \"double\", \"value\": 2},\n"
+                               "\"Alarming:Lo:Limit\": {\"type\": \"double\", \"value\": 3},"
+                               " \"Alarming:Hi:Limit\": {\"type\": \"double\", \"value\": 4}}}")
+            << twice + QStringList{"variable \"Tank\"", "key \"Alarming:Lo:Limit\""};
+        QTest::newRow("type twice in a property")
+            << property("{\"type\": \"int\",\n\"type\": \"double\", \"value\": 1}")
+            << twice + atLimit + QStringList{"\"type\""};
+        QTest::newRow("catalog key twice")
+            << document(a, "\"catalog\": {\"Alarming\": {\"Alarming:Hi:AckType\": [\"A\"],\n"
+                           "\"Alarming:Hi:AckType\": [\"B\"]}}, ")
+            << twice + QStringList{"category \"Alarming\"", "key \"Alarming:Hi:AckType\""};
     }
 
     void invalidFileIsRefused()
@@ -425,6 +479,155 @@ private slots:
             QVERIFY2(error.contains(QStringLiteral(":%1:").arg(line)), qPrintable(error));
         }
         QVERIFY(project == Project());
+    }
+
+    // Numbers of any size are JSON, and a member the program does not know
+    // keeps its text as it stood.
+    void unknownMembersKeepHugeNumbers()
+    {
+        const QByteArray huge = "[123456789012345678901234567890, -1e309, 1E+400, -0.5e-99999]";
+        const QByteArray text =
+            document("{\"name\": \"A\", \"dataType\": \"Double\", \"limits\": " + huge +
+                         ", \"properties\": {\"Alarming:Hi:Limit\": {\"type\": \"double\", "
+                         "\"value\": 1, \"note\": 1e309}}}",
+                     "\"size\": 18446744073709551616, ");
+        Project project;
+        ProjectJson::ReadError problem;
+        QVERIFY2(ProjectJson::read(text, project, problem), qPrintable(problem.reason));
+        QCOMPARE(project.unknownMembers, (JsonMembers{{"size", "18446744073709551616"}}));
+        QCOMPARE(project.variables.at(0).unknownMembers,
+                 (JsonMembers{{"limits", huge.toStdString()}}));
+    }
+
+    // A leading U+FEFF is part of a name or a text, not a byte-order mark.
+    void leadingZeroWidthNoBreakSpaceIsKept()
+    {
+        const QByteArray mark = "\xEF\xBB\xBF";
+        const QByteArray text = document(
+            "{\"name\": \"" + mark + "A\", \"dataType\": \"Double\", \"categories\": [\"" + mark +
+                "Alarming\"]}, {\"name\": \"A\", \"dataType\": \"Double\"}",
+            "\"catalog\": {\"" + mark + "C\": {\"" + mark + "K\": [\"" + mark + "x\"]}}, ");
+        Project project;
+        ProjectJson::ReadError problem;
+        QVERIFY2(ProjectJson::read(text, project, problem), qPrintable(problem.reason));
+        const QString zwnbsp(QChar(0xFEFF));
+        QCOMPARE(project.variables.size(), 2);
+        QCOMPARE(project.variables.at(0).name, zwnbsp + "A");
+        QCOMPARE(project.variables.at(0).properties.categories(),
+                 (std::set<std::string>{(mark + "Alarming").toStdString()}));
+        QCOMPARE(project.catalog.categories().value(zwnbsp + "C").value(zwnbsp + "K"),
+                 QStringList{zwnbsp + "x"});
+        QCOMPARE(roundTrip(project), project);
+    }
+
+    // A variable with a great many keys, not in order, is read in order, and
+    // the reader asks whether to go on while it reads that one variable.
+    void manyUnsortedKeysAreReadWithProgress()
+    {
+        QByteArray properties;
+        RefPropertySet expected;
+        for (int i = 20000; i > 0; --i) {
+            const std::string key = "Alarming:K" + std::to_string(i);
+            properties += "\"" + QByteArray::fromStdString(key) +
+                          "\": {\"type\": \"int\", \"value\": " + QByteArray::number(i) + "}" +
+                          (i > 1 ? ",\n" : "");
+            expected.putInt(key, i);
+        }
+        const QByteArray text = document(
+            "{\"name\": \"A\", \"dataType\": \"Int32\", \"properties\": {" + properties + "}}");
+        QList<double> asked;
+        const auto progress = [&](double done) {
+            asked.append(done);
+            return true;
+        };
+        Project project;
+        ProjectJson::ReadError problem;
+        QVERIFY2(ProjectJson::read(text, project, problem, progress), qPrintable(problem.reason));
+        QVERIFY(project.variables.at(0).properties == expected);
+        QVERIFY2(std::any_of(asked.begin(), asked.end(),
+                             [](double done) { return done > 0.5 && done < 1; }),
+                 "progress was not asked inside the variable");
+        // Cancelled there, the read stops without a project.
+        asked.clear();
+        const auto cancel = [&](double done) {
+            asked.append(done);
+            return done < 0.5;
+        };
+        project = Project();
+        QVERIFY(!ProjectJson::read(text, project, problem, cancel));
+        QVERIFY(problem.cancelled);
+        QVERIFY(asked.last() < 1);
+        QVERIFY(project == Project());
+    }
+
+    // Only a regular file is opened: opening a pipe would wait for a writer,
+    // in the window's thread or a command line that never returns.
+    void notARegularFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pipe") << "pipe"
+                              << "not a regular file";
+        QTest::newRow("folder") << "."
+                                << "a folder";
+        QTest::newRow("no name") << ""
+                                 << "no file name";
+    }
+
+    void notARegularFileIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        const QString path = name.isEmpty() ? name : dir.filePath(name);
+        if (name == QLatin1String("pipe")) {
+#ifdef Q_OS_UNIX
+            QFile::remove(path);
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#else
+            QSKIP("no pipes in the file system here");
+#endif
+        }
+        auto opened = std::async(std::launch::async, [path] {
+            Project project;
+            QString error;
+            FileStamp stamp;
+            const bool loaded = ProjectFile::load(path, project, error, &stamp);
+            QString stampError;
+            FileStamp::ofFile(path, &stampError);
+            return std::make_tuple(loaded, error, stampError);
+        });
+#ifdef Q_OS_UNIX
+        // A reader waiting on the pipe is let go, so that the test ends.
+        if (opened.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            for (int i = 0; i < 2; ++i)
+                ::close(::open(QFile::encodeName(path).constData(), O_WRONLY));
+            QFAIL("the reader waited on the pipe");
+        }
+#endif
+        const auto [loaded, error, stampError] = opened.get();
+        QVERIFY(!loaded);
+        QVERIFY2(error.startsWith(path.isEmpty() ? QString()
+                                                 : QDir::toNativeSeparators(path) + ": " +
+                                                       "cannot open the project: "),
+                 qPrintable(error));
+        QVERIFY2(error.contains(expected), qPrintable(error));
+        if (!name.isEmpty())
+            QVERIFY2(stampError.contains(expected), qPrintable(stampError));
+    }
+
+    // A file that ends before the size it had when it was opened (as one that
+    // another program shortens, or a kernel's file of 4096 bytes that holds
+    // fewer) says so, not "Unknown error".
+    void shorterThanItsSizeIsSaidSo()
+    {
+        const QString path = QStringLiteral("/sys/devices/system/cpu/online");
+        const QFileInfo info(path);
+        if (!info.isFile() || info.size() <= readAll(path).size())
+            QSKIP("no file here that is shorter than its size");
+        Project project;
+        QString error;
+        QVERIFY(!ProjectFile::load(path, project, error));
+        QVERIFY2(error.contains(QStringLiteral("it ended after")), qPrintable(error));
     }
 
     void missingFileIsReported()

@@ -283,6 +283,49 @@ private slots:
         QVERIFY(a == b);
     }
 
+    // Keys added in any order are sorted once: the set equals one put in
+    // order, and a key added twice is named with the number of its second add.
+    void addedValuesAreSorted_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("twice");
+        QTest::newRow("in order") << QStringList{"a", "b", "c"} << -1;
+        QTest::newRow("reversed") << QStringList{"c", "b", "a"} << -1;
+        QTest::newRow("mixed, prefixes") << QStringList{"ab", "a", "b", "abc", ""} << -1;
+        QTest::newRow("twice, in order") << QStringList{"a", "b", "b"} << 2;
+        QTest::newRow("twice, first one later") << QStringList{"c", "b", "a", "c", "b"} << 3;
+    }
+
+    void addedValuesAreSorted()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(int, twice);
+        RefPropertySet added;
+        RefPropertySet put;
+        for (int i = 0; i < keys.size(); ++i) {
+            const std::string key = keys.at(i).toStdString();
+            if (i % 2)
+                added.addString(orv::host::SharedText(key), orv::host::SharedText("t" + key));
+            else
+                added.add(orv::host::SharedText(key), RefPropertySet::Value(std::int32_t(i)));
+            if (i % 2)
+                put.putString(key, "t" + key);
+            else
+                put.putInt(key, i);
+        }
+        const auto again = added.sortAdded();
+        if (twice < 0) {
+            QVERIFY(!again);
+            QVERIFY(added == put);
+            QCOMPARE(added.intValue(keys.at(0).toStdString()), std::optional<std::int32_t>(0));
+        } else {
+            QVERIFY(again);
+            QCOMPARE(int(again->index), twice);
+            QCOMPARE(QString::fromStdString(again->key), keys.at(twice));
+            QCOMPARE(added.size(), std::size_t(0));
+        }
+    }
+
     void categories()
     {
         RefPropertySet set;
