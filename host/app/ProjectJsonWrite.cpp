@@ -88,7 +88,14 @@ private:
             throw Failure{m_out.errorString()};
         m_buffer.clear();
     }
-    void indent(int depth) { m_buffer.append(std::size_t(4 * depth), ' '); }
+    // The file's style: what every line of a depth starts with, and its line end.
+    void indent(int depth)
+    {
+        m_buffer.append(m_base);
+        for (int i = 0; i < depth; ++i)
+            m_buffer.append(m_unit);
+    }
+    void nl() { m_buffer.append(m_lineEnd); }
     void key(std::string_view name, int depth)
     {
         indent(depth);
@@ -114,6 +121,9 @@ private:
     static constexpr std::size_t chunk = 1 << 20;
     QIODevice &m_out;
     std::string m_buffer;
+    std::string m_base;
+    std::string m_unit = "    ";
+    std::string m_lineEnd = "\n";
 };
 
 void Writer::string(std::string_view utf8)
@@ -184,14 +194,16 @@ void Writer::members(std::vector<Member> &list, int depth, WriteKnown writeKnown
 {
     std::stable_sort(list.begin(), list.end(),
                      [](const Member &a, const Member &b) { return a.key < b.key; });
-    put("{\n");
+    put('{');
+    nl();
     for (std::size_t i = 0; i < list.size(); ++i) {
         key(list[i].key, depth + 1);
         if (list[i].unknown)
             put(list[i].unknown->json);
         else
             writeKnown(list[i].known, depth + 1);
-        put(i + 1 < list.size() ? ",\n" : "\n");
+        put(i + 1 < list.size() ? "," : "");
+        nl();
     }
     indent(depth);
     put('}');
@@ -199,11 +211,13 @@ void Writer::members(std::vector<Member> &list, int depth, WriteKnown writeKnown
 
 void Writer::texts(const QStringList &list, int depth)
 {
-    put("[\n");
+    put('[');
+    nl();
     for (int i = 0; i < list.size(); ++i) {
         indent(depth + 1);
         string(list.at(i).toStdString());
-        put(i + 1 < list.size() ? ",\n" : "\n");
+        put(i + 1 < list.size() ? "," : "");
+        nl();
     }
     indent(depth);
     put(']');
@@ -243,13 +257,15 @@ void Writer::variable(const Variable &variable, int depth)
     members(list, depth, [&](int known, int inner) {
         switch (known) {
         case Categories: {
-            put("[\n");
+            put('[');
+            nl();
             const auto &categories = variable.properties.categories();
             std::size_t i = 0;
             for (const std::string &category : categories) {
                 indent(inner + 1);
                 string(category);
-                put(++i < categories.size() ? ",\n" : "\n");
+                put(++i < categories.size() ? "," : "");
+                nl();
             }
             indent(inner);
             put(']');
@@ -262,7 +278,8 @@ void Writer::variable(const Variable &variable, int depth)
             string(variable.name.toStdString());
             break;
         case Properties: {
-            put("{\n");
+            put('{');
+            nl();
             std::size_t i = 0;
             const std::size_t count = variable.properties.size();
             variable.properties.forEach(
@@ -273,17 +290,20 @@ void Writer::variable(const Variable &variable, int depth)
                             where(variable.name, QString::fromUtf8(name.data(), int(name.size()))) +
                             Text::tr("the value is not a finite number")};
                     key(name, inner + 1);
-                    put("{\n");
+                    put('{');
+                    nl();
                     indent(inner + 2);
                     put("\"type\": \"");
                     put(typeName(v.type()));
-                    put("\",\n");
+                    put("\",");
+                    nl();
                     indent(inner + 2);
                     put("\"value\": ");
                     value(v);
-                    put('\n');
+                    nl();
                     indent(inner + 1);
-                    put(++i < count ? "},\n" : "}\n");
+                    put(++i < count ? "}," : "}");
+                    nl();
                 });
             indent(inner);
             put('}');
@@ -305,21 +325,25 @@ void Writer::project(const Project &project, const Progress &progress)
     members(list, 0, [&](int known, int depth) {
         switch (known) {
         case Catalog: {
-            put("{\n");
+            put('{');
+            nl();
             const auto &categories = project.catalog.categories();
             int i = 0;
             for (auto category = categories.cbegin(); category != categories.cend(); ++category) {
                 key(category.key().toStdString(), depth + 1);
-                put("{\n");
+                put('{');
+                nl();
                 int j = 0;
                 for (auto choices = category.value().cbegin(); choices != category.value().cend();
                      ++choices) {
                     key(choices.key().toStdString(), depth + 2);
                     texts(choices.value(), depth + 2);
-                    put(++j < category.value().size() ? ",\n" : "\n");
+                    put(++j < category.value().size() ? "," : "");
+                    nl();
                 }
                 indent(depth + 1);
-                put(++i < categories.size() ? "},\n" : "}\n");
+                put(++i < categories.size() ? "}," : "}");
+                nl();
             }
             indent(depth);
             put('}');
@@ -329,14 +353,16 @@ void Writer::project(const Project &project, const Progress &progress)
             put("\"alarming-project\"");
             break;
         case Variables: {
-            put("[\n");
+            put('[');
+            nl();
             const int count = project.variables.size();
             for (int i = 0; i < count; ++i) {
                 if (progress && i % 512 == 0 && !progress(double(i) / count))
                     throw Failure{Text::tr("cancelled")};
                 indent(depth + 1);
                 variable(project.variables.at(i), depth + 1);
-                put(i + 1 < count ? ",\n" : "\n");
+                put(i + 1 < count ? "," : "");
+                nl();
             }
             indent(depth);
             put(']');
@@ -347,7 +373,7 @@ void Writer::project(const Project &project, const Progress &progress)
             break;
         }
     });
-    put('\n');
+    nl();
 }
 
 } // namespace
