@@ -612,18 +612,26 @@ void Writer::patchProperties(const Variable &variable, std::size_t begin)
                     text(member.key, member.end);
                     return;
                 }
-                // The one value (and its type) anew, every other byte kept.
-                text(member.key, type->value);
-                if (sameType)
-                    text(type->value, type->valueEnd);
-                else {
-                    put('"');
-                    put(typeName(value.type()));
-                    put('"');
-                }
-                text(type->valueEnd, held->value);
-                checkedValue(variable, member.name, value);
-                text(held->valueEnd, member.end);
+                // The one value (and its type) anew, every other byte kept,
+                // in whichever order the two stand.
+                const auto writeType = [&] {
+                    if (sameType) {
+                        text(type->value, type->valueEnd);
+                    } else {
+                        put('"');
+                        put(typeName(value.type()));
+                        put('"');
+                    }
+                };
+                const auto writeValue = [&] { checkedValue(variable, member.name, value); };
+                const bool typeFirst = type->value < held->value;
+                const JsonSpans::Member &one = typeFirst ? *type : *held;
+                const JsonSpans::Member &two = typeFirst ? *held : *type;
+                text(member.key, one.value);
+                typeFirst ? writeType() : writeValue();
+                text(one.valueEnd, two.value);
+                typeFirst ? writeValue() : writeType();
+                text(two.valueEnd, member.end);
                 return;
             }
             m_base = indentationAt(member.key);
