@@ -227,6 +227,44 @@ private slots:
                  qPrintable(diff.out));
     }
 
+    void importChangesOneLine_data()
+    {
+        QTest::addColumn<bool>("byHand");
+        QTest::newRow("the sample") << false;
+        QTest::newRow("indented with tabs, Windows line ends") << true;
+    }
+
+    // One priority changed by an import is one line of the project changed.
+    void importChangesOneLine()
+    {
+        QFETCH(bool, byHand);
+        if (byHand) {
+            QByteArray text = SampleProject::builtIn();
+            text.replace("    ", "\t").replace("\n", "\r\n");
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(text);
+            out.close();
+            mustGit({"commit", "-q", "-am", "by hand"});
+        }
+        const QString table = repository->filePath(QStringLiteral("alarms.csv"));
+        QCOMPARE(host({"--export-alarms", file, table}).status, 0);
+        QFile csv(table);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QList<QByteArray> rows = csv.readAll().split('\n');
+        csv.close();
+        for (QByteArray &row : rows)
+            if (row.startsWith("TankLevel,Double,HiHi,"))
+                row.replace(",900,", ",950,");
+        QVERIFY(csv.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        csv.write(rows.join('\n'));
+        csv.close();
+        const Result import = host({"--import-alarms", file, table});
+        QVERIFY2(import.status == 0, qPrintable(import.err));
+        QCOMPARE(git({"diff", "--numstat", "--", fileName}).out,
+                 QStringLiteral("1\t1\t%1\n").arg(QLatin1String(fileName)));
+    }
+
     void diffStatus_data()
     {
         QTest::addColumn<Edit>("change");
