@@ -2,9 +2,11 @@
 // it when --no-stamp is given) and reports what it held, for measuring the
 // peak memory of opening with /usr/bin/time -v; with --save, saves it again
 // next to it. With --generate N, writes a project of N sample-like variables to
-// the file instead. Exit status 0 when that worked.
+// the file instead, with --generate-varied N one of N varied variables. Exit status 0 when that
+// worked.
 
 #include "ScaleProject.h"
+#include "VariedProject.h"
 
 #include "host/app/ProjectFile.h"
 
@@ -34,6 +36,14 @@ int main(int argc, char **argv)
     orv::host::app::Project project;
     QString error;
     const int generate = arguments.indexOf(QStringLiteral("--generate"));
+    const int varied = arguments.indexOf(QStringLiteral("--generate-varied"));
+    if (varied > 0 && varied + 1 < arguments.size()) {
+        if (orv::host::app::ProjectFile::save(
+                arguments.at(1), bench::variedProject(arguments.at(varied + 1).toInt()), error))
+            return 0;
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
     if (generate > 0 && generate + 1 < arguments.size()) {
         if (orv::host::app::ProjectFile::save(
                 arguments.at(1), bench::scaleProject(arguments.at(generate + 1).toInt()), error))
