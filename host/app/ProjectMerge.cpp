@@ -255,9 +255,11 @@ Result merge(const Project &base, const Project &ours, const Project &theirs)
         addedByOurs.push_back(false);
         if (variable == theirsVariable || (baseVariable && *baseVariable == theirsVariable))
             kept.append(variable);
-        else if (baseVariable && *baseVariable == variable)
+        else if (baseVariable && *baseVariable == variable) {
+            // Theirs' content where ours' text stood, so that ours' layout stays.
             kept.append(theirsVariable);
-        else
+            kept.last().sourceIndex = variable.sourceIndex;
+        } else
             kept.append(merger.variable(baseVariable, variable, theirsVariable));
     }
 
@@ -281,7 +283,9 @@ Result merge(const Project &base, const Project &ours, const Project &theirs)
         }
     }
 
+    // Written over ours' text: what the merge leaves as ours had it keeps its bytes.
     Result result;
+    result.merged.source = ours.source;
     result.merged.catalog = merger.catalog(base.catalog, ours.catalog, theirs.catalog);
     result.merged.unknownMembers =
         merger.members(QString(), &base.unknownMembers, ours.unknownMembers, theirs.unknownMembers);
@@ -290,8 +294,10 @@ Result merge(const Project &base, const Project &ours, const Project &theirs)
     merged.reserve(kept.size());
     QList<int> waiting = addedAfter.value(-1);
     const auto addWaiting = [&] {
-        for (int added : waiting)
+        for (int added : waiting) {
             merged.append(theirs.variables.at(added));
+            merged.last().sourceIndex = -1; // stood in theirs' text, not ours'
+        }
         waiting.clear();
     };
     for (int row = 0; row < kept.size(); ++row) {

@@ -210,6 +210,10 @@ private slots:
         Project project;
         QVERIFY2(ProjectFile::load(file, project, error), qPrintable(error));
         QVERIFY(project == expected);
+        // Ours' text stays: a change of theirs is its own lines.
+        if (QByteArray(QTest::currentDataTag()) == "different alarms")
+            QCOMPARE(git({"diff", "--numstat", "HEAD^1", "HEAD"}).out,
+                     QStringLiteral("1\t1\t%1\n").arg(QLatin1String(fileName)));
         if (conflict.isEmpty())
             return;
         QVERIFY2(merge.err.contains(conflict) || merge.out.contains(conflict),

@@ -191,6 +191,13 @@ private slots:
                      qPrintable(expected.variables.at(row).name));
         }
         QVERIFY(result.merged == expected);
+        // Written over ours' text, each variable where ours' of its name stood.
+        QCOMPARE(result.merged.source, oursProject.source);
+        for (const Variable &variable : result.merged.variables) {
+            const int row = rowOf(oursProject, variable.name.toUtf8().constData());
+            const int expectedIndex = row < 0 ? -1 : oursProject.variables.at(row).sourceIndex;
+            QCOMPARE(variable.sourceIndex, expectedIndex);
+        }
     }
 };
 
