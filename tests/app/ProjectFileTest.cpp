@@ -333,8 +333,7 @@ private slots:
             made.source.reset();
             QByteArray canonical;
             QVERIFY(ProjectJson::write(made, canonical, error));
-            QCOMPARE(canonical,
-                     QJsonDocument::fromJson(canonical).toJson(QJsonDocument::Indented));
+            QCOMPARE(canonical, QJsonDocument::fromJson(canonical).toJson(QJsonDocument::Indented));
             QCOMPARE(written, text);
         }
     }
