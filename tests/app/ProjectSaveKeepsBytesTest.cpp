@@ -7,6 +7,8 @@
 
 #include <QtTest/QtTest>
 
+#include <random>
+
 using namespace orv::host;
 using namespace orv::host::app;
 
@@ -188,6 +190,85 @@ private slots:
         QFETCH(Edit, edit);
         QFETCH(QStringList, lines);
         QCOMPARE(::changedLines(text, saved(text, edit)), lines);
+    }
+
+    // Edits of every kind, mixed, over both layouts: what is written reads
+    // back to the project edited, and a save of that is written unchanged.
+    void mixedEditsReadBack()
+    {
+        std::mt19937 random(7);
+        const auto below = [&random](int count) {
+            return std::uniform_int_distribution<int>(0, count - 1)(random);
+        };
+        for (int round = 0; round < 300; ++round) {
+            const QByteArray text = round % 2 ? handWritten() : SampleProject::builtIn();
+            Project project;
+            ProjectJson::ReadError problem;
+            QVERIFY(ProjectJson::read(text, project, problem));
+            for (int edits = 1 + below(4); edits > 0; --edits) {
+                QList<Variable> &variables = project.variables;
+                Variable &variable = variables[below(variables.size())];
+                RefPropertySet &properties = variable.properties;
+                const std::vector<std::string> keys = properties.keys();
+                const std::string key = keys.empty()
+                                            ? std::string("Alarming:Lo:Limit")
+                                            : keys.at(std::size_t(below(int(keys.size()))));
+                switch (below(9)) {
+                case 0:
+                    properties.putDouble(key, below(2000) / 8.0);
+                    break;
+                case 1:
+                    properties.putString(key, "text \"" + std::to_string(round) + "\"\n");
+                    break;
+                case 2:
+                    properties.remove(key);
+                    break;
+                case 3:
+                    properties.putBool("Alarming:New" + std::to_string(below(3)) + ":Enabled",
+                                       below(2));
+                    break;
+                case 4:
+                    if (properties.hasCategoryName("Alarming"))
+                        properties.removeCategoryName("Alarming");
+                    else
+                        properties.addCategoryName("Alarming");
+                    break;
+                case 5:
+                    variable.name += QStringLiteral("x");
+                    break;
+                case 6: {
+                    // Where a read puts it: members are held in key order.
+                    const JsonMember note{
+                        "note" + std::to_string(round) + '-' + std::to_string(edits), "[1, 2]"};
+                    JsonMembers &members = variable.unknownMembers;
+                    members.insert(std::lower_bound(members.begin(), members.end(), note,
+                                                    [](const JsonMember &a, const JsonMember &b) {
+                                                        return a.key < b.key;
+                                                    }),
+                                   note);
+                } break;
+                case 7: {
+                    Variable added = variable;
+                    added.name += QStringLiteral("-copy%1-%2").arg(round).arg(edits);
+                    variables.insert(below(variables.size() + 1), added);
+                    break;
+                }
+                default:
+                    if (variables.size() > 1)
+                        variables.removeAt(below(variables.size()));
+                    break;
+                }
+            }
+            QByteArray first;
+            QString error;
+            QVERIFY(ProjectJson::write(project, first, error));
+            Project back;
+            QVERIFY2(ProjectJson::read(first, back, problem), qPrintable(problem.reason));
+            QVERIFY2(back == project, first.constData());
+            QByteArray second;
+            QVERIFY(ProjectJson::write(back, second, error));
+            QCOMPARE(second, first);
+        }
     }
 };
 
