@@ -94,6 +94,18 @@ bool holds(std::string_view type, std::string_view token, const RefPropertySet::
     return false;
 }
 
+// Whether the variable holds a member twice (an unknown one under a known
+// key or under the key of another): no text it was read from had that, so it
+// is written whole, as it is held, rather than over that text.
+bool hasRepeatedMembers(const Variable &variable)
+{
+    std::set<std::string> keys{"categories", "dataType", "name", "properties"};
+    for (const JsonMember &member : variable.unknownMembers)
+        if (!keys.insert(member.key).second)
+            return true;
+    return false;
+}
+
 // Thrown out of the writer: the reason is the error.
 struct Failure {
     QString reason;
@@ -440,7 +452,7 @@ void Writer::patched(const Project &project, const ProjectSource &source, const 
         }
         if (read && source.isUnchanged(current)) {
             text(spans[std::size_t(index)].begin, spans[std::size_t(index)].end);
-        } else if (read) {
+        } else if (read && !hasRepeatedMembers(current)) {
             patchVariable(current, spans[std::size_t(index)].begin);
         } else {
             m_base = elementIndent;

@@ -192,6 +192,23 @@ private slots:
         QCOMPARE(::changedLines(text, saved(text, edit)), lines);
     }
 
+    // A member held twice is written twice, as the project holds it, not
+    // dropped for the text's one: a read then refuses the file.
+    void repeatedMemberIsWrittenAsHeld()
+    {
+        Project project;
+        ProjectJson::ReadError problem;
+        QVERIFY(ProjectJson::read(handWritten(), project, problem));
+        named(project, "Tank").unknownMembers.push_back({"name", "\"Other\""});
+        QByteArray written;
+        QString error;
+        QVERIFY(ProjectJson::write(project, written, error));
+        Project back;
+        QVERIFY(!ProjectJson::read(written, back, problem));
+        QVERIFY2(problem.reason.contains(QStringLiteral("given twice")),
+                 qPrintable(problem.reason));
+    }
+
     // Edits of every kind, mixed, over both layouts: what is written reads
     // back to the project edited, and a save of that is written unchanged.
     void mixedEditsReadBack()
