@@ -15,6 +15,10 @@ namespace {
 // Every part with its length first, so that no two variables give one text.
 class DigestText {
 public:
+    // Made for every variable a file holds: the bytes are kept from one to
+    // the next, so that only the first allocates.
+    explicit DigestText(std::string &bytes) : m_bytes(bytes) { m_bytes.clear(); }
+
     void text(const char *data, std::size_t size)
     {
         number(size);
@@ -31,15 +35,17 @@ public:
     const std::string &bytes() const { return m_bytes; }
 
 private:
-    std::string m_bytes;
+    std::string &m_bytes;
 };
 } // namespace
 
 void ProjectSource::digest(const Variable &variable, std::uint64_t (&out)[2])
 {
-    DigestText text;
-    const QByteArray name = variable.name.toUtf8();
-    text.text(name.constData(), std::size_t(name.size()));
+    thread_local std::string bytes;
+    DigestText text(bytes);
+    // The name as it is held (UTF-16): no conversion for each variable.
+    text.text(reinterpret_cast<const char *>(variable.name.utf16()),
+              std::size_t(variable.name.size()) * sizeof(char16_t));
     text.number(variable.dataType);
     text.number(variable.properties.categories().size());
     for (const std::string &category : variable.properties.categories())
