@@ -38,7 +38,9 @@ void RatioReporter::Finalize()
     for (const Goal goal :
          {Goal{"PageCreation", 1.3}, Goal{"LoadStore", 2.0}, Goal{"LoadStoreFirst", 2.0},
           Goal{"Startup", 0.0}, Goal{"CsvExport", 3.0}, Goal{"CsvDurableExport", 3.0},
-          Goal{"CsvImport", 3.0}, Goal{"WorkbookExport", 3.0}, Goal{"WorkbookImport", 3.0}}) {
+          Goal{"CsvImport", 3.0}, Goal{"WorkbookExport", 3.0}, Goal{"WorkbookImport", 3.0},
+          Goal{"Diff", 2.0}, Goal{"DiffSample", 2.0}, Goal{"Merge", 3.0},
+          Goal{"MergeSample", 3.0}}) {
         for (const char *shape : {"", "/varied", "/repeated"}) {
             const std::string group = std::string(goal.group) + "/Page" + shape;
             const auto page = m_realTimes.find(group);

@@ -346,10 +346,6 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Mit --report: nur der Bereich &lt;name&gt; (für mehrere wiederholen; ein leerer Name steht für die Alarme ohne Bereich).</translation>
     </message>
     <message>
-        <source>--check, --export-alarms, --import-alarms and --report go one at a time.</source>
-        <translation>--check, --export-alarms, --import-alarms und --report gehen nur einzeln.</translation>
-    </message>
-    <message>
         <source>--area goes with --report only.</source>
         <translation>--area gehört nur zu --report.</translation>
     </message>
@@ -385,6 +381,50 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <source>--csv-dialect takes &quot;standard&quot; or &quot;german&quot;, not &quot;%1&quot;.</source>
         <translation>--csv-dialect nimmt „standard“ oder „german“, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>Without a window: print every difference between the projects &lt;a&gt; and &lt;b&gt;, one a line, alarm settings as the alarms page shows them; exit status 0 equal, 1 different, 2 unreadable.</source>
+        <translation>Ohne Fenster: gibt jeden Unterschied zwischen den Projekten &lt;a&gt; und &lt;b&gt; aus, einen je Zeile, Alarmeinstellungen so, wie die Alarmseite sie zeigt; Rückgabewert 0 gleich, 1 verschieden, 2 nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>With --diff: print the differences as text (the default), csv or html.</source>
+        <translation>Mit --diff: gibt die Unterschiede als text (Vorgabe), csv oder html aus.</translation>
+    </message>
+    <message>
+        <source>Without a window, as git&apos;s merge driver: bring the changes from &lt;base&gt; to &lt;theirs&gt; into &lt;ours&gt; and save it; conflicts keep ours and are listed; exit status 0 merged, 1 conflicts, 2 not read or not saved.</source>
+        <translation>Ohne Fenster, als Merge-Treiber von git: übernimmt die Änderungen von &lt;base&gt; zu &lt;theirs&gt; in &lt;ours&gt; und speichert es; bei Konflikten bleibt &lt;ours&gt;, sie werden aufgelistet; Rückgabewert 0 zusammengeführt, 1 Konflikte, 2 nicht gelesen oder nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Without a window, as git&apos;s textconv: print &lt;project&gt; one setting a line; exit status 0 printed, 2 not.</source>
+        <translation>Ohne Fenster, als textconv von git: gibt &lt;project&gt; mit einer Einstellung je Zeile aus; Rückgabewert 0 ausgegeben, 2 nicht.</translation>
+    </message>
+    <message>
+        <source>With --merge: &lt;theirs&gt;. --diff takes its projects &lt;a&gt; &lt;b&gt;, and --merge &lt;base&gt; &lt;ours&gt;, in the places of project and csv.</source>
+        <translation>Mit --merge: &lt;theirs&gt;. --diff nimmt seine Projekte &lt;a&gt; &lt;b&gt; und --merge &lt;base&gt; &lt;ours&gt; an den Stellen von project und csv.</translation>
+    </message>
+    <message>
+        <source>--check, --export-alarms, --import-alarms, --report, --diff, --merge and --text go one at a time.</source>
+        <translation>--check, --export-alarms, --import-alarms, --report, --diff, --merge und --text gehen nur einzeln.</translation>
+    </message>
+    <message>
+        <source>--format goes with --diff only.</source>
+        <translation>--format geht nur mit --diff.</translation>
+    </message>
+    <message>
+        <source>--format takes text, csv or html; got &quot;%1&quot;.</source>
+        <translation>--format nimmt text, csv oder html; angegeben: „%1“.</translation>
+    </message>
+    <message>
+        <source>Usage: --diff A B [--format text|csv|html]; got %1 file names.</source>
+        <translation>Aufruf: --diff A B [--format text|csv|html]; angegeben: %1 Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Usage: --merge BASE OURS THEIRS; got %1 file names.</source>
+        <translation>Aufruf: --merge BASIS UNSERE IHRE; angegeben: %1 Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Usage: --text PROJECT; got %1 file names.</source>
+        <translation>Aufruf: --text PROJEKT; angegeben: %1 Dateinamen.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundTask</name>
@@ -399,6 +439,21 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>Alarming host</source>
         <translation>Alarming-Host</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeTools</name>
+    <message>
+        <source>alarming-host: the report could not be written to standard output (%1).</source>
+        <translation>alarming-host: der Bericht konnte nicht in die Standardausgabe geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>alarming-host: conflict: %1</source>
+        <translation>alarming-host: Konflikt: %1</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the project was changed or removed on disk while the merge ran. Run the merge again.</source>
+        <translation>%1: nicht gespeichert: das Projekt wurde auf dem Datenträger geändert oder entfernt, während die Zusammenführung lief. Führen Sie sie erneut aus.</translation>
     </message>
 </context>
 <context>
@@ -530,6 +585,33 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>description</source>
         <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>DiffReport</name>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>(variable added)</source>
+        <translation>(Variable hinzugefügt)</translation>
+    </message>
+    <message>
+        <source>(variable removed)</source>
+        <translation>(Variable entfernt)</translation>
     </message>
 </context>
 <context>
@@ -780,6 +862,21 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     </message>
 </context>
 <context>
+    <name>ProjectDiff</name>
+    <message>
+        <source>%1: added</source>
+        <translation>%1: hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1: removed</source>
+        <translation>%1: entfernt</translation>
+    </message>
+    <message>
+        <source>%1: %2 -&gt; %3</source>
+        <translation>%1: %2 -&gt; %3</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>%1: cannot open the project: %2</source>
@@ -979,6 +1076,57 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>the file begins with a byte-order mark (U+FEFF), which JSON does not allow; save it as UTF-8 without one</source>
         <translation>die Datei beginnt mit einer Bytereihenfolge-Markierung (U+FEFF), die JSON nicht erlaubt; speichern Sie sie als UTF-8 ohne Markierung</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectMerge</name>
+    <message>
+        <source>member %1</source>
+        <translation>Element %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>included</source>
+        <translation>enthalten</translation>
+    </message>
+    <message>
+        <source>not included</source>
+        <translation>nicht enthalten</translation>
+    </message>
+    <message>
+        <source>category %1</source>
+        <translation>Kategorie %1</translation>
+    </message>
+    <message>
+        <source>choices of %1 in %2</source>
+        <translation>Auswahl von %1 in %2</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>the variable</source>
+        <translation>die Variable</translation>
+    </message>
+    <message>
+        <source>%1: base %2, ours %3, theirs %4; ours kept</source>
+        <translation>%1: Basis %2, unsere %3, ihre %4; unsere behalten</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1425,45 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     </message>
 </context>
 <context>
+    <name>VariableSettings</name>
+    <message>
+        <source>data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>Alarming</source>
+        <translation>Alarming</translation>
+    </message>
+    <message>
+        <source>included</source>
+        <translation>enthalten</translation>
+    </message>
+    <message>
+        <source>not included</source>
+        <translation>nicht enthalten</translation>
+    </message>
+    <message>
+        <source>event on value change</source>
+        <translation>Ereignis bei Wertänderung</translation>
+    </message>
+    <message>
+        <source>category %1</source>
+        <translation>Kategorie %1</translation>
+    </message>
+    <message>
+        <source>property %1</source>
+        <translation>Eigenschaft %1</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>Element %1</translation>
+    </message>
+    <message>
+        <source>choices of %1 in %2</source>
+        <translation>Auswahl von %1 in %2</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
@@ -1453,6 +1640,50 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
             <numerusform>%n Treffer ersetzt</numerusform>
             <numerusform>%n Treffer ersetzt</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orv::host::app::CompareWindow</name>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Variable, alarm, setting or value</source>
+        <translation>Variable, Alarm, Einstellung oder Wert</translation>
+    </message>
+    <message>
+        <source>The projects are equal.</source>
+        <translation>Die Projekte sind gleich.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n difference(s)</source>
+        <translation>
+            <numerusform>%n Unterschied</numerusform>
+            <numerusform>%n Unterschiede</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n difference(s) shown</source>
+        <translation>
+            <numerusform>%1 von %n Unterschied angezeigt</numerusform>
+            <numerusform>%1 von %n Unterschieden angezeigt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orv::host::app::DiffTableModel</name>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1930,46 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>R&amp;eplace in Alarm Texts...</source>
         <translation>In Alarmtexten e&amp;rsetzen...</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>&amp;Changes Since Saved</source>
+        <translation>Än&amp;derungen seit dem Speichern</translation>
+    </message>
+    <message>
+        <source>Compare with project</source>
+        <translation>Mit Projekt vergleichen</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled</source>
+        <translation>Lesen von %1 abgebrochen</translation>
+    </message>
+    <message>
+        <source>This project</source>
+        <translation>Dieses Projekt</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened or saved, so its changes cannot be told from those. Compare With... shows what differs from the file as it is now.</source>
+        <translation>%1 wurde seit dem Öffnen oder Speichern von einem anderen Programm geändert, daher lassen sich die eigenen Änderungen nicht von dessen Änderungen unterscheiden. Vergleichen mit... zeigt, was sich von der Datei in ihrem jetzigen Stand unterscheidet.</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Differences: %1 and %2</source>
+        <translation>Unterschiede: %1 und %2</translation>
     </message>
 </context>
 <context>

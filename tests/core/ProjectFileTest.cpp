@@ -326,8 +326,16 @@ private slots:
         QByteArray again;
         QVERIFY(ProjectJson::write(second, again, error));
         QCOMPARE(again, written);
-        if (QByteArray(QTest::currentDataTag()) == "sample")
-            QCOMPARE(written, QJsonDocument::fromJson(written).toJson(QJsonDocument::Indented));
+        // A project that was not read from a text is written in the layout
+        // of Qt's indented JSON; one that was keeps the text's own.
+        if (QByteArray(QTest::currentDataTag()) == "sample") {
+            Project made = first;
+            made.source.reset();
+            QByteArray canonical;
+            QVERIFY(ProjectJson::write(made, canonical, error));
+            QCOMPARE(canonical, QJsonDocument::fromJson(canonical).toJson(QJsonDocument::Indented));
+            QCOMPARE(written, text);
+        }
     }
 
     void unknownMembersAreKept()

@@ -9,6 +9,7 @@
 #include "host/app/gui/AlarmOverviewWindow.h"
 #include "host/app/gui/AlarmTextReplaceDialog.h"
 #include "host/app/gui/BackgroundTask.h"
+#include "host/app/gui/CompareWindow.h"
 #include "host/app/gui/DiskChangeQuestions.h"
 #include "host/app/gui/PageTab.h"
 #include "host/app/gui/ProjectCommands.h"
@@ -134,6 +135,9 @@ void MainWindow::createActions()
         [this] { ReportActions::chooseExport(*this); });
     add(fileMenu, nullptr, tr("&Print..."), QKeySequence::Print,
         [this] { ReportActions::showPrintPreview(*this); });
+    add(fileMenu, nullptr, tr("Compare &With..."), QKeySequence(), &MainWindow::chooseAndCompare);
+    add(fileMenu, nullptr, tr("&Changes Since Saved"), QKeySequence(),
+        [this] { showChangesSinceSaved(); });
     fileMenu->addSeparator();
     QAction *quit = add(fileMenu, nullptr, tr("&Quit"), QKeySequence::Quit, &MainWindow::close);
     editMenu->addAction(createUndoAction(m_undo, this));
@@ -347,6 +351,74 @@ void MainWindow::chooseAndOpen()
                                                         tr("Projects (*.json)"));
     if (!chosen.isEmpty())
         openFile(chosen);
+}
+
+void MainWindow::chooseAndCompare()
+{
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Compare with project"),
+                                                        QFileInfo(windowFilePath()).absolutePath(),
+                                                        tr("Projects (*.json)"));
+    if (!chosen.isEmpty())
+        compareWith(chosen);
+}
+
+bool MainWindow::readToCompare(const QString &path, Project &project, FileStamp &stamp)
+{
+    if (refusedWhileBusy())
+        return false;
+    QString error;
+    bool cancelled = false;
+    if (runProjectTask(
+            tr("Reading %1...").arg(QDir::toNativeSeparators(path)),
+            [&](const ProjectJson::Progress &progress) {
+                return ProjectFile::load(path, project, error, &stamp, progress);
+            },
+            &cancelled))
+        return true;
+    reportNotDone(cancelled, tr("Reading %1 cancelled").arg(QDir::toNativeSeparators(path)), error);
+    return false;
+}
+
+CompareWindow *MainWindow::compareWith(const QString &path)
+{
+    Project other;
+    FileStamp stamp;
+    if (!readToCompare(path, other, stamp))
+        return nullptr;
+    const QString shown = windowFilePath().isEmpty() ? tr("This project")
+                                                     : QFileInfo(windowFilePath()).fileName();
+    return showDifferences(m_variables->project(), other, shown, QFileInfo(path).fileName());
+}
+
+CompareWindow *MainWindow::showChangesSinceSaved()
+{
+    // The file, not a copy kept in memory: that would double a large project.
+    const QString path = windowFilePath();
+    Project saved;
+    FileStamp stamp;
+    if (!path.isEmpty() && !readToCompare(path, saved, stamp))
+        return nullptr;
+    if (!path.isEmpty() && !stamp.sameContent(m_watched->stamp())) {
+        showError(tr("%1 was changed by another program since it was opened or saved, so its "
+                     "changes cannot be told from those. Compare With... shows what differs from "
+                     "the file as it is now.")
+                      .arg(QDir::toNativeSeparators(path)));
+        return nullptr;
+    }
+    return showDifferences(saved, m_variables->project(), tr("Saved"), tr("Now"));
+}
+
+CompareWindow *MainWindow::showDifferences(const Project &before, const Project &after,
+                                           const QString &beforeName, const QString &afterName)
+{
+    if (!m_compare)
+        m_compare = new CompareWindow(this);
+    m_compare->setDifferences(ProjectDiff::compare(before, after), beforeName, afterName);
+    m_compare->setWindowTitle(tr("Differences: %1 and %2").arg(beforeName, afterName));
+    m_compare->show();
+    m_compare->raise();
+    m_compare->activateWindow();
+    return m_compare;
 }
 
 bool MainWindow::runProjectTask(const QString &label, const BackgroundTask::Work &work,

@@ -18,6 +18,7 @@ namespace host {
 namespace app {
 
 class AlarmOverviewWindow;
+class CompareWindow;
 class FileStamp;
 struct Project;
 class VariableActions;
@@ -50,6 +51,14 @@ public:
     // The window with every alarm of the project, made on first use.
     AlarmOverviewWindow *showAlarmOverview();
 
+    // File > Compare With...: what differs from the project shown to the
+    // file's, in the comparison window. Null when the file was not read.
+    CompareWindow *compareWith(const QString &path);
+    // File > Changes Since Saved: what differs from the file as it was last
+    // opened or saved to the project shown. Null when the file was not read
+    // or was changed on disk since.
+    CompareWindow *showChangesSinceSaved();
+
     // A window-modal note that leaves the window usable behind it; details,
     // if any, behind the box's button for them.
     void showError(const QString &text, const QString &details = QString());
@@ -80,6 +89,11 @@ private:
     // True, with a note in the status bar, while such a task runs.
     bool refusedWhileBusy();
     void chooseAndOpen();
+    void chooseAndCompare();
+    // Reads a project to compare with; false when it was not (told the user).
+    bool readToCompare(const QString &path, Project &project, FileStamp &stamp);
+    CompareWindow *showDifferences(const Project &before, const Project &after,
+                                   const QString &beforeName, const QString &afterName);
     // The user's copy of the sample project (made on first use).
     void openSample();
     void showPluginProblems();
@@ -110,6 +124,7 @@ private:
     QActionGroup *m_projectActions;
     bool m_busy = false;
     AlarmOverviewWindow *m_overview = nullptr;
+    CompareWindow *m_compare = nullptr;
     WatchedFile *m_watched;
     QPointer<QMessageBox> m_diskNotice;
 };

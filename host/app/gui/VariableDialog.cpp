@@ -17,10 +17,34 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace orv {
 namespace host {
 namespace app {
+
+namespace {
+// The alarms page disables every alarm of every table it stores, also those
+// the variable never had. An alarm without its ":Enabled" reads as disabled,
+// so such a new "false" changes nothing the page shows: it is not kept, and
+// the project's file does not grow by it.
+void dropNewDisabledFlags(const RefPropertySet &before, RefPropertySet &after)
+{
+    const std::string prefix = "Alarming:";
+    const std::string suffix = ":Enabled";
+    std::vector<std::string> added;
+    after.forEach([&](std::string_view key, const RefPropertySet::ValueRef &value) {
+        if (value.type() == RefPropertySet::ValueType::Bool && !value.boolValue() &&
+            key.size() > prefix.size() + suffix.size() && key.substr(0, prefix.size()) == prefix &&
+            key.substr(key.size() - suffix.size()) == suffix && !before.contains(std::string(key)))
+            added.emplace_back(key);
+    });
+    for (const std::string &key : added)
+        after.remove(key);
+}
+} // namespace
 
 VariableDialog::VariableDialog(const Variable &variable, const DialogSetup &setup, QWidget *parent)
     : QDialog(parent), m_working(variable.properties), m_applied(variable),
@@ -135,6 +159,7 @@ bool VariableDialog::apply()
         stored = tab->store() && stored;
     if (!stored)
         return false;
+    dropNewDisabledFlags(m_applied.properties, m_working);
     if (!unchanged(name)) {
         // Members of the variable that this program does not know stay.
         m_applied.name = name;

@@ -2,6 +2,7 @@
 
 #include "host/app/core/project/HostCatalog.h"
 #include "host/app/core/project/JsonMember.h"
+#include "host/app/core/project/ProjectSource.h"
 #include "host/app/core/project/Variable.h"
 
 #include <QList>
@@ -17,6 +18,9 @@ struct Project {
     HostCatalog catalog;
     // The top level's members this program does not know.
     JsonMembers unknownMembers;
+    // The text it was read from, for a save that keeps what did not change;
+    // null for a project made otherwise. Not part of what the project holds.
+    std::shared_ptr<const ProjectSource> source;
 
     bool operator==(const Project &other) const
     {

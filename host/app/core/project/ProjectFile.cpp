@@ -71,24 +71,27 @@ bool load(const QString &path, Project &project, QString &error, FileStamp *stam
         error = Text::tr("%1: cannot read the project: %2").arg(shown(path), file.errorString());
         return false;
     }
+    // Shared with the project, which keeps the text it was read from.
+    const std::shared_ptr<char[]> owned(std::move(text));
     // The stamp's hash takes about as long as the parse: both run at once.
     const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
     file.close();
     std::future<FileStamp> hashed;
     if (stamp)
-        hashed = std::async(std::launch::async, [&text, size, modified] {
+        hashed = std::async(std::launch::async, [&owned, size, modified] {
             FileStamp::Hasher hasher;
-            hasher.addData(text.get(), size);
+            hasher.addData(owned.get(), size);
             return hasher.finish(modified);
         });
     ProjectJson::ReadError problem;
-    if (ProjectJson::readPadded(text.get(), std::size_t(size), project, problem, progress)) {
+    if (ProjectJson::readKept(std::shared_ptr<const char>(owned, owned.get()), std::size_t(size),
+                              project, problem, progress)) {
         if (stamp)
             *stamp = hashed.get();
         return true;
     }
     if (problem.offset >= 0) {
-        const TextPosition at = textPosition(text.get(), std::size_t(size), problem.offset);
+        const TextPosition at = textPosition(owned.get(), std::size_t(size), problem.offset);
         error = (problem.inJson ? Text::tr("%1:%2:%3: not valid JSON: %4")
                                 : QStringLiteral("%1:%2:%3: %4"))
                     .arg(shown(path))

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QIODevice;
 
@@ -50,6 +51,10 @@ extern const std::size_t padding;
 // `padding` more bytes.
 [[nodiscard]] bool readPadded(const char *data, std::size_t size, Project &project,
                               ReadError &error, const Progress &progress = Progress());
+// The same, and the project keeps the text (project.source), so that a save
+// writes what did not change with the bytes it was read with.
+[[nodiscard]] bool readKept(std::shared_ptr<const char> text, std::size_t size, Project &project,
+                            ReadError &error, const Progress &progress = Progress());
 
 // Writes the project to out, indented by four spaces with the keys in
 // sorted order, the unknown members among them as they were read: a file

@@ -219,6 +219,13 @@ public:
     }
 
     void read(Project &project, ReadError &error);
+    // The text stays with the project read (its ProjectSource), owned by text.
+    void keep(std::shared_ptr<const char> text)
+    {
+        m_source = std::make_shared<ProjectSource>();
+        m_source->text = std::move(text);
+        m_source->size = m_size;
+    }
 
 private:
     // Where at stands in the file's text, also when it points into the copy
@@ -246,6 +253,7 @@ private:
     std::size_t readVariables(std::size_t begin, Project &result, QString &problem);
     bool readInWindow(std::size_t begin, std::size_t length, int index, Variable &variable,
                       QString &problem, std::size_t &end);
+    std::shared_ptr<ProjectSource> m_source; // set when the text is kept
     template <class Visit>
     void parseValue(std::size_t begin, std::size_t end, Visit visit);
 
@@ -799,6 +807,10 @@ void Reader::read(Project &project, ReadError &error)
             if (key == "variables" && m_data[begin] == '[') {
                 hasVariables = true;
                 end = readVariables(begin, result, variablesProblem);
+                if (m_source) {
+                    m_source->listBegin = begin;
+                    m_source->listEnd = end;
+                }
             } else {
                 end = valueEnd(begin);
                 if (key != "format" && key != "version" && key != "catalog" && key != "variables") {
@@ -869,6 +881,11 @@ void Reader::read(Project &project, ReadError &error)
         }
         if (m_progress && !m_progress(1.0))
             throw Cancelled();
+        if (m_source) {
+            m_source->catalog = result.catalog;
+            m_source->unknownMembers = result.unknownMembers;
+            result.source = std::move(m_source);
+        }
         project = std::move(result);
     } catch (const JsonFault &fault) {
         std::int64_t offset = fault.offset;
@@ -898,7 +915,7 @@ std::size_t Reader::skipSpace(std::size_t at) const
 std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &problem)
 {
     std::unordered_set<QString, NameHash> names;
-    const auto add = [&](Variable &variable, QString &fault) {
+    const auto add = [&](Variable &variable, QString &fault, std::size_t at, std::size_t end) {
         if (fault.isEmpty() && names.count(variable.name) != 0)
             fault =
                 where(variable.name, QStringLiteral("name")) + Text::tr("the name is used twice");
@@ -907,6 +924,14 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
                 problem = fault;
         } else if (problem.isEmpty()) {
             names.insert(variable.name);
+            if (m_source) {
+                ProjectSource::Span span;
+                span.begin = at;
+                span.end = end;
+                ProjectSource::digest(variable, span.digest);
+                variable.sourceIndex = std::int32_t(m_source->variables.size());
+                m_source->variables.push_back(span);
+            }
             // Moved in: Qt 5's QList only appends a copy.
             result.variables.append(Variable());
             result.variables.last() = std::move(variable);
@@ -949,7 +974,7 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
         if (index > 0)
             m_after[last / lengthStep] = Expected{end - at, variable.properties.size(), missed};
         m_recentLengths[std::size_t(index) % m_recentLengths.size()] = end - at;
-        add(variable, fault);
+        add(variable, fault, at, end);
         at = skipSpace(end);
         if (m_data[at] == ']')
             return at + 1;
@@ -1104,10 +1129,26 @@ bool readPadded(const char *data, std::size_t size, Project &project, ReadError 
     return error.reason.isEmpty();
 }
 
+bool readKept(std::shared_ptr<const char> text, std::size_t size, Project &project,
+              ReadError &error, const Progress &progress)
+{
+    error = ReadError();
+    if (isBlank(text.get(), size)) {
+        error.reason = Text::tr("the file is empty");
+        return false;
+    }
+    Reader reader(text.get(), size, progress);
+    reader.keep(std::move(text));
+    reader.read(project, error);
+    return error.reason.isEmpty();
+}
+
 bool read(const QByteArray &text, Project &project, ReadError &error, const Progress &progress)
 {
-    const simdjson::padded_string padded(text.constData(), std::size_t(text.size()));
-    return readPadded(padded.data(), padded.size(), project, error, progress);
+    const std::size_t size = std::size_t(text.size());
+    std::shared_ptr<char> padded(new char[size + padding], std::default_delete<char[]>());
+    std::memcpy(padded.get(), text.constData(), size);
+    return readKept(std::move(padded), size, project, error, progress);
 }
 
 } // namespace ProjectJson

@@ -19,6 +19,9 @@ struct Variable {
     RefPropertySet properties;
     // The variable's members this program does not know.
     JsonMembers unknownMembers;
+    // Where it was read in its project's source (ProjectSource), -1 for a
+    // variable made since; not part of what the variable holds.
+    std::int32_t sourceIndex = -1;
 
     bool operator==(const Variable &other) const
     {

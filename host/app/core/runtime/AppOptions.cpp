@@ -64,6 +64,23 @@ struct Options {
         Text::tr("With --export-alarms: \"standard\" (commas, decimal points; the default) or "
                  "\"german\" (semicolons, decimal commas, for a spreadsheet in German)."),
         QStringLiteral("dialect")};
+    QCommandLineOption diff{
+        QStringLiteral("diff"),
+        Text::tr("Without a window: print every difference between the projects <a> and <b>, "
+                 "one a line, alarm settings as the alarms page shows them; exit status 0 "
+                 "equal, 1 different, 2 unreadable.")};
+    QCommandLineOption format{
+        QStringLiteral("format"),
+        Text::tr("With --diff: print the differences as text (the default), csv or html."),
+        QStringLiteral("format")};
+    QCommandLineOption merge{
+        QStringLiteral("merge"),
+        Text::tr("Without a window, as git's merge driver: bring the changes from <base> to "
+                 "<theirs> into <ours> and save it; conflicts keep ours and are listed; exit "
+                 "status 0 merged, 1 conflicts, 2 not read or not saved.")};
+    QCommandLineOption text{QStringLiteral("text"),
+                            Text::tr("Without a window, as git's textconv: print <project> one "
+                                     "setting a line; exit status 0 printed, 2 not.")};
 };
 
 // The bytes of an argument for a message: valid UTF-8 as it is, every other
@@ -104,7 +121,8 @@ void setUp(QCommandLineParser &parser, const Options &options)
     parser.addVersionOption();
     parser.addOptions({options.plugins, options.lang, options.mode, options.screenshot,
                        options.check, options.exportAlarms, options.importAlarms, options.dryRun,
-                       options.strict, options.report, options.area, options.csvDialect});
+                       options.strict, options.report, options.area, options.csvDialect,
+                       options.diff, options.format, options.merge, options.text});
     parser.addPositionalArgument(
         QStringLiteral("project"),
         Text::tr("The project file to open (default: your copy of the sample project)."),
@@ -114,6 +132,11 @@ void setUp(QCommandLineParser &parser, const Options &options)
         Text::tr("With --export-alarms and --import-alarms: the CSV table, or the workbook "
                  "when it ends in .xlsx."),
         QStringLiteral("[csv]"));
+    parser.addPositionalArgument(
+        QStringLiteral("theirs"),
+        Text::tr("With --merge: <theirs>. --diff takes its projects <a> <b>, and --merge <base> "
+                 "<ours>, in the places of project and csv."),
+        QStringLiteral("[theirs]"));
 }
 } // namespace
 
@@ -150,15 +173,16 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
     for (const auto &[option, tool] :
          {std::pair{&known.check, Tool::Check}, std::pair{&known.exportAlarms, Tool::ExportAlarms},
           std::pair{&known.importAlarms, Tool::ImportAlarms},
-          std::pair{&known.report, Tool::Report}}) {
+          std::pair{&known.report, Tool::Report}, std::pair{&known.diff, Tool::Diff},
+          std::pair{&known.merge, Tool::Merge}, std::pair{&known.text, Tool::Text}}) {
         if (parser.isSet(*option)) {
             options.tool = tool;
             ++tools;
         }
     }
     if (tools > 1) {
-        error =
-            Text::tr("--check, --export-alarms, --import-alarms and --report go one at a time.");
+        error = Text::tr("--check, --export-alarms, --import-alarms, --report, --diff, --merge "
+                         "and --text go one at a time.");
         return false;
     }
     if (parser.isSet(known.dryRun) && options.tool != Tool::ImportAlarms) {
@@ -182,6 +206,21 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
         if (!CsvDialect::fromName(name, options.csvDialect)) {
             error =
                 Text::tr("--csv-dialect takes \"standard\" or \"german\", not \"%1\".").arg(name);
+            return false;
+        }
+    }
+    if (parser.isSet(known.format)) {
+        const QString format = parser.value(known.format);
+        if (options.tool != Tool::Diff) {
+            error = Text::tr("--format goes with --diff only.");
+            return false;
+        }
+        if (format == QLatin1String("csv"))
+            options.diffFormat = DiffFormat::Csv;
+        else if (format == QLatin1String("html"))
+            options.diffFormat = DiffFormat::Html;
+        else if (format != QLatin1String("text")) {
+            error = Text::tr("--format takes text, csv or html; got \"%1\".").arg(format);
             return false;
         }
     }
@@ -214,11 +253,25 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
             return false;
         }
         break;
+    case Tool::Diff:
+        if (positional.size() != 2)
+            usage = Text::tr("Usage: --diff A B [--format text|csv|html]; got %1 file names.");
+        break;
+    case Tool::Merge:
+        if (positional.size() != 3)
+            usage = Text::tr("Usage: --merge BASE OURS THEIRS; got %1 file names.");
+        break;
+    case Tool::Text:
+        if (positional.size() != 1)
+            usage = Text::tr("Usage: --text PROJECT; got %1 file names.");
+        break;
     }
     if (!usage.isEmpty()) {
         error = usage.arg(positional.size());
         return false;
     }
+    if (options.tool == Tool::Diff || options.tool == Tool::Merge)
+        options.projects = positional;
     options.dryRun = parser.isSet(known.dryRun);
     options.strict = parser.isSet(known.strict);
     if (options.tool == Tool::Report)

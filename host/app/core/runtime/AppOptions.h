@@ -12,7 +12,9 @@ namespace app {
 // The application's command line.
 struct AppOptions {
     // A mode for scripts, run without a window.
-    enum class Tool { None, Check, ExportAlarms, ImportAlarms, Report };
+    enum class Tool { None, Check, ExportAlarms, ImportAlarms, Report, Diff, Merge, Text };
+    // How --diff reports the differences.
+    enum class DiffFormat { Text, Csv, Html };
 
     QString projectPath;      // empty: the user's copy of the sample project
     QString pluginFolder;     // empty: the default folder
@@ -26,6 +28,9 @@ struct AppOptions {
     bool strict = false;   // check: advice counts as a problem
     QString reportPath;    // the report's file: .html or .pdf
     QStringList areas;     // report: only these areas; empty: all
+    // --diff A B, --merge BASE OURS THEIRS: the projects in the order given.
+    QStringList projects;
+    DiffFormat diffFormat = DiffFormat::Text;
     bool showHelp = false;
     bool showVersion = false;
 

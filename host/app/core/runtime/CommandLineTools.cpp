@@ -5,6 +5,7 @@
 #include "host/app/core/alarmcsv/ImportSummary.h"
 #include "host/app/core/alarms/ProjectAdvice.h"
 #include "host/app/core/alarms/ProjectCheck.h"
+#include "host/app/core/changes/ChangeTools.h"
 #include "host/app/core/project/ProjectFile.h"
 
 #include <QCoreApplication>
@@ -127,6 +128,17 @@ int importAlarms(const AppOptions &options, Project &project, const FileStamp &r
 
 int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
 {
+    // These read projects of their own.
+    switch (options.tool) {
+    case AppOptions::Tool::Diff:
+        return ChangeTools::diff(options, out, err);
+    case AppOptions::Tool::Merge:
+        return ChangeTools::merge(options, err);
+    case AppOptions::Tool::Text:
+        return ChangeTools::text(options, out, err);
+    default:
+        break;
+    }
     // The process ends after its tool: the project is left to the exit
     // rather than freed string by string (a tenth of a large check), and
     // stays reachable, so that no leak check counts it. A later run in the
@@ -150,6 +162,9 @@ int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
         return importAlarms(options, project, stamp, out, err);
     case AppOptions::Tool::None:
     case AppOptions::Tool::Report: // written by the report's own runner, which needs fonts
+    case AppOptions::Tool::Diff:   // these read projects of their own, above
+    case AppOptions::Tool::Merge:
+    case AppOptions::Tool::Text:
         break;
     }
     return clean;
