@@ -155,6 +155,13 @@ private slots:
             << QByteArray("{\"format\": \"alarming-project\",\n\"version\": 1,\n"
                           "\"variables\": [{\"name\": \"Tank\" \"dataType\": \"Double\"}]\n}")
             << QStringList{QStringLiteral(":3:"), QStringLiteral("not valid JSON")};
+        // A member the reader skips is still JSON, also where a line break
+        // follows the variable (it reads up to one).
+        QTest::newRow("no JSON in a skipped member, a line break after")
+            << QByteArray("{\"format\": \"alarming-project\", \"version\": 1, \"variables\": "
+                          "[{\"name\": \"A\", \"dataType\": \"Double\", \"propertiex\": "
+                          "\":Lo:Limit\": {\"tuble\", \"catege\": 3}}}]}\n")
+            << QStringList{QStringLiteral(":1:"), QStringLiteral("not valid JSON")};
         QTest::newRow("not an object") << QByteArray("[]") << QStringList{"expected a JSON object"};
         QTest::newRow("other format") << QByteArray("{\"format\": \"text\", \"version\": 1}")
                                       << QStringList{"key \"format\""};

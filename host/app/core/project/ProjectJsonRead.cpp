@@ -1015,6 +1015,14 @@ bool Reader::readInWindow(std::size_t begin, std::size_t length, int index, Vari
         const char *rest = nullptr;
         // The variable may end right at the window's end.
         end = document.current_location().get(rest) ? cut : std::size_t(rest - m_data);
+        // The parser skips what the variable does not ask for without
+        // checking its structure: where it stopped must be where the value's
+        // brackets close, or the text is no JSON (and the caller says where).
+        if (end != valueEnd(begin)) {
+            variable = Variable();
+            problem.clear();
+            return false;
+        }
         return true;
     } catch (const JsonFault &) {
         variable = Variable();
