@@ -13,15 +13,6 @@ using namespace apptest;
 
 namespace {
 
-Project sample()
-{
-    Project project;
-    ProjectJson::ReadError error;
-    const bool read = ProjectJson::read(SampleProject::builtIn(), project, error);
-    Q_ASSERT(read);
-    return project;
-}
-
 QByteArray utf16(const QByteArray &utf8, bool bigEndian, bool mark)
 {
     const QString text = QString::fromUtf8(utf8);
@@ -50,7 +41,7 @@ private slots:
     void dialectsRead_data()
     {
         QTest::addColumn<QByteArray>("table");
-        const Project project = sample();
+        const Project project = apptest::sampleProject();
         const QByteArray standard = AlarmCsv::exportAlarms(project);
         const QByteArray oldRow = "TankLevel,Double,HiHi,true,Tank overflow,95,";
         QByteArray edited = standard;
@@ -87,7 +78,8 @@ private slots:
     void dialectsRead()
     {
         QFETCH(QByteArray, table);
-        const AlarmCsv::Import import = AlarmCsv::importAlarms(sample(), table, "d.csv");
+        const AlarmCsv::Import import =
+            AlarmCsv::importAlarms(apptest::sampleProject(), table, "d.csv");
         QCOMPARE(import.problems, QStringList());
         QCOMPARE(import.changes.size(), 1);
         QCOMPARE(import.changes.first().settings,
@@ -99,7 +91,7 @@ private slots:
     // commas, and reads back as changing nothing.
     void germanExportRoundTrips()
     {
-        const Project project = sample();
+        const Project project = apptest::sampleProject();
         const QByteArray german =
             AlarmCsv::exportAlarms(project, {}, nullptr, CsvDialect::german());
         QVERIFY(german.startsWith(mark));
@@ -119,7 +111,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("table");
         QTest::addColumn<QString>("problem");
-        const QByteArray standard = AlarmCsv::exportAlarms(sample());
+        const QByteArray standard = AlarmCsv::exportAlarms(apptest::sampleProject());
         const QByteArray body = standard.mid(3);
         QTest::newRow("UTF-16 without a mark")
             << utf16(body, false, false)
@@ -171,7 +163,8 @@ private slots:
     void unrecognisedTables()
     {
         QFETCH(QByteArray, table);
-        const AlarmCsv::Import import = AlarmCsv::importAlarms(sample(), table, "d.csv");
+        const AlarmCsv::Import import =
+            AlarmCsv::importAlarms(apptest::sampleProject(), table, "d.csv");
         QTEST(import.problems.join(QLatin1Char('\n')), "problem");
         QVERIFY(import.notATable);
         QVERIFY(import.changes.isEmpty());
@@ -213,7 +206,7 @@ private slots:
     {
         QFETCH(QByteArray, table);
         QFETCH(QStringList, settings);
-        Project project = sample();
+        Project project = apptest::sampleProject();
         const AlarmCsv::Import import = AlarmCsv::importAlarms(project, table, "d.csv");
         QTEST(import.problems, "problems");
         if (!import.problems.isEmpty())
@@ -236,15 +229,15 @@ private slots:
     void summaryNamesTheColumnsRead()
     {
         const AlarmCsv::Import import = AlarmCsv::importAlarms(
-            sample(), "variable;alarm;priority\r\nTankLevel;HiHi;901\r\n", "d.csv");
+            apptest::sampleProject(), "variable;alarm;priority\r\nTankLevel;HiHi;901\r\n", "d.csv");
         QCOMPARE(ImportSummary::text(import),
                  QStringLiteral("1 setting(s) change in 1 variable(s).\n"
                                 "Read the columns variable, alarm, priority; the other settings "
                                 "stay as they are.\n"
                                 "TankLevel\n"
                                 "  HI_HI: priority 900 -> 901\n"));
-        const AlarmCsv::Import whole =
-            AlarmCsv::importAlarms(sample(), AlarmCsv::exportAlarms(sample()), "d.csv");
+        const AlarmCsv::Import whole = AlarmCsv::importAlarms(
+            apptest::sampleProject(), AlarmCsv::exportAlarms(apptest::sampleProject()), "d.csv");
         QVERIFY(!ImportSummary::text(whole).contains(QStringLiteral("Read the columns")));
     }
 };

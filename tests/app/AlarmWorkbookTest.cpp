@@ -13,15 +13,6 @@ using namespace apptest;
 
 namespace {
 
-Project sample()
-{
-    Project project;
-    ProjectJson::ReadError error;
-    const bool read = ProjectJson::read(SampleProject::builtIn(), project, error);
-    Q_ASSERT(read);
-    return project;
-}
-
 QByteArray columnLetters(int column)
 {
     QByteArray letters;
@@ -63,7 +54,7 @@ class AlarmWorkbookTest : public QObject {
 private slots:
     void exportReadsBackUnchanged()
     {
-        const Project project = sample();
+        const Project project = apptest::sampleProject();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("alarms.xlsx"));
         QString error;
@@ -95,7 +86,7 @@ private slots:
     // What a workbook cannot hold is not exported, and the file stays.
     void unwritableIsNotExported()
     {
-        Project project = sample();
+        Project project = apptest::sampleProject();
         project.variables[0].properties.putString("Alarming:HiHi:Description",
                                                   std::string(40000, 'x'));
         QTemporaryDir dir;
@@ -158,7 +149,7 @@ private slots:
     {
         QFETCH(QByteArray, workbook);
         QFETCH(QStringList, settings);
-        Project project = sample();
+        Project project = apptest::sampleProject();
         const AlarmCsv::Import import = AlarmCsv::importAlarms(project, workbook, "t.xlsx");
         QTEST(import.problems, "problems");
         QVERIFY(!import.notATable);
@@ -190,7 +181,8 @@ private slots:
     void noWorkbook()
     {
         QFETCH(QByteArray, workbook);
-        const AlarmCsv::Import import = AlarmCsv::importAlarms(sample(), workbook, "t.xlsx");
+        const AlarmCsv::Import import =
+            AlarmCsv::importAlarms(apptest::sampleProject(), workbook, "t.xlsx");
         QTEST(import.problems.join(QLatin1Char('\n')), "problem");
         QVERIFY(import.notATable);
     }

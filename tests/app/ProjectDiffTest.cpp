@@ -7,6 +7,7 @@
 #include "host/app/core/models/DiffTableModel.h"
 #include "host/app/core/project/ProjectJson.h"
 #include "host/app/core/project/SampleProject.h"
+#include "tests/core/CoreTesting.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
@@ -17,15 +18,6 @@ using namespace orv::host::app;
 
 namespace {
 using Edit = void (*)(Project &);
-
-Project sample()
-{
-    Project project;
-    ProjectJson::ReadError error;
-    if (!ProjectJson::read(SampleProject::builtIn(), project, error))
-        qFatal("the sample does not read: %s", qPrintable(error.reason));
-    return project;
-}
 
 Variable &named(Project &project, const char *name)
 {
@@ -119,7 +111,7 @@ private slots:
     {
         QFETCH(Edit, edit);
         QFETCH(QStringList, expected);
-        const Project before = sample();
+        const Project before = apptest::sampleProject();
         Project after = before;
         edit(after);
         const QList<ProjectDiff::Difference> found = ProjectDiff::compare(before, after);
@@ -146,8 +138,8 @@ private slots:
 
     void textIsStable()
     {
-        const QStringList text = textOf(sample());
-        QCOMPARE(textOf(sample()), text);
+        const QStringList text = textOf(apptest::sampleProject());
+        QCOMPARE(textOf(apptest::sampleProject()), text);
         QVERIFY(text.contains(QStringLiteral("TankLevel: HI_HI: priority: 900")));
         QVERIFY(text.contains(QStringLiteral("PumpSpeed: HI_HI: area:")));
         QCOMPARE(text.filter(QStringLiteral("TankLevel: HI_HI: ")).size(), 9);
@@ -174,7 +166,7 @@ private slots:
     {
         QFETCH(int, format);
         QFETCH(QByteArray, expected);
-        const Project before = sample();
+        const Project before = apptest::sampleProject();
         Project after = before;
         named(after, "TankLevel").properties.putString("Alarming:HiHi:Name", "=1+1");
         Variable added = named(after, "BatchName");
@@ -190,7 +182,7 @@ private slots:
     {
         DiffTableModel model;
         QAbstractItemModelTester tester(&model);
-        const Project before = sample();
+        const Project before = apptest::sampleProject();
         Project after = before;
         named(after, "TankLevel").properties.putInt("Alarming:HiHi:Priority", 950);
         model.setDifferences(ProjectDiff::compare(before, after), QStringLiteral("Saved"),

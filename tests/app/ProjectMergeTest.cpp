@@ -3,6 +3,7 @@
 #include "host/app/core/changes/ProjectMerge.h"
 #include "host/app/core/project/ProjectJson.h"
 #include "host/app/core/project/SampleProject.h"
+#include "tests/core/CoreTesting.h"
 
 #include <QtTest/QtTest>
 
@@ -11,15 +12,6 @@ using namespace orv::host::app;
 
 namespace {
 using Edit = void (*)(Project &);
-
-Project sample()
-{
-    Project project;
-    ProjectJson::ReadError error;
-    if (!ProjectJson::read(SampleProject::builtIn(), project, error))
-        qFatal("the sample does not read: %s", qPrintable(error.reason));
-    return project;
-}
 
 int rowOf(const Project &project, const char *name)
 {
@@ -172,7 +164,7 @@ private slots:
         QFETCH(Edit, theirs);
         QFETCH(Edit, merged);
         QFETCH(QStringList, conflicts);
-        const Project base = sample();
+        const Project base = apptest::sampleProject();
         Project oursProject = base;
         ours(oursProject);
         Project theirsProject = base;

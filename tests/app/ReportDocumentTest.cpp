@@ -7,6 +7,7 @@
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/project/ProjectJson.h"
 #include "host/app/core/project/SampleProject.h"
+#include "tests/core/CoreTesting.h"
 
 #include <QtTest/QtTest>
 
@@ -15,15 +16,6 @@ using namespace orv::host::app;
 using namespace orv::host::app::report;
 
 namespace {
-Project sample()
-{
-    Project project;
-    ProjectJson::ReadError error;
-    const bool read = ProjectJson::read(SampleProject::builtIn(), project, error);
-    Q_ASSERT(read);
-    return project;
-}
-
 Variable &named(Project &project, const QString &name)
 {
     for (Variable &variable : project.variables)
@@ -76,7 +68,7 @@ private slots:
     {
         QFETCH(QStringList, asked);
         QStringList titles;
-        for (const ReportArea &area : reportOf(sample(), asked).areas)
+        for (const ReportArea &area : reportOf(apptest::sampleProject(), asked).areas)
             titles.append(area.title);
         QTEST(titles, "titles");
     }
@@ -85,7 +77,7 @@ private slots:
     {
         ReportDocument document;
         QString error;
-        QVERIFY(!makeReport(sample(),
+        QVERIFY(!makeReport(apptest::sampleProject(),
                             {QStringLiteral("p.json"),
                              {QStringLiteral("Nowhere")},
                              QLocale(QLocale::English),
@@ -99,7 +91,7 @@ private slots:
     // with an enabled level.
     void rowsCountsAndLadders()
     {
-        const ReportDocument document = reportOf(sample());
+        const ReportDocument document = reportOf(apptest::sampleProject());
         QCOMPARE(document.facts.value(2).second, QStringLiteral("5"));
         QCOMPARE(document.facts.value(3).second, QStringLiteral("10"));
         const ReportArea *pumps = areaTitled(document, QStringLiteral("Area: Pump house"));
@@ -135,7 +127,7 @@ private slots:
 
     void numbersAsTheLocaleWritesThem()
     {
-        Project project = sample();
+        Project project = apptest::sampleProject();
         named(project, QStringLiteral("PumpSpeed"))
             .properties.putDouble("Alarming:Hi:Deadband", 0.005);
         const ReportDocument document =
@@ -151,7 +143,7 @@ private slots:
     // an alarm's advice under its own area.
     void problemsAndAdviceByArea()
     {
-        Project project = sample();
+        Project project = apptest::sampleProject();
         named(project, QStringLiteral("TankLevel")).properties.putDouble("Alarming:Lo:Limit", 90.0);
         named(project, QStringLiteral("PumpSpeed")).properties.putUInt("Alarming:ROC:ROCTime", 0);
         const ReportDocument document = reportOf(project);
@@ -202,7 +194,7 @@ private slots:
         QFETCH(QVector<double>, limits);
         QFETCH(QVector<bool>, enabled);
         QFETCH(QVector<bool>, marked);
-        Project project = sample();
+        Project project = apptest::sampleProject();
         Variable &tank = named(project, QStringLiteral("TankLevel"));
         const char *keys[] = {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo"};
         for (int level = 0; level < 4; ++level) {
@@ -225,7 +217,7 @@ private slots:
 
     void noLadderWithoutAnEnabledLevel()
     {
-        Project project = sample();
+        Project project = apptest::sampleProject();
         Variable &pump = named(project, QStringLiteral("PumpSpeed"));
         pump.properties.putBool("Alarming:Hi:Enabled", false);
         AlarmReader reader;

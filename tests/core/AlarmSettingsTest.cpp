@@ -25,20 +25,11 @@ using namespace orv::variable::dialog;
 
 namespace {
 
-Project sample()
-{
-    Project project;
-    ProjectJson::ReadError error;
-    const bool read = ProjectJson::read(SampleProject::builtIn(), project, error);
-    Q_ASSERT(read);
-    return project;
-}
-
 // The sample's variables again and again, each under a name of its own,
 // for tables of several blocks.
 Project grownSample(int variables)
 {
-    Project project = sample();
+    Project project = apptest::sampleProject();
     while (project.variables.size() < variables) {
         Variable copy = project.variables.at(project.variables.size() % 5);
         copy.name += QString::number(project.variables.size());
@@ -142,7 +133,7 @@ private slots:
     void tablesAndLevelOrder()
     {
         AlarmReader reader;
-        const Project project = sample();
+        const Project project = apptest::sampleProject();
         QStringList keys;
         for (const Variable &variable : project.variables) {
             QStringList row;
@@ -185,7 +176,7 @@ private slots:
         putCommon(boolean, "Alarming:Boolean", true, 7);
         boolean.putString("Alarming:Boolean:AlarmOn", "TRUE");
 
-        QList<Variable> variables = sample().variables;
+        QList<Variable> variables = apptest::sampleProject().variables;
         for (std::int32_t type : {typeUInt8, typeInt32, typeDouble, typeBoolean, typeBitArray})
             for (const RefPropertySet &set :
                  {level, incomplete, wrongType, enabledAsInt, otherLimit, otherText, unrelated,
@@ -241,7 +232,7 @@ private slots:
 
     void pasteReplacesAlarmSettingsOfTheSameTable()
     {
-        Project project = sample();
+        Project project = apptest::sampleProject();
         Variable &speed = project.variables[1];
         speed.properties.putString("Other:Kept", "yes");
         speed.properties.putString("Alarming:Lo:Name", "gone after the paste");
@@ -329,7 +320,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(double, deadband);
         QFETCH(QList<int>, rows);
-        Project project = sample();
+        Project project = apptest::sampleProject();
         RefPropertySet odd;
         putCommon(odd, "Alarming:Hi", true, 1);
         odd.putDouble("Alarming:Hi:Limit", 1);
@@ -460,7 +451,7 @@ private slots:
     // file stays byte for byte what it was.
     void unchangedExportImportsAsNothing()
     {
-        Project project = sample();
+        Project project = apptest::sampleProject();
         RefPropertySet odd;
         putCommon(odd, "Alarming:Hi", true, 4000);
         odd.putDouble("Alarming:Hi:Limit", 1e9);
@@ -627,7 +618,7 @@ private slots:
     void importFaultsChangeNothing()
     {
         QFETCH(QByteArray, text);
-        Project project = sample();
+        Project project = apptest::sampleProject();
         const QByteArray before = projectBytes(project);
         const AlarmCsv::Import import = AlarmCsv::importAlarms(project, text, "f.csv");
         QTEST(import.problems, "problems");
@@ -640,8 +631,8 @@ private slots:
     // and counts them all.
     void importListsTheFirstFaultsAndCountsAll()
     {
-        const AlarmCsv::Import import =
-            AlarmCsv::importAlarms(sample(), withHeader(QByteArray("x\n").repeated(1501)), "f.csv");
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(
+            apptest::sampleProject(), withHeader(QByteArray("x\n").repeated(1501)), "f.csv");
         QCOMPARE(import.faultCount, 1501);
         QCOMPARE(import.problems.size(), 1000);
         QCOMPARE(import.problems.last(),
@@ -653,7 +644,7 @@ private slots:
     // exactly the edited values, and the next export is the edited file.
     void editedExportApplies()
     {
-        Project project = sample();
+        Project project = apptest::sampleProject();
         QByteArray text = AlarmCsv::exportAlarms(project);
         const QByteArray oldRow = "TankLevel,Double,HiHi,true,Tank overflow,95,1,";
         QVERIFY(text.contains(oldRow));
@@ -680,7 +671,7 @@ private slots:
     // a double holds: they are written exactly and import back.
     void largestNumbersImportBack()
     {
-        Project project = sample();
+        Project project = apptest::sampleProject();
         RefPropertySet &properties = project.variables[0].properties;
         properties.putDouble("Alarming:HiHi:Limit", std::numeric_limits<double>::max());
         properties.putDouble("Alarming:ROC:ROCChange", -std::numeric_limits<double>::max());
@@ -695,7 +686,7 @@ private slots:
     // A row for a variable without the Alarming settings includes them.
     void importIncludesTheCategory()
     {
-        Project project = sample();
+        Project project = apptest::sampleProject();
         const QByteArray exported = AlarmCsv::exportAlarms(project, {4});
         project.variables[4].properties.removeCategoryName("Alarming");
         const AlarmCsv::Import import = AlarmCsv::importAlarms(project, exported, "c.csv");
@@ -835,7 +826,7 @@ private slots:
     {
         QFETCH(QByteArray, row);
         const AlarmCsv::Import import =
-            AlarmCsv::importAlarms(sample(), withHeader(row + "\r\n"), "w.csv");
+            AlarmCsv::importAlarms(apptest::sampleProject(), withHeader(row + "\r\n"), "w.csv");
         QCOMPARE(import.problems, QStringList());
         QStringList settings;
         for (const AlarmCsv::VariableChange &change : import.changes)

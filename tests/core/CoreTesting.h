@@ -3,6 +3,7 @@
 // Shared fixture of the tests of the host's core: files and the sample
 // project in a temporary folder, with no window and no platform plug-in.
 
+#include "host/app/core/project/ProjectJson.h"
 #include "host/app/core/project/SampleProject.h"
 #include "host/reference/RefPropertySet.h"
 
@@ -35,6 +36,16 @@ inline QString writeSample(const QTemporaryDir &dir)
     const QString path = dir.filePath(QStringLiteral("sample.json"));
     writeAll(path, SampleProject::builtIn());
     return path;
+}
+
+// The built-in sample, read.
+inline Project sampleProject()
+{
+    Project project;
+    ProjectJson::ReadError error;
+    if (!ProjectJson::read(SampleProject::builtIn(), project, error))
+        qFatal("the sample does not read: %s", qPrintable(error.reason));
+    return project;
 }
 
 } // namespace apptest
