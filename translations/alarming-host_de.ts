@@ -1401,8 +1401,8 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
 <context>
     <name>ToolProgram</name>
     <message>
-        <source>This program runs --check, --export-alarms and --import-alarms only; alarming-host opens the windows and writes the screenshots and reports.</source>
-        <translation>Dieses Programm führt nur --check, --export-alarms und --import-alarms aus; alarming-host öffnet die Fenster und schreibt die Bildschirmfotos und Berichte.</translation>
+        <source>This program runs --check, --export-alarms, --import-alarms, --diff, --merge and --text only; alarming-host opens the windows and writes the screenshots and reports.</source>
+        <translation>Dieses Programm führt nur --check, --export-alarms, --import-alarms, --diff, --merge und --text aus; alarming-host öffnet die Fenster und schreibt die Bildschirmfotos und Berichte.</translation>
     </message>
 </context>
 <context>

@@ -78,8 +78,9 @@ int runToolProgram(const QString &program, int argc, char *argv[], const AppOpti
 
 QString windowsElsewhereText()
 {
-    return Text::tr("This program runs --check, --export-alarms and --import-alarms only; "
-                    "alarming-host opens the windows and writes the screenshots and reports.");
+    return Text::tr("This program runs --check, --export-alarms, --import-alarms, --diff, --merge "
+                    "and --text only; alarming-host opens the windows and writes the screenshots "
+                    "and reports.");
 }
 
 } // namespace app
