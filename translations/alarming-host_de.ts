@@ -1154,32 +1154,8 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
 <context>
     <name>Report</name>
     <message>
-        <source>Level</source>
-        <translation>Grenzwert</translation>
-    </message>
-    <message>
-        <source>Rate of change</source>
-        <translation>Änderungsrate</translation>
-    </message>
-    <message>
-        <source>Bad status</source>
-        <translation>Schlechter Status</translation>
-    </message>
-    <message>
-        <source>Boolean</source>
-        <translation>Boolesch</translation>
-    </message>
-    <message>
-        <source>Bit array</source>
-        <translation>Bitfeld</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>invert 0x%1, mask 0x%2</source>
-        <translation>invertiert 0x%1, Maske 0x%2</translation>
     </message>
     <message>
         <source>yes</source>
@@ -1300,6 +1276,10 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>invert %1, mask %2</source>
+        <translation>invertiert %1, Maske %2</translation>
     </message>
 </context>
 <context>

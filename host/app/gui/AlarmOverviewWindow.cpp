@@ -67,17 +67,9 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     m_areaBox->setPlaceholderText(tr("Area"));
     m_areaBox->setClearButtonEnabled(true);
     // The kinds in the words of the Alarm column, which are the page's.
-    const auto kindName = [](const QStringList &keys) {
-        return pageAlarmNames(keys).join(QStringLiteral(", "));
-    };
     m_kindBox->addItem(tr("All alarms"), 0);
-    m_kindBox->addItem(kindName({QStringLiteral("HiHi"), QStringLiteral("Hi"), QStringLiteral("Lo"),
-                                 QStringLiteral("LoLo")}),
-                       int(kindLevel));
-    m_kindBox->addItem(kindName({QStringLiteral("ROC")}), int(kindRateOfChange));
-    m_kindBox->addItem(kindName({QStringLiteral("Status")}), int(kindBadStatus));
-    m_kindBox->addItem(kindName({QStringLiteral("Boolean")}), int(kindBoolean));
-    m_kindBox->addItem(kindName({QStringLiteral("BitArray")}), int(kindBitArray));
+    for (const int kind : {kindLevel, kindRateOfChange, kindBadStatus, kindBoolean, kindBitArray})
+        m_kindBox->addItem(alarmKindName(kind), kind);
     m_enabledOnlyBox->setText(tr("&Enabled only"));
     m_problemsBox->setText(tr("&Problems only"));
 

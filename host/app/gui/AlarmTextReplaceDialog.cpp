@@ -44,6 +44,8 @@ AlarmTextReplaceDialog::AlarmTextReplaceDialog(MainWindow *window, VariableTable
     m_selection->setEnabled(!m_actions->selectedRows().isEmpty());
 
     auto *form = new QFormLayout;
+    // The texts take the dialog's width, whatever the labels' language.
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(tr("&Find in names, areas and descriptions:"), m_find);
     form->addRow(tr("&Replace with:"), m_replacement);
     form->addRow(m_wholeWords);

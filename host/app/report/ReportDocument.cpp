@@ -1,8 +1,10 @@
 #include "host/app/report/ReportDocument.h"
 
+#include "host/app/core/alarms/AlarmNames.h"
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/alarms/ProjectAdvice.h"
 #include "host/app/core/alarms/ProjectCheck.h"
+#include "host/app/core/text/NumberText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <QCollator>
@@ -26,28 +28,12 @@ struct Text {
 // The report's kinds, in the order the overview's filter offers them.
 const int kinds[] = {kindLevel, kindRateOfChange, kindBadStatus, kindBoolean, kindBitArray};
 
-QString kindName(int kind)
-{
-    switch (kind) {
-    case kindLevel:
-        return Text::tr("Level");
-    case kindRateOfChange:
-        return Text::tr("Rate of change");
-    case kindBadStatus:
-        return Text::tr("Bad status");
-    case kindBoolean:
-        return Text::tr("Boolean");
-    case kindBitArray:
-        return Text::tr("Bit array");
-    default:
-        return QString();
-    }
-}
-
 QStringList rowOf(const QString &variable, const AlarmSetting &alarm, const QLocale &locale)
 {
     const auto number = [&](double value) {
-        return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+        // As typed, to the page's 15 digits (no noise of ×100 in a deadband),
+        // with the locale's group separators, as a document for people writes it.
+        return locale.toString(value, 'g', 15);
     };
     QString value;
     QString detail;
@@ -65,9 +51,9 @@ QStringList rowOf(const QString &variable, const AlarmSetting &alarm, const QLoc
         break;
     case kindBitArray:
         value = alarm.alarmOn;
-        detail = Text::tr("invert 0x%1, mask 0x%2")
-                     .arg(alarm.invertMask, 8, 16, QLatin1Char('0'))
-                     .arg(alarm.selectMask, 8, 16, QLatin1Char('0'));
+        detail =
+            Text::tr("invert %1, mask %2")
+                .arg(NumberText::hexMask(alarm.invertMask), NumberText::hexMask(alarm.selectMask));
         break;
     default:
         break;
@@ -203,7 +189,7 @@ bool makeReport(const Project &project, const ReportRequest &request, ReportDocu
                  work.bands[band]});
         area.byKind.title = Text::tr("Enabled alarms by kind");
         for (int kind : kinds)
-            area.byKind.bars.append({kindName(kind), work.byKind.value(kind)});
+            area.byKind.bars.append({alarmKindName(kind), work.byKind.value(kind)});
         enabledListed += work.enabled;
         document.areas.append(area);
     }

@@ -1,5 +1,7 @@
 #include "host/app/core/alarms/AlarmNames.h"
 
+#include "variable/dialog/plugins/alarming/Alarm.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -47,6 +49,33 @@ QStringList pageAlarmNames(const QStringList &keys)
             names.append(key);
     }
     return names;
+}
+
+QString alarmKindName(int kind)
+{
+    using namespace variable::dialog::plugins;
+    QStringList keys;
+    switch (kind) {
+    case kindLevel:
+        keys << QStringLiteral("HiHi") << QStringLiteral("Hi") << QStringLiteral("Lo")
+             << QStringLiteral("LoLo");
+        break;
+    case kindRateOfChange:
+        keys.append(QStringLiteral("ROC"));
+        break;
+    case kindBadStatus:
+        keys.append(QStringLiteral("Status"));
+        break;
+    case kindBoolean:
+        keys.append(QStringLiteral("Boolean"));
+        break;
+    case kindBitArray:
+        keys.append(QStringLiteral("BitArray"));
+        break;
+    default:
+        break;
+    }
+    return pageAlarmNames(keys).join(QStringLiteral(", "));
 }
 
 } // namespace app

@@ -13,6 +13,11 @@ namespace app {
 // the page does not know follow in the order given, as they are.
 QStringList pageAlarmNames(const QStringList &keys);
 
+// A kind of alarm (the page's AlarmKind) in the page's words: the names of
+// its alarms, "HI_HI, HI, LO, LO_LO" for the levels. Empty for a kind the
+// page does not have.
+QString alarmKindName(int kind);
+
 } // namespace app
 } // namespace host
 } // namespace orv
