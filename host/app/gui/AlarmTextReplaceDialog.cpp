@@ -43,8 +43,10 @@ AlarmTextReplaceDialog::AlarmTextReplaceDialog(MainWindow *window, VariableTable
     m_project->setChecked(true);
     m_selection->setEnabled(!m_actions->selectedRows().isEmpty());
 
+    // Room for a phrase to find and its replacement, whatever the labels' language.
+    for (QLineEdit *edit : {m_find, m_replacement})
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 32);
     auto *form = new QFormLayout;
-    // The texts take the dialog's width, whatever the labels' language.
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(tr("&Find in names, areas and descriptions:"), m_find);
     form->addRow(tr("&Replace with:"), m_replacement);

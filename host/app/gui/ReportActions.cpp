@@ -3,6 +3,7 @@
 #include "host/app/core/files/SafeSave.h"
 #include "host/app/core/runtime/Translations.h"
 #include "host/app/gui/MainWindow.h"
+#include "host/app/gui/WindowFit.h"
 #include "host/app/report/ReportHtml.h"
 #include "host/app/report/ReportPdf.h"
 #include "host/app/report/ReportTool.h"
@@ -93,6 +94,8 @@ QPrintPreviewDialog *showPrintPreview(MainWindow &window)
     printer->setDocName(document->title);
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
                      [document](QPrinter *target) { report::paintReport(*document, *target); });
+    // Large enough for a landscape page and the whole tool bar, within the screen.
+    placeOnScreen(preview, QSize(1100, 800));
     preview->open();
     return preview;
 }
