@@ -161,8 +161,8 @@
         <translation>die Variable „%1“ (%2) kann den Alarm „%3“ nicht haben</translation>
     </message>
     <message>
-        <source>the header row has %1 fields, but an alarm table has only %2 columns</source>
-        <translation>die Kopfzeile hat %1 Felder, eine Alarmtabelle hat aber nur %2 Spalten</translation>
+        <source>the header row has %1 fields, but an alarm spreadsheet has only %2 columns</source>
+        <translation>die Kopfzeile hat %1 Felder, eine Alarm-Tabellendatei hat aber nur %2 Spalten</translation>
     </message>
     <message>
         <source>%1: %2; the stored text stays as it is</source>
@@ -509,8 +509,8 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>die Datei ist UTF-16 (%1) ohne Byte-Order-Mark: speichern Sie sie als UTF-8 oder als UTF-16 mit der Markierung</translation>
     </message>
     <message>
-        <source>the first line asks for the separator &quot;%1&quot;: an alarm table is separated by commas, semicolons or tabs</source>
-        <translation>die erste Zeile verlangt das Trennzeichen „%1“: eine Alarmtabelle wird durch Kommas, Semikolons oder Tabulatoren getrennt</translation>
+        <source>the first line asks for the separator &quot;%1&quot;: an alarm spreadsheet is separated by commas, semicolons or tabs</source>
+        <translation>die erste Zeile verlangt das Trennzeichen „%1“: eine Alarm-Tabellendatei wird durch Kommas, Semikolons oder Tabulatoren getrennt</translation>
     </message>
     <message>
         <source>the header row begins with &quot;%1&quot;, a UTF-8 byte-order mark read as Windows-1252: the spreadsheet opened the table in the wrong character set, so its texts are altered. Open the exported table as UTF-8 and save it again</source>

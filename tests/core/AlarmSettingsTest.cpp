@@ -7,8 +7,8 @@
 #include "host/app/core/alarmcsv/AlarmCsv.h"
 #include "host/app/core/alarmcsv/AlarmCsvFile.h"
 #include "host/app/core/alarmcsv/CsvTable.h"
+#include "host/app/core/alarms/AlarmPaste.h"
 #include "host/app/core/alarms/AlarmReader.h"
-#include "host/app/core/alarms/AlarmSettingsCopy.h"
 #include "host/app/core/project/ProjectJson.h"
 #include "host/app/core/text/SpreadsheetText.h"
 #include "variable/dialog/HostServices.h"
@@ -608,8 +608,9 @@ private slots:
         // The fields beyond one per column are counted, not each reported.
         QTest::newRow("a header with more fields than columns")
             << AlarmCsv::columnNames().join(QLatin1Char(',')).toUtf8() + ",,x,y\r\n" + good
-            << QStringList{"f.csv:1:140: the header row has 20 fields, but an alarm table has "
-                           "only 17 columns"};
+            << QStringList{
+                   "f.csv:1:140: the header row has 20 fields, but an alarm spreadsheet has "
+                   "only 17 columns"};
         QTest::newRow("empty") << QByteArray("\xEF\xBB\xBF")
                                << QStringList{"f.csv:1:1: the file is empty: expected a header "
                                               "row"};

@@ -670,7 +670,7 @@ private slots:
                                << ":18: expected 17 fields, as in the header row, found 5000001\n";
         QTest::newRow("the header")
             << false << commas
-            << ":1:18: the header row has 5000001 fields, but an alarm table has only 17 "
+            << ":1:18: the header row has 5000001 fields, but an alarm spreadsheet has only 17 "
                "columns\n";
         QTest::newRow("short faulty rows") << true << QByteArray("x\n").repeated(2500000)
                                            << "Nothing imported: the table has 2500000 fault(s).\n";

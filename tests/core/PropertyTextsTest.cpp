@@ -1,7 +1,7 @@
 // The texts a project read shares: whatever order the keys come in, each key
 // and each value is the one shared text of its content.
 
-#include "host/app/core/project/ProjectJsonTexts.h"
+#include "host/app/core/project/PropertyTexts.h"
 
 #include <QtTest>
 

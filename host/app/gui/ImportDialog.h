@@ -12,7 +12,7 @@ namespace orv {
 namespace host {
 namespace app {
 
-// What an alarm table would change, before anything is applied: every fault
+// What an alarm spreadsheet would change, before anything is applied: every fault
 // of a faulty table (only Close then), or the summary of a clean one, with
 // Apply and Cancel (Cancel the default).
 class ImportDialog : public QDialog {

@@ -2,7 +2,7 @@
 
 #include "host/app/core/alarmcsv/AlarmCsv.h"
 #include "host/app/core/alarmcsv/AlarmCsvFile.h"
-#include "host/app/core/alarms/AlarmSettingsCopy.h"
+#include "host/app/core/alarms/AlarmPaste.h"
 #include "host/app/core/models/VariableFilterModel.h"
 #include "host/app/core/models/VariableTableModel.h"
 #include "host/app/gui/ImportDialog.h"

@@ -5,9 +5,9 @@
 #include "host/app/core/alarmcsv/AlarmExportChecks.h"
 #include "host/app/core/alarmcsv/AlarmWorkbookImport.h"
 #include "host/app/core/alarmcsv/AlarmWorkbookReader.h"
-#include "host/app/core/alarmcsv/CsvCells.h"
-#include "host/app/core/alarmcsv/CsvRecordWriter.h"
+#include "host/app/core/alarmcsv/CsvReader.h"
 #include "host/app/core/alarmcsv/CsvTable.h"
+#include "host/app/core/alarmcsv/CsvWriter.h"
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/alarms/CutTexts.h"
 #include "host/app/core/project/DataTypes.h"
@@ -50,7 +50,7 @@ struct Text {
 const std::string category = alarmingCategoryText;
 
 // Alarm's row; the columns of other kinds stay empty.
-void writeRow(CsvRecordWriter &out, const Variable &variable, const QString &typeName,
+void writeRow(CsvWriter &out, const Variable &variable, const QString &typeName,
               const AlarmSetting &alarm, bool decimalComma)
 {
     // Most texts need no apostrophe: those are written without a copy.
@@ -259,7 +259,7 @@ BlockRows writeBlock(const Project &project, const Block &block, const std::vect
                      const CsvDialect &dialect)
 {
     BlockRows result;
-    CsvRecordWriter out;
+    CsvWriter out;
     out.setSeparator(dialect.separator);
     DataTypeNames typeNames;
     for (std::size_t i = 0; i < block.rows.size(); ++i) {
@@ -295,7 +295,7 @@ unsigned usableProcessors()
 // The page's model reads each variable on this thread (it reaches the host
 // through one global context); the rows of each block of variables read are
 // made on other threads meanwhile, and written in the project's order.
-void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &rows,
+void writeTable(CsvWriter &out, const Project &project, const QList<int> &rows,
                 QStringList *unwritable, const CsvDialect &dialect)
 {
     out.setSeparator(dialect.separator);
@@ -376,7 +376,7 @@ void writeTable(CsvRecordWriter &out, const Project &project, const QList<int> &
 QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringList *unwritable,
                         const CsvDialect &dialect)
 {
-    CsvRecordWriter out(CsvTable::byteOrderMark());
+    CsvWriter out(CsvTable::byteOrderMark());
     writeTable(out, project, rows, unwritable, dialect);
     return out.take();
 }
@@ -384,7 +384,7 @@ QByteArray exportAlarms(const Project &project, const QList<int> &rows, QStringL
 bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &rows,
                   QStringList *unwritable, const CsvDialect &dialect)
 {
-    CsvRecordWriter out(device, CsvTable::byteOrderMark());
+    CsvWriter out(device, CsvTable::byteOrderMark());
     writeTable(out, project, rows, unwritable, dialect);
     return out.finish();
 }
@@ -421,22 +421,22 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
         return result;
     }
     // Record by record: the whole file's cells would be several times its size.
-    CsvCells cells;
+    CsvReader cells;
     cells.setSeparator(table.dialect.separator);
     cells.start(table.utf8);
     if (table.skipFirstLine)
         cells.skipLine();
     checker.setDecimalComma(table.dialect.decimalComma);
-    CsvCells::Row record;
+    CsvReader::Row record;
     CsvTable::Error error;
-    CsvCells::Next step;
+    CsvReader::Next step;
     bool headerRead = false;
     bool headerComplete = false;
     // No record keeps more cells than the checks look at: the header's up to
     // one per column, a row's up to the header's fields, none without a
     // header to check the rows against.
     cells.setFieldLimit(AlarmCsvColumns::ColumnCount);
-    while ((step = cells.next(record, error)) == CsvCells::Next::Record) {
+    while ((step = cells.next(record, error)) == CsvReader::Next::Record) {
         if (!headerRead) {
             headerComplete = checker.header(cells, record);
             cells.setFieldLimit(headerComplete ? record.count : 0);
@@ -446,7 +446,7 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
         headerRead = true;
         cells.forgetCells();
     }
-    if (step == CsvCells::Next::Fault) {
+    if (step == CsvReader::Next::Fault) {
         // A table that is no table has that one fault, whatever its rows say.
         checker.problems.clear();
         checker.faultCount = 0;
@@ -459,7 +459,7 @@ Import importAlarms(const Project &project, const QByteArray &bytes, const QStri
         checker.problem(1, 1, Text::tr("the file is empty: expected a header row"));
     }
     Import result = importOf(project, checker);
-    result.notATable = step == CsvCells::Next::Fault;
+    result.notATable = step == CsvReader::Next::Fault;
     return result;
 }
 

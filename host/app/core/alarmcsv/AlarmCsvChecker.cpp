@@ -46,7 +46,7 @@ char lowerAscii(char16_t c)
 // Whether the cell is the text, in any case: ASCII by itself, anything else
 // by QString's case folding, which also folds some letters outside ASCII
 // onto ASCII ones.
-inline bool sameIgnoringCase(const CsvCells::Cell &cell, QStringView text)
+inline bool sameIgnoringCase(const CsvReader::Cell &cell, QStringView text)
 {
     if (!cell.ascii)
         return cell.toString().compare(text, Qt::CaseInsensitive) == 0;
@@ -91,30 +91,30 @@ bool sameAscii(const QString &text, std::string_view bytes)
 // Whether a text setting would change to its cell's, taking the
 // spreadsheet's apostrophe off where a table has one; a row without the cell
 // leaves it.
-std::string_view cellText(const CsvCells::Cell &cell, bool apostrophes)
+std::string_view cellText(const CsvReader::Cell &cell, bool apostrophes)
 {
     return apostrophes ? SpreadsheetText::unescape(cell.text) : cell.text;
 }
 
-bool differs(const QString &setting, const CsvCells::Cell *cell, bool apostrophes)
+bool differs(const QString &setting, const CsvReader::Cell *cell, bool apostrophes)
 {
     if (!cell)
         return false;
     const std::string_view text = cellText(*cell, apostrophes);
     if (cell->ascii)
         return !sameAscii(setting, text);
-    return CsvCells::textOf(text) != setting;
+    return CsvReader::textOf(text) != setting;
 }
 
 // The text setting from its cell; a text equal to the one there stays that
 // very string.
-void assignText(QString &setting, const CsvCells::Cell *cell, bool apostrophes)
+void assignText(QString &setting, const CsvReader::Cell *cell, bool apostrophes)
 {
     if (!differs(setting, cell, apostrophes))
         return;
     const std::string_view text = cellText(*cell, apostrophes);
     const int size = static_cast<int>(text.size());
-    setting = cell->ascii ? QString(QLatin1String(text.data(), size)) : CsvCells::textOf(text);
+    setting = cell->ascii ? QString(QLatin1String(text.data(), size)) : CsvReader::textOf(text);
 }
 
 // Appends text when it is ASCII, else appends nothing and says so.
@@ -154,7 +154,7 @@ AlarmCsvChecker::AlarmCsvChecker(const Project &project, const QString &fileName
         // A name that is no Unicode text (a lone surrogate) matches no field,
         // which is always valid UTF-8.
         if (ascii[static_cast<std::size_t>(row)] ||
-            CsvCells::textOf(name) == project.variables.at(row).name)
+            CsvReader::textOf(name) == project.variables.at(row).name)
             m_byName[name] = row;
     }
     m_named.resize(m_known.size());
@@ -216,13 +216,13 @@ void AlarmCsvChecker::problem(int line, int column, const QString &what)
 }
 
 namespace {
-AlarmCsvChecker::Cells cellsOf(const CsvCells &cells, const CsvCells::Row &row)
+AlarmCsvChecker::Cells cellsOf(const CsvReader &cells, const CsvReader::Row &row)
 {
     return AlarmCsvChecker::Cells{&cells.cell(row, 0), row.count, row.line, row.endColumn};
 }
 } // namespace
 
-bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
+bool AlarmCsvChecker::header(const CsvReader &cells, const CsvReader::Row &row)
 {
     const bool read = header(cellsOf(cells, row));
     // Each row of such a header has a separator per field but one, and a
@@ -233,7 +233,7 @@ bool AlarmCsvChecker::header(const CsvCells &cells, const CsvCells::Row &row)
     return read;
 }
 
-void AlarmCsvChecker::row(const CsvCells &cells, const CsvCells::Row &row)
+void AlarmCsvChecker::row(const CsvReader &cells, const CsvReader::Row &row)
 {
     this->row(cellsOf(cells, row));
 }
@@ -262,7 +262,7 @@ bool AlarmCsvChecker::header(const Cells &row)
     // twice: the first of them stands for all.
     const int looked = std::min(row.count, static_cast<int>(ColumnCount));
     for (int i = 0; i < looked; ++i) {
-        const CsvCells::Cell &field = row.cells[i];
+        const CsvReader::Cell &field = row.cells[i];
         const QString text = field.toString();
         int column = 0;
         while (column < ColumnCount &&
@@ -278,10 +278,11 @@ bool AlarmCsvChecker::header(const Cells &row)
         }
     }
     if (row.count > looked)
-        problem(row.line, row.cells[looked].column,
-                Text::tr("the header row has %1 fields, but an alarm table has only %2 columns")
-                    .arg(row.count)
-                    .arg(ColumnCount));
+        problem(
+            row.line, row.cells[looked].column,
+            Text::tr("the header row has %1 fields, but an alarm spreadsheet has only %2 columns")
+                .arg(row.count)
+                .arg(ColumnCount));
     // Without these a row names no alarm.
     for (int column : {VariableColumn, AlarmColumn})
         if (m_position[column] < 0)
@@ -307,7 +308,7 @@ void AlarmCsvChecker::row(const Cells &record)
     const std::string_view nameBytes = cellText(cell(VariableColumn), m_apostrophes);
     const int variable = variableNamed(nameBytes);
     // For the messages only: the name as the row has it.
-    const auto name = [nameBytes] { return CsvCells::textOf(nameBytes); };
+    const auto name = [nameBytes] { return CsvReader::textOf(nameBytes); };
     if (variable < 0) {
         fault(VariableColumn, Text::tr("unknown variable \"%1\"").arg(name()));
         return;
@@ -316,13 +317,13 @@ void AlarmCsvChecker::row(const Cells &record)
     const Variable &target = m_project.variables.at(parsed.variable);
     const QString &type = m_typeNames.of(target.dataType);
     if (has(DataTypeColumn)) {
-        const CsvCells::Cell &givenType = cell(DataTypeColumn);
+        const CsvReader::Cell &givenType = cell(DataTypeColumn);
         if (!givenType.text.empty() && !sameIgnoringCase(givenType, type))
             fault(DataTypeColumn, Text::tr("the variable \"%1\" is of the data type %2, not \"%3\"")
                                       .arg(name(), type, givenType.toString()));
     }
 
-    const CsvCells::Cell &key = cell(AlarmColumn);
+    const CsvReader::Cell &key = cell(AlarmColumn);
     const VariableAlarms &alarms = alarmsOf(parsed.variable);
     for (int i = 0; i < alarms.alarms.size(); ++i)
         if (sameIgnoringCase(key, alarms.alarms.at(i).key))
@@ -382,7 +383,7 @@ AlarmCsvChecker::Values::Values(const AlarmSetting &alarm)
 // As AlarmSetting's comparison has it: numbers by ==, texts exactly.
 bool AlarmCsvChecker::Values::differsFrom(const AlarmSetting &alarm, bool apostrophes) const
 {
-    const auto textDiffers = [apostrophes](const QString &setting, const CsvCells::Cell *cell) {
+    const auto textDiffers = [apostrophes](const QString &setting, const CsvReader::Cell *cell) {
         return differs(setting, cell, apostrophes);
     };
     return enabled != alarm.enabled || allowLog != alarm.allowLog || priority != alarm.priority ||
@@ -419,7 +420,7 @@ void AlarmCsvChecker::fault(int column, const QString &what)
 bool AlarmCsvChecker::boolean(int column, bool &out)
 {
     // As spreadsheets write them, in English and German, and as numbers.
-    const CsvCells::Cell &given = cell(column);
+    const CsvReader::Cell &given = cell(column);
     if (sameIgnoringCase(given, u"true") || sameIgnoringCase(given, u"wahr") || given.text == "1")
         out = true;
     else if (sameIgnoringCase(given, u"false") || sameIgnoringCase(given, u"falsch") ||

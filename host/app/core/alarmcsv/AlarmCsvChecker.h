@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/app/core/alarmcsv/AlarmCsvColumns.h"
-#include "host/app/core/alarmcsv/CsvCells.h"
+#include "host/app/core/alarmcsv/CsvReader.h"
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/project/Project.h"
@@ -18,7 +18,7 @@ namespace orv {
 namespace host {
 namespace app {
 
-// A row of an alarm table that passed every check. Small, because most rows
+// A row of an alarm spreadsheet that passed every check. Small, because most rows
 // of a table change nothing.
 struct AlarmCsvRow {
     int variable = -1; // the project's row
@@ -29,7 +29,7 @@ struct AlarmCsvRow {
     bool changed() const { return setting >= 0; }
 };
 
-// Checks the rows of an alarm table against a project, collecting every
+// Checks the rows of an alarm spreadsheet against a project, collecting every
 // fault as "file:line:column: what". The alarms of a variable are read once,
 // by the page's rules, and kept for the caller. A row is compared with the
 // alarm as its values are read; only a row that differs becomes a setting
@@ -40,7 +40,7 @@ public:
 
     // A row's cells, from a table or a workbook's sheet.
     struct Cells {
-        const CsvCells::Cell *cells = nullptr;
+        const CsvReader::Cell *cells = nullptr;
         int count = 0;     // of its fields, kept or not
         int line = 0;      // the line or sheet row, from 1
         int endColumn = 0; // just after its last field
@@ -57,10 +57,10 @@ public:
     // variable or alarm column, names an unknown one or one twice, or has
     // more fields than there are columns. The other columns are optional:
     // a row without one leaves its setting as it is.
-    bool header(const CsvCells &cells, const CsvCells::Row &row);
+    bool header(const CsvReader &cells, const CsvReader::Row &row);
     bool header(const Cells &row);
     // Checks one row; a row without faults joins rows.
-    void row(const CsvCells &cells, const CsvCells::Row &row);
+    void row(const CsvReader &cells, const CsvReader::Row &row);
     void row(const Cells &row);
     // The header's columns, in the table's order; whether it has all.
     QStringList columnsRead() const;
@@ -80,7 +80,7 @@ public:
     std::vector<AlarmSetting> settings; // of the rows that change
 
 private:
-    const CsvCells::Cell &cell(int column) const { return m_row->cells[m_position[column]]; }
+    const CsvReader::Cell &cell(int column) const { return m_row->cells[m_position[column]]; }
     bool has(int column) const { return m_position[column] >= 0; }
     QString text(int column) const { return cell(column).toString(); }
     void fault(int column, const QString &what);
@@ -100,11 +100,11 @@ private:
         std::uint32_t time;
         std::uint32_t invertMask;
         std::uint32_t selectMask;
-        const CsvCells::Cell *name = nullptr;
-        const CsvCells::Cell *ackType = nullptr;
-        const CsvCells::Cell *area = nullptr;
-        const CsvCells::Cell *description = nullptr;
-        const CsvCells::Cell *alarmOn = nullptr;
+        const CsvReader::Cell *name = nullptr;
+        const CsvReader::Cell *ackType = nullptr;
+        const CsvReader::Cell *area = nullptr;
+        const CsvReader::Cell *description = nullptr;
+        const CsvReader::Cell *alarmOn = nullptr;
     };
 
     bool boolean(int column, bool &out);

@@ -10,7 +10,7 @@ namespace orv {
 namespace host {
 namespace app {
 
-// The columns of the alarm table: their names in the header row, in the
+// The columns of the alarm spreadsheet: their names in the header row, in the
 // order export writes them, and which of them each alarm kind has.
 namespace AlarmCsvColumns {
 

@@ -11,7 +11,7 @@ namespace orv {
 namespace host {
 namespace app {
 
-// The files of the alarm tables. Errors name the file.
+// The files of the alarm spreadsheets. Errors name the file.
 namespace AlarmCsvFile {
 
 [[nodiscard]] bool read(const QString &path, QByteArray &bytes, QString &error);

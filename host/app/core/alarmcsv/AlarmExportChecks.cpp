@@ -1,7 +1,7 @@
 #include "host/app/core/alarmcsv/AlarmExportChecks.h"
 
 #include "host/app/core/alarmcsv/AlarmCsvColumns.h"
-#include "host/app/core/alarmcsv/CsvCells.h"
+#include "host/app/core/alarmcsv/CsvReader.h"
 #include "host/app/core/text/NumberText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
@@ -63,7 +63,7 @@ QString nameFault(const Project &project, int row, const std::vector<bool> &shar
                 return false;
         return true;
     };
-    if (!ascii(name) && CsvCells::textOf(name.toUtf8().toStdString()) != name)
+    if (!ascii(name) && CsvReader::textOf(name.toUtf8().toStdString()) != name)
         return Text::tr("variable \"%1\": the name is not valid Unicode text").arg(name);
     if (shared[static_cast<std::size_t>(row)])
         return Text::tr("variable \"%1\": another variable has the same name").arg(name);

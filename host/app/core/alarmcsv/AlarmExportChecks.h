@@ -12,7 +12,7 @@ namespace orv {
 namespace host {
 namespace app {
 
-// What an exported alarm table or workbook cannot hold so that its import
+// What an exported alarm spreadsheet or workbook cannot hold so that its import
 // reads it back: each fault one text, for the user.
 namespace AlarmExportChecks {
 

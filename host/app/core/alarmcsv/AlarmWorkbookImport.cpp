@@ -28,7 +28,7 @@ public:
     {
         const std::size_t count = std::max(values.size(), static_cast<std::size_t>(least));
         m_texts.assign(count, std::string());
-        m_cells.assign(count, CsvCells::Cell());
+        m_cells.assign(count, CsvReader::Cell());
         for (std::size_t i = 0; i < count; ++i) {
             if (i < values.size())
                 m_texts[i] = values[i].toStdString();
@@ -45,7 +45,7 @@ public:
 
 private:
     std::vector<std::string> m_texts;
-    std::vector<CsvCells::Cell> m_cells;
+    std::vector<CsvReader::Cell> m_cells;
 };
 } // namespace
 

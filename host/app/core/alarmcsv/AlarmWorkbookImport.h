@@ -9,7 +9,7 @@ namespace orv {
 namespace host {
 namespace app {
 
-// An alarm table in a workbook (.xlsx): the sheet named as the export names
+// An alarm spreadsheet in a workbook (.xlsx): the sheet named as the export names
 // it, else the first, checked as a table is, all or nothing. Faults are
 // placed as "file:Sheet!F12: what".
 namespace AlarmWorkbookImport {

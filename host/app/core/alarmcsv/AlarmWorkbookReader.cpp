@@ -18,7 +18,7 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(AlarmWorkbook)
 };
 
-// As a table may have: a part that unpacks to more is no alarm table (and
+// As a table may have: a part that unpacks to more is no alarm spreadsheet (and
 // may be made to fill the memory or the time).
 constexpr qint64 largestPart = std::numeric_limits<int>::max() / 2;
 // The columns a sheet has, A to XFD.

@@ -12,7 +12,7 @@ namespace orv {
 namespace host {
 namespace app {
 
-// The alarm table as a workbook (.xlsx) for spreadsheets: the columns and
+// The alarm spreadsheet as a workbook (.xlsx) for spreadsheets: the columns and
 // rows of the table, numbers as numbers, flags as booleans, masks as texts
 // "0x...", the header row frozen, the columns as wide as their texts, and
 // data validation from the project's choices (ack type, alarm on) and the

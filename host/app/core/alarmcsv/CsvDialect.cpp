@@ -155,9 +155,10 @@ Recognised recognise(const QByteArray &bytes, bool (*knownColumn)(QStringView na
     QByteArray header = lineAt(result.utf8, offset);
     if (header.startsWith("sep=")) {
         if (header.size() != 5 || !std::strchr(",;\t", header.at(4))) {
-            result.fault = Text::tr("the first line asks for the separator \"%1\": an alarm table "
-                                    "is separated by commas, semicolons or tabs")
-                               .arg(QString::fromUtf8(header.mid(4)));
+            result.fault =
+                Text::tr("the first line asks for the separator \"%1\": an alarm spreadsheet "
+                         "is separated by commas, semicolons or tabs")
+                    .arg(QString::fromUtf8(header.mid(4)));
             return result;
         }
         declared = header.at(4);

@@ -1,7 +1,7 @@
 #include "host/app/core/alarmcsv/CsvTable.h"
 
-#include "host/app/core/alarmcsv/CsvCells.h"
-#include "host/app/core/alarmcsv/CsvRecordWriter.h"
+#include "host/app/core/alarmcsv/CsvReader.h"
+#include "host/app/core/alarmcsv/CsvWriter.h"
 
 #include <utility>
 
@@ -12,18 +12,18 @@ namespace CsvTable {
 
 bool read(const QByteArray &bytes, QVector<Record> &records, Error &error)
 {
-    CsvCells cells;
+    CsvReader cells;
     if (!cells.read(bytes, error))
         return false;
     QVector<Record> result;
     result.reserve(static_cast<int>(cells.rows().size()));
-    for (const CsvCells::Row &row : cells.rows()) {
+    for (const CsvReader::Row &row : cells.rows()) {
         Record record;
         record.line = row.line;
         record.endColumn = row.endColumn;
         record.fields.reserve(row.count);
         for (int i = 0; i < row.count; ++i) {
-            const CsvCells::Cell &cell = cells.cell(row, i);
+            const CsvReader::Cell &cell = cells.cell(row, i);
             record.fields.append(Field{cell.toString(), cell.column});
         }
         result.append(std::move(record));
@@ -39,7 +39,7 @@ QByteArray byteOrderMark()
 
 void appendRecord(QByteArray &out, const QStringList &fields)
 {
-    CsvRecordWriter writer(std::move(out));
+    CsvWriter writer(std::move(out));
     for (const QString &field : fields)
         writer.text(field);
     writer.endRecord();

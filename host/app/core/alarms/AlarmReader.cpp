@@ -1,7 +1,7 @@
 #include "host/app/core/alarms/AlarmReader.h"
 
 #include "host/app/core/project/PrefixWatchedProperties.h"
-#include "host/app/core/project/ReadOnlyProperties.h"
+#include "host/app/core/project/VariablePropertiesView.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
 #include "variable/dialog/plugins/alarming/AnalogAlarm.h"
 #include "variable/dialog/plugins/alarming/AnalogTableModel.h"
@@ -212,8 +212,8 @@ VariableAlarms AlarmReader::readWithPage(const Variable &variable, bool &onlyAla
     VariableAlarms result;
     result.table = alarmTableOf(variable.dataType);
     const std::unique_ptr<TableModelBase> model = newTable(result.table);
-    const ReadOnlyProperties properties(variable.properties,
-                                        m_context.services().typeHandle(variable.dataType));
+    const VariablePropertiesView properties(variable.properties,
+                                            m_context.services().typeHandle(variable.dataType));
     const PrefixWatchedProperties watched(properties, alarmKeyPrefix);
     {
         const ContextInUse inUse(m_context);

@@ -1,6 +1,6 @@
 #include "host/app/core/changes/DiffReport.h"
 
-#include "host/app/core/alarmcsv/CsvRecordWriter.h"
+#include "host/app/core/alarmcsv/CsvWriter.h"
 #include "host/app/core/text/SpreadsheetText.h"
 
 #include <QCoreApplication>
@@ -31,7 +31,7 @@ QStringList header(const QString &beforeName, const QString &afterName)
 
 QByteArray csv(const QList<Difference> &differences, const QStringList &titles)
 {
-    CsvRecordWriter out(QByteArray("\xEF\xBB\xBF"));
+    CsvWriter out(QByteArray("\xEF\xBB\xBF"));
     for (const QString &title : titles)
         out.text(title);
     out.endRecord();

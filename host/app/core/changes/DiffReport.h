@@ -10,7 +10,7 @@ namespace host {
 namespace app {
 
 // A comparison's differences for people and review tools: as lines, as a CSV
-// table (the alarm table's format: UTF-8 with a byte-order mark, a header
+// table (the alarm spreadsheet's format: UTF-8 with a byte-order mark, a header
 // row) and as an HTML page for mail. The columns are the variable, the
 // alarm, the setting and the value in each project, headed by the names
 // given for them.

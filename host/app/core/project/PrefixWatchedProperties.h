@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/app/core/project/ReadOnlyPropertySet.h"
+#include "host/app/core/project/WriteRefusingPropertySet.h"
 
 #include <string_view>
 
@@ -11,7 +11,7 @@ namespace app {
 // Reads through another property set and notes whether every key read began
 // with one prefix: what a reader learned from such reads depends on no other
 // key.
-class PrefixWatchedProperties final : public ReadOnlyPropertySet {
+class PrefixWatchedProperties final : public WriteRefusingPropertySet {
 public:
     // prefix must outlive this object.
     PrefixWatchedProperties(const variable::dialog::PropertySet &properties,

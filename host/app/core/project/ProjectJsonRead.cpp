@@ -5,7 +5,7 @@
 #include "host/app/core/project/ProjectJson.h"
 
 #include "host/app/core/project/DataTypes.h"
-#include "host/app/core/project/ProjectJsonTexts.h"
+#include "host/app/core/project/PropertyTexts.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "host/app/core/project/ProjectJsonTexts.h"
+#include "host/app/core/project/PropertyTexts.h"
 
 namespace orv {
 namespace host {

@@ -1,4 +1,4 @@
-#include "host/app/core/alarmcsv/CsvRecordWriter.h"
+#include "host/app/core/alarmcsv/CsvWriter.h"
 
 #include <QIODevice>
 #include <QtGlobal>
@@ -30,14 +30,12 @@ std::uint64_t anyUnit(std::uint64_t units, char16_t unit)
 }
 } // namespace
 
-CsvRecordWriter::CsvRecordWriter(QByteArray start)
-    : m_bytes(std::move(start)), m_size(m_bytes.size())
+CsvWriter::CsvWriter(QByteArray start) : m_bytes(std::move(start)), m_size(m_bytes.size())
 {
     m_data = m_bytes.data();
 }
 
-CsvRecordWriter::CsvRecordWriter(QIODevice &device, QByteArray start)
-    : CsvRecordWriter(std::move(start))
+CsvWriter::CsvWriter(QIODevice &device, QByteArray start) : CsvWriter(std::move(start))
 {
     m_device = &device;
     const int size = m_size;
@@ -45,7 +43,7 @@ CsvRecordWriter::CsvRecordWriter(QIODevice &device, QByteArray start)
     m_size = size;
 }
 
-void CsvRecordWriter::grow(int count)
+void CsvWriter::grow(int count)
 {
     // Doubling, as far as a byte array can hold; beyond it, what Qt does.
     constexpr qint64 largest = std::numeric_limits<int>::max() - 64;
@@ -57,19 +55,19 @@ void CsvRecordWriter::grow(int count)
     m_data = m_bytes.data();
 }
 
-void CsvRecordWriter::append(const char *bytes, int count)
+void CsvWriter::append(const char *bytes, int count)
 {
     std::memcpy(room(count), bytes, static_cast<std::size_t>(count));
     m_size += count;
 }
 
-void CsvRecordWriter::plain(QLatin1String field)
+void CsvWriter::plain(QLatin1String field)
 {
     separate();
     append(field.data(), field.size());
 }
 
-void CsvRecordWriter::text(const QString &field)
+void CsvWriter::text(const QString &field)
 {
     separate();
     // Most fields are short ASCII without a character to quote: copied as
@@ -107,7 +105,7 @@ void CsvRecordWriter::text(const QString &field)
     m_size += size;
 }
 
-void CsvRecordWriter::quoted(const QString &field)
+void CsvWriter::quoted(const QString &field)
 {
     const QByteArray text = field.toUtf8();
     int quotes = 0;
@@ -131,7 +129,7 @@ void CsvRecordWriter::quoted(const QString &field)
     m_size += text.size() + quotes + 2;
 }
 
-void CsvRecordWriter::endRecord()
+void CsvWriter::endRecord()
 {
     append("\r\n", 2);
     m_atRecordStart = true;
@@ -139,7 +137,7 @@ void CsvRecordWriter::endRecord()
         handOn();
 }
 
-void CsvRecordWriter::records(const QByteArray &bytes)
+void CsvWriter::records(const QByteArray &bytes)
 {
     if (m_device && m_size + bytes.size() > blockSize) {
         handOn();
@@ -152,20 +150,20 @@ void CsvRecordWriter::records(const QByteArray &bytes)
     append(bytes.constData(), bytes.size());
 }
 
-void CsvRecordWriter::handOn()
+void CsvWriter::handOn()
 {
     if (!m_failed && m_size > 0)
         m_failed = m_device->write(m_data, m_size) != m_size;
     m_size = 0;
 }
 
-bool CsvRecordWriter::finish()
+bool CsvWriter::finish()
 {
     handOn();
     return !m_failed;
 }
 
-QByteArray CsvRecordWriter::take()
+QByteArray CsvWriter::take()
 {
     m_bytes.resize(m_size);
     m_data = nullptr;

@@ -1,4 +1,4 @@
-#include "host/app/core/alarms/AlarmSettingsCopy.h"
+#include "host/app/core/alarms/AlarmPaste.h"
 
 #include "host/app/core/alarms/AlarmTable.h"
 

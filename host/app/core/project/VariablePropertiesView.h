@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/app/core/project/ReadOnlyPropertySet.h"
+#include "host/app/core/project/WriteRefusingPropertySet.h"
 #include "host/reference/RefPropertySet.h"
 
 namespace orv {
@@ -9,13 +9,13 @@ namespace app {
 
 // A project variable's properties as a page reads them, with the data type
 // handle of the reader's host context, without copying them.
-class ReadOnlyProperties final : public ReadOnlyPropertySet {
+class VariablePropertiesView final : public WriteRefusingPropertySet {
 public:
-    ReadOnlyProperties(const RefPropertySet &properties, variable::dialog::DataTypeHandle type)
+    VariablePropertiesView(const RefPropertySet &properties, variable::dialog::DataTypeHandle type)
         : m_properties(properties), m_type(type)
     {
     }
-    virtual ~ReadOnlyProperties() = default;
+    virtual ~VariablePropertiesView() = default;
 
     variable::dialog::DataTypeHandle dataType() const override { return m_type; }
     void getString(const tesk::DLLString &key, tesk::DLLString &value) const override;

@@ -9,7 +9,7 @@ namespace app {
 // The writing half of a property set that a page may only read: every change
 // throws std::logic_error, so a page that writes while it is read for the
 // host's tools is a fault that shows, not a silent edit.
-class ReadOnlyPropertySet : public variable::dialog::PropertySet {
+class WriteRefusingPropertySet : public variable::dialog::PropertySet {
 public:
     void addCategory(const variable::dialog::PropertyCategory &category) final;
     void removeCategory(const variable::dialog::PropertyCategory &category) final;
@@ -20,7 +20,7 @@ public:
     void setBool(const tesk::DLLString &key, bool value) final;
 
 protected:
-    ~ReadOnlyPropertySet() = default;
+    ~WriteRefusingPropertySet() = default;
 };
 
 } // namespace app

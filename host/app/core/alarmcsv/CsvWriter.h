@@ -15,14 +15,14 @@ namespace app {
 // large steps rather than by every character. Given a device, it hands the
 // bytes on in blocks of whole records, so a table of any size needs only one
 // block of memory, and that one stays in the processor's cache.
-class CsvRecordWriter {
+class CsvWriter {
 public:
     // Continues after the bytes given (a byte-order mark, records before).
-    explicit CsvRecordWriter(QByteArray start = QByteArray());
+    explicit CsvWriter(QByteArray start = QByteArray());
     // Writes into device, starting with start; see finish().
-    CsvRecordWriter(QIODevice &device, QByteArray start);
-    CsvRecordWriter(const CsvRecordWriter &) = delete;
-    CsvRecordWriter &operator=(const CsvRecordWriter &) = delete;
+    CsvWriter(QIODevice &device, QByteArray start);
+    CsvWriter(const CsvWriter &) = delete;
+    CsvWriter &operator=(const CsvWriter &) = delete;
 
     // The byte between fields: a comma unless set.
     void setSeparator(char separator) { m_separator = separator; }

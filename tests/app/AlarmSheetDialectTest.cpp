@@ -1,4 +1,4 @@
-// Alarm tables as spreadsheets of other languages and programs write them:
+// Alarm spreadsheets as spreadsheets of other languages and programs write them:
 // the separator, decimal mark, encoding and booleans are recognised by the
 // header row, a table may hold only some columns, and what cannot be read
 // has one message that names the cause.
@@ -32,7 +32,7 @@ const QByteArray mark = "\xEF\xBB\xBF";
 
 } // namespace
 
-class AlarmTableDialectTest : public QObject {
+class AlarmSheetDialectTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -152,7 +152,7 @@ private slots:
                "semicolons";
         QTest::newRow("sep= of another separator")
             << "sep=|\n" + body
-            << "d.csv:1:1: the first line asks for the separator \"|\": an alarm table is "
+            << "d.csv:1:1: the first line asks for the separator \"|\": an alarm spreadsheet is "
                "separated by commas, semicolons or tabs";
         QTest::newRow("another separator")
             << QByteArray(body).replace(',', '|')
@@ -242,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(AlarmTableDialectTest)
-#include "AlarmTableDialectTest.moc"
+QTEST_GUILESS_MAIN(AlarmSheetDialectTest)
+#include "AlarmSheetDialectTest.moc"

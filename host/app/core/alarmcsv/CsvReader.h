@@ -21,7 +21,7 @@ struct Error;
 // is a view of the file's bytes (of the table's own copy for a quoted field
 // with doubled quotes), checked as CsvTable::read checks it, with the same
 // faults at the same places.
-class CsvCells {
+class CsvReader {
 public:
     struct Cell {
         std::string_view text; // UTF-8, without quotes
@@ -36,9 +36,9 @@ public:
         int endColumn = 0; // just after its last field
     };
 
-    CsvCells();
-    CsvCells(const CsvCells &) = delete;
-    CsvCells &operator=(const CsvCells &) = delete;
+    CsvReader();
+    CsvReader(const CsvReader &) = delete;
+    CsvReader &operator=(const CsvReader &) = delete;
 
     // The whole table: false with the first fault when bytes are not such a
     // table.

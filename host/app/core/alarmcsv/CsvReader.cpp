@@ -1,4 +1,4 @@
-#include "host/app/core/alarmcsv/CsvCells.h"
+#include "host/app/core/alarmcsv/CsvReader.h"
 
 #include "host/app/core/alarmcsv/CsvTable.h"
 
@@ -80,15 +80,15 @@ bool holdsNul(std::string_view text)
 bool isUtf8(std::string_view text)
 {
     const QByteArray bytes = QByteArray::fromRawData(text.data(), static_cast<int>(text.size()));
-    return CsvCells::textOf(text).toUtf8() == bytes;
+    return CsvReader::textOf(text).toUtf8() == bytes;
 }
 } // namespace
 
-CsvCells::CsvCells() : m_kinds(commaKinds.data())
+CsvReader::CsvReader() : m_kinds(commaKinds.data())
 {
 }
 
-void CsvCells::setSeparator(char separator)
+void CsvReader::setSeparator(char separator)
 {
     m_separator = separator;
     m_kinds = separator == ';'    ? semicolonKinds.data()
@@ -96,7 +96,7 @@ void CsvCells::setSeparator(char separator)
                                   : commaKinds.data();
 }
 
-QString CsvCells::textOf(std::string_view utf8)
+QString CsvReader::textOf(std::string_view utf8)
 {
     const int size = static_cast<int>(utf8.size());
     if (utf8.size() >= 3 && std::memcmp(utf8.data(), bom, 3) == 0) {
@@ -108,19 +108,19 @@ QString CsvCells::textOf(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), size);
 }
 
-QString CsvCells::Cell::toString() const
+QString CsvReader::Cell::toString() const
 {
     const int size = static_cast<int>(text.size());
     return ascii ? QString::fromLatin1(text.data(), size) : textOf(text);
 }
 
-bool CsvCells::fail(CsvTable::Error &error, int line, int column, const QString &what) const
+bool CsvReader::fail(CsvTable::Error &error, int line, int column, const QString &what) const
 {
     error = CsvTable::Error{line, column, what};
     return false;
 }
 
-bool CsvCells::failNotUtf8(CsvTable::Error &error, int line, int column) const
+bool CsvReader::failNotUtf8(CsvTable::Error &error, int line, int column) const
 {
     fail(error, line, column, Text::tr("the field is not valid UTF-8"));
     error.notUtf8 = true;
@@ -129,7 +129,7 @@ bool CsvCells::failNotUtf8(CsvTable::Error &error, int line, int column) const
 
 // Room for as many rows as there are lines, each as wide as the first, as
 // far as the bytes can hold such cells.
-void CsvCells::reserve(int firstRowCells)
+void CsvReader::reserve(int firstRowCells)
 {
     m_rows.reserve(m_lineCount);
     m_cells.reserve(std::min(m_lineCount * static_cast<std::size_t>(firstRowCells),
@@ -138,7 +138,7 @@ void CsvCells::reserve(int firstRowCells)
 
 // Most fields are plain ASCII without quotes: read here, in the loop over the
 // fields; anything else is left to field().
-inline bool CsvCells::plainField(Cell &cell)
+inline bool CsvReader::plainField(Cell &cell)
 {
     if (m_at != m_end && *m_at == '"')
         return false;
@@ -154,7 +154,7 @@ inline bool CsvCells::plainField(Cell &cell)
     return true;
 }
 
-bool CsvCells::field(Cell &cell, CsvTable::Error &error)
+bool CsvReader::field(Cell &cell, CsvTable::Error &error)
 {
     cell.column = m_column;
     if (m_at != m_end && *m_at == '"')
@@ -180,7 +180,7 @@ bool CsvCells::field(Cell &cell, CsvTable::Error &error)
     return true;
 }
 
-bool CsvCells::quotedField(Cell &cell, CsvTable::Error &error)
+bool CsvReader::quotedField(Cell &cell, CsvTable::Error &error)
 {
     const int startLine = m_line;
     ++m_at;
@@ -226,7 +226,7 @@ bool CsvCells::quotedField(Cell &cell, CsvTable::Error &error)
     return true;
 }
 
-bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
+bool CsvReader::read(const QByteArray &bytes, CsvTable::Error &error)
 {
     start(bytes);
     Row row;
@@ -239,7 +239,7 @@ bool CsvCells::read(const QByteArray &bytes, CsvTable::Error &error)
     return step == Next::End;
 }
 
-void CsvCells::start(const QByteArray &bytes)
+void CsvReader::start(const QByteArray &bytes)
 {
     m_bytes = bytes;
     forgetCells();
@@ -256,20 +256,20 @@ void CsvCells::start(const QByteArray &bytes)
         ++m_lineCount;
 }
 
-void CsvCells::skipLine()
+void CsvReader::skipLine()
 {
     const char *const end = static_cast<const char *>(std::memchr(m_at, '\n', m_end - m_at));
     m_at = end ? end + 1 : m_end;
     ++m_line;
 }
 
-void CsvCells::forgetCells()
+void CsvReader::forgetCells()
 {
     m_cells.clear();
     m_unquoted.clear();
 }
 
-CsvCells::Next CsvCells::next(Row &row, CsvTable::Error &error)
+CsvReader::Next CsvReader::next(Row &row, CsvTable::Error &error)
 {
     while (m_at != m_end) {
         row.line = m_line;
@@ -307,7 +307,7 @@ CsvCells::Next CsvCells::next(Row &row, CsvTable::Error &error)
 }
 
 // Over the line end after a record; false on a carriage return alone.
-bool CsvCells::lineEnd(CsvTable::Error &error)
+bool CsvReader::lineEnd(CsvTable::Error &error)
 {
     if (m_at == m_end)
         return true;
