@@ -132,7 +132,7 @@ void AlarmTextReplaceDialog::replaceAll()
                     if (found.cancelled || found.changes.isEmpty())
                         return !found.cancelled;
                     command = std::make_unique<ChangeVariablesCommand>(
-                        m_model,
+                        m_model->document(),
                         tr("Replace \"%1\" with \"%2\" in %n variable(s)", nullptr,
                            found.changes.size())
                             .arg(wanted.find, wanted.replacement),
