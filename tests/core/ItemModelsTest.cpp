@@ -24,6 +24,7 @@ class ItemModelsTest : public QObject {
         RemoveSeveral,
         RemoveMany,
         Rename,
+        SwapAndBack,
         Filter
     };
 
@@ -64,6 +65,7 @@ private slots:
                     << int(RemoveSeveral) << filter << sortColumn;
                 QTest::newRow("remove many, " + how) << int(RemoveMany) << filter << sortColumn;
                 QTest::newRow("rename, " + how) << int(Rename) << filter << sortColumn;
+                QTest::newRow("swap and back, " + how) << int(SwapAndBack) << filter << sortColumn;
                 QTest::newRow("filter, " + how) << int(Filter) << filter << sortColumn;
             }
         }
@@ -88,6 +90,7 @@ private slots:
         QAbstractItemModelTester filterTester(&filtered, Mode::QtTest);
 
         const int rows = model.rowCount();
+        const quint64 revision = document.revision();
         Variable pump = project.variables.at(1);
         pump.name = QStringLiteral("PumpNew");
         switch (change) {
@@ -143,6 +146,16 @@ private slots:
                      QStringLiteral("Tank"));
             break;
         }
+        case SwapAndBack: {
+            // As a change and its undo do it: back to the project it was.
+            QList<Variable> other{pump, project.variables.at(0)};
+            document.swapVariables({0, 40}, other);
+            QCOMPARE(model.index(0, VariableTableModel::NameColumn).data().toString(),
+                     QStringLiteral("PumpNew"));
+            document.swapVariables({0, 40}, other, true);
+            QVERIFY(document.project() == project);
+            break;
+        }
         case Filter:
             filtered.setFilterText(QStringLiteral("e"));
             filtered.setFilterText(QStringLiteral("no such variable"));
@@ -151,6 +164,9 @@ private slots:
             QCOMPARE(filtered.rowCount(), rows);
             break;
         }
+        // Each change is a state of its own, one that takes a change back too:
+        // a revision kept from before tells that something changed since.
+        QCOMPARE(document.revision() > revision, change != Filter);
     }
 };
 

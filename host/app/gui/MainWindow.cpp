@@ -242,6 +242,7 @@ bool MainWindow::saveFile(const QString &filePath)
     bool cancelled = false;
     // The worker writes a copy: Qt's containers share it until the window changes its own.
     const Project project = m_document->project();
+    const quint64 revision = m_document->revision();
     // The file changes under the watch while the save runs: that is no change by others.
     m_watched->setPaused(true);
     const bool saved = runProjectTask(
@@ -267,8 +268,9 @@ bool MainWindow::saveFile(const QString &filePath)
     }
     setWindowFilePath(filePath);
     // Saved is the state whose bytes were written: a project changed since
-    // stays unsaved, with no undo step counting as saved.
-    if (m_document->project() == project) {
+    // (its revision, which no later state has again, tells) stays unsaved,
+    // with no undo step counting as saved.
+    if (m_document->revision() == revision) {
         m_undo->setClean();
         setWindowModified(false);
     } else {

@@ -226,16 +226,11 @@ ImportDialog *VariableActions::importFrom(const QString &path)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The summary holds whole variables: applied over a project changed since
     // (say by a properties dialog opened from the alarm overview), it would
-    // undo that change.
-    auto changedSince = std::make_shared<bool>(false);
-    const auto markChanged = [changedSince] { *changedSince = true; };
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(m_model, signal, dialog, markChanged);
-    connect(m_model, &QAbstractItemModel::dataChanged, dialog, markChanged);
-    connect(m_model, &QAbstractItemModel::modelReset, dialog, markChanged);
+    // undo that change. The revision it was made at tells.
     ProjectDocument *document = m_model->document();
-    connect(dialog, &QDialog::accepted, this, [this, dialog, path, document, changedSince] {
-        if (*changedSince) {
+    const quint64 summarized = document->revision();
+    connect(dialog, &QDialog::accepted, this, [this, dialog, path, document, summarized] {
+        if (document->revision() != summarized) {
             emit failed(tr("Nothing imported: the project changed while the summary was "
                            "shown. Import %1 again.")
                             .arg(QDir::toNativeSeparators(path)));
