@@ -51,7 +51,7 @@ private:
         odd.properties = set;
         Project project = window->project();
         project.variables.append(odd);
-        variableModel(*window)->setProject(project);
+        projectDocument(*window)->setProject(project);
     }
 
 private slots:
@@ -81,11 +81,11 @@ private slots:
         overviewTable(*overview)->sortByColumn(-1, Qt::AscendingOrder);
         Variable changed = window->project().variables.at(0);
         changed.dataType = orv::variable::dialog::typeBoolean;
-        variableModel(*window)->setVariable(0, changed);
+        projectDocument(*window)->setVariable(0, changed);
         QCOMPARE(overviewModel(*overview)->rowCount(), 2 + 6 + 2 + 2 + 1 + 6);
         QCOMPARE(shown().value(0), QStringLiteral("TankLevel/Boolean"));
         changed.properties.removeCategoryName("Alarming");
-        variableModel(*window)->setVariable(0, changed);
+        projectDocument(*window)->setVariable(0, changed);
         QCOMPARE(overviewModel(*overview)->rowCount(), 6 + 2 + 2 + 1 + 6);
     }
 
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, area);
         QFETCH(bool, enabledOnly);
         // The same project again: its alarms are read anew.
-        variableModel(*window)->setProject(Project(window->project()));
+        projectDocument(*window)->setProject(Project(window->project()));
         if (readAhead)
             QTRY_VERIFY(overviewModel(*overview)->allRead());
         else
@@ -205,7 +205,7 @@ private slots:
     {
         Project project = window->project();
         project.variables[0].properties.putDouble("Alarming:Lo:Limit", 90.0);
-        variableModel(*window)->setProject(project);
+        projectDocument(*window)->setProject(project);
         QTest::mouseClick(problemsBox(*overview), Qt::LeftButton);
         const QString warning =
             QStringLiteral("TankLevel/Alarm levels should be HI_HI > HI > LO > LO_LO.");
@@ -219,7 +219,7 @@ private slots:
         Project project = window->project();
         project.variables[0].properties.putString("Alarming:Hi:Description",
                                                   std::string("left\0right", 10));
-        variableModel(*window)->setProject(project);
+        projectDocument(*window)->setProject(project);
         QTest::mouseClick(problemsBox(*overview), Qt::LeftButton);
         QCOMPARE(shown(AlarmOverviewModel::ProblemColumn),
                  QStringList{"TankLevel/the description holds a NUL character: the page shows "
@@ -232,7 +232,7 @@ private slots:
     {
         Project project = window->project();
         project.variables[1].properties.putDouble("Alarming:Hi:Deadband", 0.0);
-        variableModel(*window)->setProject(project);
+        projectDocument(*window)->setProject(project);
         QTest::mouseClick(problemsBox(*overview), Qt::LeftButton);
         const QString deadband = QStringLiteral(
             "PumpSpeed/zero-deadband: the level alarm HI has a deadband of 0: it chatters around "
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(shown(AlarmOverviewModel::ProblemColumn), QStringList{deadband});
         Variable drive = project.variables.at(3);
         drive.properties.putString("Alarming:BitArray:Name", "Pump overspeed");
-        variableModel(*window)->setVariable(3, drive);
+        projectDocument(*window)->setVariable(3, drive);
         QCOMPARE(
             shown(AlarmOverviewModel::ProblemColumn),
             (QStringList{deadband + QStringLiteral("; duplicate-name: the name \"Pump "

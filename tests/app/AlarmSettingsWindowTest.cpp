@@ -89,7 +89,7 @@ private slots:
             variable.name = QStringLiteral("Valve%1Open").arg(i);
             project.variables.append(variable);
         }
-        variableModel(*window)->setProject(project);
+        projectDocument(*window)->setProject(project);
         // All but the two numbers of the sample, TankLevel and PumpSpeed.
         QStringList skipped;
         for (const Variable &variable : project.variables)
@@ -129,7 +129,7 @@ private slots:
             target.name = QStringLiteral("Speed%1").arg(i);
             project.variables.append(target);
         }
-        variableModel(*window)->setProject(project);
+        projectDocument(*window)->setProject(project);
         QTableView *table = variableTable(*window);
         table->setFocus();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -158,7 +158,7 @@ private slots:
         Variable second = first;
         second.name = QStringLiteral("Second");
         undoStack(*window)->push(new ChangeVariablesCommand(
-            variableModel(*window), QStringLiteral("Twice"), {{0, first}, {0, second}}));
+            projectDocument(*window), QStringLiteral("Twice"), {{0, first}, {0, second}}));
         QCOMPARE(window->project().variables.first().name, QStringLiteral("Second"));
         undoStack(*window)->undo();
         QVERIFY(window->project() == original);
@@ -201,7 +201,7 @@ private slots:
         ImportDialog *dialog = variableActions(*window)->importFrom(path);
         Variable edited = window->project().variables.at(0);
         edited.properties.putString("Alarming:Lo:Name", "edited meanwhile");
-        variableModel(*window)->setVariable(0, edited);
+        projectDocument(*window)->setVariable(0, edited);
         const Project meanwhile = window->project();
         QTest::mouseClick(button(dialog, QDialogButtonBox::AcceptRole), Qt::LeftButton);
         QVERIFY(window->project() == meanwhile);

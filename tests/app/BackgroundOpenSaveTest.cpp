@@ -186,7 +186,8 @@ private slots:
         duringTask(window, [&] {
             VariableTableModel *model = variableModel(window);
             if (edit.isEmpty()) {
-                undoStack(window)->push(new InsertVariableCommand(model, 0, model->newVariable()));
+                undoStack(window)->push(
+                    new InsertVariableCommand(model->document(), 0, model->newVariable()));
                 return;
             }
             act(window, edit);

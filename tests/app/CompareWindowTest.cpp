@@ -22,7 +22,7 @@ private:
         const int row = rowOf(window, QStringLiteral("TankLevel"));
         Variable tank = window.project().variables.at(row);
         tank.properties.putInt("Alarming:HiHi:Priority", priority);
-        undoStack(window)->push(new ChangeVariablesCommand(variableModel(window),
+        undoStack(window)->push(new ChangeVariablesCommand(projectDocument(window),
                                                            QStringLiteral("edit"), {{row, tank}}));
     }
 

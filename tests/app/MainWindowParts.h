@@ -7,6 +7,7 @@
 // name.
 
 #include "AppTesting.h"
+#include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/models/VariableFilterModel.h"
 #include "host/app/gui/VariableActions.h"
 
@@ -43,6 +44,12 @@ inline VariableTableModel *variableModel(const MainWindow &window)
 {
     return expected<VariableTableModel>(variableFilter(window)->sourceModel(),
                                         "the filter's source");
+}
+
+// What every change to the project goes through.
+inline ProjectDocument *projectDocument(const MainWindow &window)
+{
+    return variableModel(window)->document();
 }
 
 inline QLineEdit *filterBox(const MainWindow &window)

@@ -104,7 +104,7 @@ private slots:
         QVERIFY(panel->hasLadder());
         Variable pump = window->project().variables.at(1);
         pump.properties.putBool("Alarming:Hi:Enabled", false);
-        variableModel(*window)->setVariable(1, pump);
+        projectDocument(*window)->setVariable(1, pump);
         QVERIFY(!panel->hasLadder());
 
         // The panel's picture is drawn: it differs from an empty panel.

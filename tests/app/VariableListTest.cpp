@@ -170,7 +170,7 @@ private slots:
         changed.dataType = window->project().variables.at(4).dataType;
         changed.properties = window->project().variables.at(2).properties;
         undoStack(*window)->push(
-            new ChangeVariablesCommand(variableModel(*window), QStringLiteral("Change"),
+            new ChangeVariablesCommand(projectDocument(*window), QStringLiteral("Change"),
                                        {{0, changed}, {3, window->project().variables.at(1)}}));
         QVERIFY(inOrder());
         undoStack(*window)->undo();
@@ -222,7 +222,7 @@ private slots:
             variable.name = QStringLiteral("V%1").arg(i);
             project.variables.append(variable);
         }
-        variableModel(*window)->setProject(project);
+        projectDocument(*window)->setProject(project);
         QList<int> rows;
         QStringList kept;
         for (int i = 0; i < 200; ++i) {

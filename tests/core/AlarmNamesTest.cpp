@@ -2,6 +2,7 @@
 // Alarming page does, in the page's order, in the page's language.
 
 #include "CoreTesting.h"
+#include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/models/VariableTableModel.h"
 #include "host/app/core/runtime/AppPaths.h"
 #include "host/app/core/runtime/Translations.h"
@@ -24,8 +25,8 @@ private:
         variable.properties.setBool("Alarming:BitArray:Enabled", false);
         Project project;
         project.variables.append(variable);
-        VariableTableModel model;
-        model.setProject(project);
+        ProjectDocument document(project);
+        VariableTableModel model(&document);
         return model.index(0, VariableTableModel::AlarmsColumn).data().toString();
     }
 

@@ -3,6 +3,7 @@
 // filter and its sorting too.
 
 #include "CoreTesting.h"
+#include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/models/VariableFilterModel.h"
 #include "host/app/core/models/VariableTableModel.h"
 #include "host/app/core/project/ProjectJson.h"
@@ -23,6 +24,7 @@ class ItemModelsTest : public QObject {
         RemoveSeveral,
         RemoveMany,
         Rename,
+        SwapAndBack,
         Filter
     };
 
@@ -63,6 +65,7 @@ private slots:
                     << int(RemoveSeveral) << filter << sortColumn;
                 QTest::newRow("remove many, " + how) << int(RemoveMany) << filter << sortColumn;
                 QTest::newRow("rename, " + how) << int(Rename) << filter << sortColumn;
+                QTest::newRow("swap and back, " + how) << int(SwapAndBack) << filter << sortColumn;
                 QTest::newRow("filter, " + how) << int(Filter) << filter << sortColumn;
             }
         }
@@ -75,8 +78,9 @@ private slots:
         QFETCH(int, sortColumn);
         const Project project = sample();
         QVERIFY(project.variables.size() >= 50);
-        VariableTableModel model;
-        model.setProject(project);
+        ProjectDocument document;
+        VariableTableModel model(&document);
+        document.setProject(project);
         VariableFilterModel filtered;
         filtered.setSourceModel(&model);
         filtered.setFilterText(filter);
@@ -86,38 +90,39 @@ private slots:
         QAbstractItemModelTester filterTester(&filtered, Mode::QtTest);
 
         const int rows = model.rowCount();
+        const quint64 revision = document.revision();
         Variable pump = project.variables.at(1);
         pump.name = QStringLiteral("PumpNew");
         switch (change) {
         case NewProject: {
             Project smaller = project;
             smaller.variables.removeLast();
-            model.setProject(smaller);
+            document.setProject(smaller);
             QCOMPARE(model.rowCount(), rows - 1);
             break;
         }
         case Insert:
-            model.insertVariable(1, pump);
+            document.insertVariable(1, pump);
             QCOMPARE(model.rowCount(), rows + 1);
             break;
         case InsertSeveral:
-            model.insertVariables({{0, pump}, {2, model.newVariable()}});
+            document.insertVariables({{0, pump}, {2, model.newVariable()}});
             QCOMPARE(model.rowCount(), rows + 2);
             break;
         case InsertMany: {
             QList<QPair<int, Variable>> entries;
             for (int row = 0; row < 80; row += 2)
                 entries.append({row, pump});
-            model.insertVariables(entries);
+            document.insertVariables(entries);
             QCOMPARE(model.rowCount(), rows + 40);
             break;
         }
         case Remove:
-            model.removeVariable(1);
+            document.removeVariable(1);
             QCOMPARE(model.rowCount(), rows - 1);
             break;
         case RemoveSeveral:
-            model.removeVariables({0, 2, 3});
+            document.removeVariables({0, 2, 3});
             QCOMPARE(model.rowCount(), rows - 3);
             break;
         case RemoveMany: {
@@ -126,7 +131,7 @@ private slots:
                 if (row % 4 != 0)
                     removed.append(row);
             QVERIFY(removed.size() > 32);
-            model.removeVariables(removed);
+            document.removeVariables(removed);
             QCOMPARE(model.rowCount(), rows - removed.size());
             break;
         }
@@ -134,11 +139,21 @@ private slots:
             // Into the filter and out of it again: the row comes and goes.
             Variable renamed = project.variables.at(0);
             renamed.name = QStringLiteral("APump");
-            model.setVariable(0, renamed);
+            document.setVariable(0, renamed);
             renamed.name = QStringLiteral("Tank");
-            model.setVariable(0, renamed);
+            document.setVariable(0, renamed);
             QCOMPARE(model.index(0, VariableTableModel::NameColumn).data().toString(),
                      QStringLiteral("Tank"));
+            break;
+        }
+        case SwapAndBack: {
+            // As a change and its undo do it: back to the project it was.
+            QList<Variable> other{pump, project.variables.at(0)};
+            document.swapVariables({0, 40}, other);
+            QCOMPARE(model.index(0, VariableTableModel::NameColumn).data().toString(),
+                     QStringLiteral("PumpNew"));
+            document.swapVariables({0, 40}, other, true);
+            QVERIFY(document.project() == project);
             break;
         }
         case Filter:
@@ -149,6 +164,9 @@ private slots:
             QCOMPARE(filtered.rowCount(), rows);
             break;
         }
+        // Each change is a state of its own, one that takes a change back too:
+        // a revision kept from before tells that something changed since.
+        QCOMPARE(document.revision() > revision, change != Filter);
     }
 };
 

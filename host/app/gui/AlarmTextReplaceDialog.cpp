@@ -2,7 +2,6 @@
 
 #include "host/app/core/alarms/AlarmTextReplace.h"
 #include "host/app/core/models/VariableTableModel.h"
-#include "host/app/gui/MainWindow.h"
 #include "host/app/gui/ProjectCommands.h"
 #include "host/app/gui/VariableActions.h"
 
@@ -22,9 +21,9 @@ namespace orv {
 namespace host {
 namespace app {
 
-AlarmTextReplaceDialog::AlarmTextReplaceDialog(MainWindow *window, VariableTableModel *model,
+AlarmTextReplaceDialog::AlarmTextReplaceDialog(QWidget *parent, VariableTableModel *model,
                                                VariableActions *actions, QUndoStack *undoStack)
-    : QDialog(window), m_window(window), m_model(model), m_actions(actions), m_undoStack(undoStack),
+    : QDialog(parent), m_model(model), m_actions(actions), m_undoStack(undoStack),
       m_find(new QLineEdit), m_replacement(new QLineEdit),
       m_wholeWords(new QCheckBox(tr("&Whole words"))),
       m_matchCase(new QCheckBox(tr("Match &case"))),
@@ -100,7 +99,7 @@ void AlarmTextReplaceDialog::count()
         const Project project = m_model->project();
         const QList<int> targets = rows();
         const AlarmTextSearch wanted = search();
-        if (!m_window->runProjectTask(
+        if (!m_actions->runTask(
                 tr("Counting..."),
                 [&](const ProjectJson::Progress &progress) {
                     found = replaceInAlarmTexts(project, targets, wanted, progress);
@@ -125,14 +124,14 @@ void AlarmTextReplaceDialog::replaceAll()
         const QList<int> targets = rows();
         const AlarmTextSearch wanted = search();
         // The command is made beside the window too; it only pushes it.
-        if (!m_window->runProjectTask(
+        if (!m_actions->runTask(
                 tr("Replacing..."),
                 [&](const ProjectJson::Progress &progress) {
                     found = replaceInAlarmTexts(project, targets, wanted, progress);
                     if (found.cancelled || found.changes.isEmpty())
                         return !found.cancelled;
                     command = std::make_unique<ChangeVariablesCommand>(
-                        m_model,
+                        m_model->document(),
                         tr("Replace \"%1\" with \"%2\" in %n variable(s)", nullptr,
                            found.changes.size())
                             .arg(wanted.find, wanted.replacement),

@@ -13,7 +13,6 @@ namespace host {
 namespace app {
 
 struct AlarmTextSearch;
-class MainWindow;
 class VariableActions;
 class VariableTableModel;
 
@@ -24,7 +23,7 @@ class AlarmTextReplaceDialog : public QDialog {
     Q_OBJECT
 
 public:
-    AlarmTextReplaceDialog(MainWindow *window, VariableTableModel *model, VariableActions *actions,
+    AlarmTextReplaceDialog(QWidget *parent, VariableTableModel *model, VariableActions *actions,
                            QUndoStack *undoStack);
 
     void count();
@@ -34,7 +33,6 @@ private:
     AlarmTextSearch search() const;
     QList<int> rows() const;
 
-    MainWindow *m_window;
     VariableTableModel *m_model;
     VariableActions *m_actions;
     QUndoStack *m_undoStack;

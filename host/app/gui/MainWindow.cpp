@@ -1,5 +1,6 @@
 #include "host/app/gui/MainWindow.h"
 
+#include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/files/WatchedFile.h"
 #include "host/app/core/models/VariableFilterModel.h"
 #include "host/app/core/models/VariableTableModel.h"
@@ -47,7 +48,8 @@ namespace host {
 namespace app {
 
 MainWindow::MainWindow(const DialogSetup &setup, QWidget *parent)
-    : QMainWindow(parent), m_setup(setup), m_variables(new VariableTableModel(this)),
+    : QMainWindow(parent), m_setup(setup), m_document(new ProjectDocument(this)),
+      m_variables(new VariableTableModel(m_document, this)),
       m_filter(new VariableFilterModel(this)), m_view(new QTableView), m_filterEdit(new QLineEdit),
       m_undo(new QUndoStack(this)), m_projectActions(new QActionGroup(this)),
       m_watched(new WatchedFile(this))
@@ -213,7 +215,7 @@ bool MainWindow::openFile(const QString &filePath, bool *cancelledOut)
                       error);
         return false;
     }
-    m_variables->setProject(project);
+    m_document->setProject(std::move(project));
     m_undo->clear();
     setWindowFilePath(filePath);
     m_watched->set(filePath, stamp);
@@ -239,7 +241,8 @@ bool MainWindow::saveFile(const QString &filePath)
     FileStamp stamp;
     bool cancelled = false;
     // The worker writes a copy: Qt's containers share it until the window changes its own.
-    const Project project = m_variables->project();
+    const Project project = m_document->project();
+    const quint64 revision = m_document->revision();
     // The file changes under the watch while the save runs: that is no change by others.
     m_watched->setPaused(true);
     const bool saved = runProjectTask(
@@ -265,8 +268,9 @@ bool MainWindow::saveFile(const QString &filePath)
     }
     setWindowFilePath(filePath);
     // Saved is the state whose bytes were written: a project changed since
-    // stays unsaved, with no undo step counting as saved.
-    if (m_variables->project() == project) {
+    // (its revision, which no later state has again, tells) stays unsaved,
+    // with no undo step counting as saved.
+    if (m_document->revision() == revision) {
         m_undo->setClean();
         setWindowModified(false);
     } else {
@@ -279,7 +283,7 @@ bool MainWindow::saveFile(const QString &filePath)
 
 const Project &MainWindow::project() const
 {
-    return m_variables->project();
+    return m_document->project();
 }
 
 VariableDialog *MainWindow::openProperties(int row, const QString &category)
@@ -287,19 +291,19 @@ VariableDialog *MainWindow::openProperties(int row, const QString &category)
     if (refusedWhileBusy() || row < 0 || row >= m_variables->rowCount())
         return nullptr;
     DialogSetup dialogSetup = m_setup;
-    dialogSetup.catalog = m_variables->project().catalog;
+    dialogSetup.catalog = m_document->project().catalog;
     // Looked up when the dialog applies, not listed for every dialog.
     dialogSetup.isNameTaken =
-        [model = m_variables,
-         own = m_variables->project().variables.at(row).name](const QString &name) {
+        [document = m_document,
+         own = m_document->project().variables.at(row).name](const QString &name) {
             if (name == own)
                 return false;
-            const QList<Variable> &variables = model->project().variables;
+            const QList<Variable> &variables = document->project().variables;
             return std::any_of(variables.cbegin(), variables.cend(),
                                [&](const Variable &other) { return other.name == name; });
         };
 
-    auto *dialog = new VariableDialog(m_variables->project().variables.at(row), dialogSetup, this);
+    auto *dialog = new VariableDialog(m_document->project().variables.at(row), dialogSetup, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Its row is the variable's only while the project stays and its rows
     // stay put (as the window-modal dialog keeps them); else it would change
@@ -308,13 +312,13 @@ VariableDialog *MainWindow::openProperties(int row, const QString &category)
         connect(m_variables, moved, dialog, &QDialog::reject);
     connect(m_variables, &QAbstractItemModel::modelReset, dialog, &QDialog::reject);
     connect(dialog, &VariableDialog::applied, this, [this, row](const Variable &variable) {
-        const Variable &before = m_variables->project().variables.at(row);
+        const Variable &before = m_document->project().variables.at(row);
         if (variable == before)
             return;
         const QString text = variable.name != before.name
                                  ? tr("Rename %1 to %2").arg(before.name, variable.name)
                                  : tr("Edit %1").arg(variable.name);
-        m_undo->push(new ChangeVariablesCommand(m_variables, text, {{row, variable}}));
+        m_undo->push(new ChangeVariablesCommand(m_document, text, {{row, variable}}));
     });
     for (PageTab *tab : dialog->pageTabs())
         if (!category.isEmpty() && tab->category() == category)
@@ -387,7 +391,7 @@ CompareWindow *MainWindow::compareWith(const QString &path)
         return nullptr;
     const QString shown = windowFilePath().isEmpty() ? tr("This project")
                                                      : QFileInfo(windowFilePath()).fileName();
-    return showDifferences(m_variables->project(), other, shown, QFileInfo(path).fileName());
+    return showDifferences(m_document->project(), other, shown, QFileInfo(path).fileName());
 }
 
 CompareWindow *MainWindow::showChangesSinceSaved()
@@ -405,7 +409,7 @@ CompareWindow *MainWindow::showChangesSinceSaved()
                       .arg(QDir::toNativeSeparators(path)));
         return nullptr;
     }
-    return showDifferences(saved, m_variables->project(), tr("Saved"), tr("Now"));
+    return showDifferences(saved, m_document->project(), tr("Saved"), tr("Now"));
 }
 
 CompareWindow *MainWindow::showDifferences(const Project &before, const Project &after,

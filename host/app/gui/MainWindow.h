@@ -21,6 +21,7 @@ class AlarmOverviewWindow;
 class CompareWindow;
 class FileStamp;
 struct Project;
+class ProjectDocument;
 class VariableActions;
 class VariableDialog;
 class VariableFilterModel;
@@ -115,6 +116,7 @@ private:
 
     DialogSetup m_setup;
     QString m_lastError;
+    ProjectDocument *m_document;
     VariableTableModel *m_variables;
     VariableFilterModel *m_filter;
     QTableView *m_view;

@@ -1,6 +1,6 @@
 #include "host/app/gui/ProjectCommands.h"
 
-#include "host/app/core/models/VariableTableModel.h"
+#include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/runtime/DiscardLater.h"
 
 #include <QCoreApplication>
@@ -17,29 +17,29 @@ struct Text {
 };
 } // namespace
 
-InsertVariableCommand::InsertVariableCommand(VariableTableModel *model, int row,
+InsertVariableCommand::InsertVariableCommand(ProjectDocument *document, int row,
                                              const Variable &variable)
-    : m_model(model), m_row(row), m_variable(variable)
+    : m_document(document), m_row(row), m_variable(variable)
 {
     setText(Text::tr("Add %1").arg(variable.name));
 }
 
 void InsertVariableCommand::redo()
 {
-    m_model->insertVariable(m_row, m_variable);
+    m_document->insertVariable(m_row, m_variable);
 }
 
 void InsertVariableCommand::undo()
 {
-    m_model->removeVariable(m_row);
+    m_document->removeVariable(m_row);
 }
 
-RemoveVariablesCommand::RemoveVariablesCommand(VariableTableModel *model, QList<int> rows)
-    : m_model(model)
+RemoveVariablesCommand::RemoveVariablesCommand(ProjectDocument *document, QList<int> rows)
+    : m_document(document)
 {
     std::sort(rows.begin(), rows.end());
     for (int row : rows)
-        m_removed.append({row, model->project().variables.at(row)});
+        m_removed.append({row, document->project().variables.at(row)});
     setText(m_removed.size() == 1 ? Text::tr("Delete %1").arg(m_removed.first().second.name)
                                   : Text::tr("Delete %n variables", nullptr, m_removed.size()));
 }
@@ -49,17 +49,17 @@ void RemoveVariablesCommand::redo()
     QList<int> rows;
     for (const auto &entry : m_removed)
         rows.append(entry.first);
-    m_model->removeVariables(rows);
+    m_document->removeVariables(rows);
 }
 
 void RemoveVariablesCommand::undo()
 {
-    m_model->insertVariables(m_removed);
+    m_document->insertVariables(m_removed);
 }
 
-ChangeVariablesCommand::ChangeVariablesCommand(VariableTableModel *model, const QString &text,
+ChangeVariablesCommand::ChangeVariablesCommand(ProjectDocument *document, const QString &text,
                                                const QList<QPair<int, Variable>> &changes)
-    : m_model(model)
+    : m_document(document)
 {
     setText(text);
     m_rows.reserve(changes.size());
@@ -77,12 +77,12 @@ ChangeVariablesCommand::~ChangeVariablesCommand()
 
 void ChangeVariablesCommand::redo()
 {
-    m_model->swapVariables(m_rows, m_other);
+    m_document->swapVariables(m_rows, m_other);
 }
 
 void ChangeVariablesCommand::undo()
 {
-    m_model->swapVariables(m_rows, m_other, true);
+    m_document->swapVariables(m_rows, m_other, true);
 }
 
 } // namespace app

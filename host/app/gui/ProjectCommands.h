@@ -10,19 +10,20 @@ namespace orv {
 namespace host {
 namespace app {
 
-class VariableTableModel;
+class ProjectDocument;
 
-// The changes to a project, each one undo step. Rows are the model's: the
-// stack undoes in reverse order, so every row is where the command left it.
+// The changes to a project, each one undo step, made through its document.
+// Rows are the project's: the stack undoes in reverse order, so every row is
+// where the command left it.
 
 class InsertVariableCommand : public QUndoCommand {
 public:
-    InsertVariableCommand(VariableTableModel *model, int row, const Variable &variable);
+    InsertVariableCommand(ProjectDocument *document, int row, const Variable &variable);
     void redo() override;
     void undo() override;
 
 private:
-    VariableTableModel *m_model;
+    ProjectDocument *m_document;
     int m_row;
     Variable m_variable;
 };
@@ -30,26 +31,26 @@ private:
 class RemoveVariablesCommand : public QUndoCommand {
 public:
     // rows: any order, no repeats.
-    RemoveVariablesCommand(VariableTableModel *model, QList<int> rows);
+    RemoveVariablesCommand(ProjectDocument *document, QList<int> rows);
     void redo() override;
     void undo() override;
 
 private:
-    VariableTableModel *m_model;
+    ProjectDocument *m_document;
     QList<QPair<int, Variable>> m_removed; // ascending rows
 };
 
 // Replaces variables in place: a dialog's apply, a paste, an import.
 class ChangeVariablesCommand : public QUndoCommand {
 public:
-    ChangeVariablesCommand(VariableTableModel *model, const QString &text,
+    ChangeVariablesCommand(ProjectDocument *document, const QString &text,
                            const QList<QPair<int, Variable>> &changes);
     ~ChangeVariablesCommand() override;
     void redo() override;
     void undo() override;
 
 private:
-    VariableTableModel *m_model;
+    ProjectDocument *m_document;
     QList<int> m_rows;
     // What the rows do not hold now: the variables after the change before
     // its redo, those before it after; each step swaps them with the rows.

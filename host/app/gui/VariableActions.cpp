@@ -3,6 +3,7 @@
 #include "host/app/core/alarmcsv/AlarmCsv.h"
 #include "host/app/core/alarmcsv/AlarmCsvFile.h"
 #include "host/app/core/alarms/AlarmPaste.h"
+#include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/models/VariableFilterModel.h"
 #include "host/app/core/models/VariableTableModel.h"
 #include "host/app/gui/ImportDialog.h"
@@ -81,7 +82,7 @@ void VariableActions::selectRows(const QList<int> &rows)
 void VariableActions::addVariable()
 {
     const int row = m_model->rowCount();
-    m_undoStack->push(new InsertVariableCommand(m_model, row, m_model->newVariable()));
+    m_undoStack->push(new InsertVariableCommand(m_model->document(), row, m_model->newVariable()));
     selectRows({row});
     emit propertiesWanted(row);
 }
@@ -91,7 +92,7 @@ void VariableActions::deleteSelected()
     const QList<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
-    m_undoStack->push(new RemoveVariablesCommand(m_model, rows));
+    m_undoStack->push(new RemoveVariablesCommand(m_model->document(), rows));
 }
 
 void VariableActions::copyAlarmSettings()
@@ -125,7 +126,7 @@ void VariableActions::pasteAlarmSettings()
                 if (paste.cancelled || paste.changes.isEmpty())
                     return !paste.cancelled;
                 command = std::make_unique<ChangeVariablesCommand>(
-                    m_model,
+                    m_model->document(),
                     tr("Paste alarm settings of %1 onto %n variable(s)", nullptr,
                        paste.changes.size())
                         .arg(source.name),
@@ -225,15 +226,11 @@ ImportDialog *VariableActions::importFrom(const QString &path)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The summary holds whole variables: applied over a project changed since
     // (say by a properties dialog opened from the alarm overview), it would
-    // undo that change.
-    auto changedSince = std::make_shared<bool>(false);
-    const auto markChanged = [changedSince] { *changedSince = true; };
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(m_model, signal, dialog, markChanged);
-    connect(m_model, &QAbstractItemModel::dataChanged, dialog, markChanged);
-    connect(m_model, &QAbstractItemModel::modelReset, dialog, markChanged);
-    connect(dialog, &QDialog::accepted, this, [this, dialog, path, changedSince] {
-        if (*changedSince) {
+    // undo that change. The revision it was made at tells.
+    ProjectDocument *document = m_model->document();
+    const quint64 summarized = document->revision();
+    connect(dialog, &QDialog::accepted, this, [this, dialog, path, document, summarized] {
+        if (document->revision() != summarized) {
             emit failed(tr("Nothing imported: the project changed while the summary was "
                            "shown. Import %1 again.")
                             .arg(QDir::toNativeSeparators(path)));
@@ -243,7 +240,8 @@ ImportDialog *VariableActions::importFrom(const QString &path)
         for (const AlarmCsv::VariableChange &change : dialog->result().changes)
             changes.append({change.row, change.after});
         m_undoStack->push(new ChangeVariablesCommand(
-            m_model, tr("Import alarm settings from %1").arg(QFileInfo(path).fileName()), changes));
+            document, tr("Import alarm settings from %1").arg(QFileInfo(path).fileName()),
+            changes));
     });
     dialog->open();
     return dialog;

@@ -38,6 +38,12 @@ public:
     VariableActions(QMainWindow *window, VariableTableModel *model, VariableFilterModel *filter,
                     QTableView *view, QUndoStack *undoStack, TaskRunner runTask);
 
+    // Runs work as the window runs its opens and saves; false when it did not finish.
+    bool runTask(const QString &label, const BackgroundTask::Work &work, bool *cancelled) const
+    {
+        return m_runTask(label, work, cancelled);
+    }
+
     // The project rows of the selected variables, ascending.
     QList<int> selectedRows() const;
     // Selects these project rows (those the filter shows) and makes the

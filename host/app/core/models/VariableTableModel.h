@@ -3,37 +3,28 @@
 #include "host/app/core/project/Project.h"
 
 #include <QAbstractTableModel>
-#include <QPair>
 
 namespace orv {
 namespace host {
 namespace app {
 
-// The main window's table: one row per variable of the project, with its
-// name, data type and the alarms it has switched on.
+class ProjectDocument;
+
+// The main window's table: one row per variable of the document's project,
+// with its name, data type and the alarms it has switched on. It follows the
+// document's changes; the project is changed only through the document.
 class VariableTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     enum Column { NameColumn, DataTypeColumn, AlarmsColumn, ColumnCount };
 
-    explicit VariableTableModel(QObject *parent = nullptr);
+    explicit VariableTableModel(ProjectDocument *document, QObject *parent = nullptr);
 
-    const Project &project() const { return m_project; }
-    void setProject(const Project &project);
-    void setVariable(int row, const Variable &variable);
-    // Exchanges the variables of these rows with those given, in order (or
-    // from the last, to undo a swap of rows given more than once), with one
-    // change announced for the rows' span: many rows without a signal each.
-    void swapVariables(const QList<int> &rows, QList<Variable> &variables, bool backwards = false);
+    ProjectDocument *document() const { return m_document; }
+    const Project &project() const;
     // A Double variable with a name no other variable has.
     Variable newVariable() const;
-    void insertVariable(int row, const Variable &variable);
-    void removeVariable(int row);
-    // Many rows at once (ascending; for insertion the rows they will have):
-    // a few row by row, many as one reset, which is far quicker in a long list.
-    void removeVariables(const QList<int> &rows);
-    void insertVariables(const QList<QPair<int, Variable>> &entries);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -49,7 +40,7 @@ public:
     static QStringList enabledAlarms(const RefPropertySet &properties);
 
 private:
-    Project m_project;
+    ProjectDocument *m_document;
 };
 
 } // namespace app

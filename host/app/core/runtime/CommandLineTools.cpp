@@ -6,6 +6,7 @@
 #include "host/app/core/alarms/ProjectAdvice.h"
 #include "host/app/core/alarms/ProjectCheck.h"
 #include "host/app/core/changes/ChangeTools.h"
+#include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/project/ProjectFile.h"
 
 #include <QCoreApplication>
@@ -83,9 +84,10 @@ int exportAlarms(const AppOptions &options, const Project &project, QTextStream 
 // read is the stamp of the project as it was loaded: another program's save
 // since then, until the moment the file is replaced, is not overwritten with
 // a project that lacks it.
-int importAlarms(const AppOptions &options, Project &project, const FileStamp &read,
+int importAlarms(const AppOptions &options, ProjectDocument &document, const FileStamp &read,
                  QTextStream &out, QTextStream &err)
 {
+    const Project &project = document.project();
     QByteArray bytes;
     QString error;
     if (!AlarmCsvFile::read(options.csvPath, bytes, error)) {
@@ -110,7 +112,13 @@ int importAlarms(const AppOptions &options, Project &project, const FileStamp &r
         return unreadable;
     if (options.dryRun || import.changes.isEmpty())
         return clean;
-    AlarmCsv::apply(project, import);
+    QList<int> rows;
+    QList<Variable> variables;
+    for (const AlarmCsv::VariableChange &change : import.changes) {
+        rows.append(change.row);
+        variables.append(change.after);
+    }
+    document.swapVariables(rows, variables);
     SafeSave::Guard guard{read};
     if (!ProjectFile::save(options.projectPath, project, error, nullptr, {}, &guard)) {
         err << (guard.changed
@@ -139,27 +147,30 @@ int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
     default:
         break;
     }
-    // The process ends after its tool: the project is left to the exit
-    // rather than freed string by string (a tenth of a large check), and
-    // stays reachable, so that no leak check counts it. A later run in the
-    // same process frees the one before.
-    static Project *lastProject = nullptr;
-    delete lastProject;
-    lastProject = new Project;
-    Project &project = *lastProject;
+    // The process ends after its tool: the project's document is left to the
+    // exit rather than freed string by string (a tenth of a large check), and
+    // stays reachable, so that no leak check counts it; so is what a failed
+    // read left. A later run in the same process frees the one before.
+    static ProjectDocument *lastDocument = nullptr;
+    delete lastDocument;
+    Project loaded;
     QString error;
     FileStamp stamp;
-    if (!ProjectFile::load(options.projectPath, project, error, &stamp)) {
+    const bool read = ProjectFile::load(options.projectPath, loaded, error, &stamp);
+    lastDocument = new ProjectDocument(std::move(loaded));
+    if (!read) {
         err << error << "\n";
         return unreadable;
     }
+    ProjectDocument &document = *lastDocument;
+    const Project &project = document.project();
     switch (options.tool) {
     case AppOptions::Tool::Check:
         return check(options, project, err);
     case AppOptions::Tool::ExportAlarms:
         return exportAlarms(options, project, err);
     case AppOptions::Tool::ImportAlarms:
-        return importAlarms(options, project, stamp, out, err);
+        return importAlarms(options, document, stamp, out, err);
     case AppOptions::Tool::None:
     case AppOptions::Tool::Report: // written by the report's own runner, which needs fonts
     case AppOptions::Tool::Diff:   // these read projects of their own, above
