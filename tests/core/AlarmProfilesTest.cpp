@@ -4,6 +4,9 @@
 
 #include "host/app/core/alarms/AlarmProfiles.h"
 #include "CoreTesting.h"
+#include "host/app/core/changes/ProjectDiff.h"
+#include "host/app/core/changes/ProjectMerge.h"
+#include "host/app/core/changes/ProjectText.h"
 #include "host/app/core/project/ProjectFile.h"
 
 #include <QJsonDocument>
@@ -28,8 +31,8 @@ AlarmProfile profile(const QString &name, double limit)
 {
     AlarmProfile made;
     made.name = name;
-    made.settings.putBool("Alarming:Hi:Enabled", true);
-    made.settings.putDouble("Alarming:Hi:Limit", limit);
+    made.settings.putBool("Alarming:HiHi:Enabled", true);
+    made.settings.putDouble("Alarming:HiHi:Limit", limit);
     made.settings.addCategoryName("Alarming");
     return made;
 }
@@ -103,7 +106,7 @@ private slots:
         const AlarmProfile high = profile(QStringLiteral("High"), 90);
         const AlarmProfile low = profile(QStringLiteral("Low"), 10);
         AlarmProfile higher = high;
-        higher.settings.putDouble("Alarming:Hi:Limit", 95);
+        higher.settings.putDouble("Alarming:HiHi:Limit", 95);
         QTest::newRow("none kept")
             << QList<AlarmProfile>() << QList<AlarmProfile>() << QStringList();
         QTest::newRow("one changed")
@@ -118,11 +121,11 @@ private slots:
                                                      "- ],",
                                                      "- \"name\": \"Low\",",
                                                      "- \"properties\": {",
-                                                     "- \"Alarming:Hi:Enabled\": {",
+                                                     "- \"Alarming:HiHi:Enabled\": {",
                                                      "- \"type\": \"bool\",",
                                                      "- \"value\": true",
                                                      "- },",
-                                                     "- \"Alarming:Hi:Limit\": {",
+                                                     "- \"Alarming:HiHi:Limit\": {",
                                                      "- \"type\": \"double\",",
                                                      "- \"value\": 10",
                                                      "- }",
@@ -174,9 +177,9 @@ private slots:
             << QStringList{":3:2:", "alarm profile \"High\": key \"name\" is given twice"};
         QTest::newRow("property twice")
             << QByteArray("[{\"name\": \"High\", \"alarmTable\": \"Analog\", \"properties\": {"
-                          "\"Alarming:Hi:Limit\": {\"type\": \"double\", \"value\": 1},\n"
-                          "\"Alarming:Hi:Limit\": {\"type\": \"double\", \"value\": 2}}}]")
-            << QStringList{":3:1:", "key \"Alarming:Hi:Limit\" is given twice"};
+                          "\"Alarming:HiHi:Limit\": {\"type\": \"double\", \"value\": 1},\n"
+                          "\"Alarming:HiHi:Limit\": {\"type\": \"double\", \"value\": 2}}}]")
+            << QStringList{":3:1:", "key \"Alarming:HiHi:Limit\" is given twice"};
         QTest::newRow("not a list")
             << QByteArray("{}") << QStringList{"key \"alarmProfiles\": expected a list"};
         QTest::newRow("no name") << QByteArray("[{\"alarmTable\": \"Analog\"}]")
@@ -194,8 +197,8 @@ private slots:
             << QStringList{"alarm profile \"High\": key \"Trend:Rate\""};
         QTest::newRow("a value of the wrong type")
             << QByteArray("[{\"name\": \"High\", \"alarmTable\": \"Analog\", \"properties\": "
-                          "{\"Alarming:Hi:Limit\": {\"type\": \"double\", \"value\": \"9\"}}}]")
-            << QStringList{"key \"Alarming:Hi:Limit\"", "expected a number"};
+                          "{\"Alarming:HiHi:Limit\": {\"type\": \"double\", \"value\": \"9\"}}}]")
+            << QStringList{"key \"Alarming:HiHi:Limit\"", "expected a number"};
     }
 
     void invalidProfilesAreRefused()
@@ -212,6 +215,111 @@ private slots:
         QVERIFY(!ProjectFile::load(path, project, error));
         for (const QString &part : expected)
             QVERIFY2(error.contains(part), qPrintable(error + " lacks " + part));
+    }
+
+    // Three-way merges of profiles as of variables: each side's change is
+    // taken, one changed differently on both sides keeps ours and is a
+    // conflict; the merged project writes its profiles.
+    void mergeKeepsProfiles_data()
+    {
+        QTest::addColumn<QList<AlarmProfile>>("ours");
+        QTest::addColumn<QList<AlarmProfile>>("theirs");
+        QTest::addColumn<QList<AlarmProfile>>("merged");
+        QTest::addColumn<QStringList>("conflicts");
+        const AlarmProfile high = profile(QStringLiteral("High"), 90);
+        const AlarmProfile low = profile(QStringLiteral("Low"), 10);
+        const AlarmProfile mid = profile(QStringLiteral("Mid"), 50);
+        AlarmProfile higher = high;
+        higher.settings.putDouble("Alarming:HiHi:Limit", 95);
+        AlarmProfile highest = high;
+        highest.settings.putDouble("Alarming:HiHi:Limit", 99);
+        AlarmProfile named = high;
+        named.settings.putString("Alarming:HiHi:Name", "Overfill");
+        AlarmProfile both = higher;
+        both.settings.putString("Alarming:HiHi:Name", "Overfill");
+        using List = QList<AlarmProfile>;
+        // base: High and Low
+        QTest::newRow("theirs add")
+            << List{high, low} << List{high, low, mid} << List{high, low, mid} << QStringList();
+        QTest::newRow("each side one key")
+            << List{higher, low} << List{named, low} << List{both, low} << QStringList();
+        QTest::newRow("theirs remove")
+            << List{higher, low} << List{high} << List{higher} << QStringList();
+        QTest::newRow("both changed one value")
+            << List{higher, low} << List{highest, low} << List{higher, low}
+            << QStringList{"alarm profile \"High\": \"Alarming:HiHi:Limit\": base double 90, "
+                           "ours double 95, theirs double 99; ours kept"};
+        QTest::newRow("changed and removed")
+            << List{higher, low} << List{low} << List{higher, low}
+            << QStringList{"alarm profile \"High\": the profile: base present, ours changed, "
+                           "theirs removed; ours kept"};
+        AlarmProfile boolean = high;
+        boolean.table = AlarmTable::Boolean;
+        AlarmProfile bits = higher;
+        bits.table = AlarmTable::BitArray;
+        AlarmProfile booleanHigher = higher;
+        booleanHigher.table = AlarmTable::Boolean;
+        QTest::newRow("tables")
+            << List{boolean, low} << List{bits, low} << List{booleanHigher, low}
+            << QStringList{"alarm profile \"High\": alarm table: base Analog, ours Boolean, "
+                           "theirs BitArray; ours kept"};
+    }
+
+    void mergeKeepsProfiles()
+    {
+        QFETCH(QList<AlarmProfile>, ours);
+        QFETCH(QList<AlarmProfile>, theirs);
+        QFETCH(QList<AlarmProfile>, merged);
+        QFETCH(QStringList, conflicts);
+        Project base = readText(plain);
+        base.source.reset();
+        base.profiles = {profile(QStringLiteral("High"), 90), profile(QStringLiteral("Low"), 10)};
+        Project oursProject = readText(written(base));
+        oursProject.profiles = ours;
+        Project theirsProject = base;
+        theirsProject.profiles = theirs;
+        const ProjectMerge::Result result =
+            ProjectMerge::merge(base, readText(written(oursProject)), theirsProject);
+        QStringList texts;
+        for (const ProjectMerge::Conflict &conflict : result.conflicts)
+            texts << ProjectMerge::text(conflict);
+        QCOMPARE(texts, conflicts);
+        QVERIFY(result.merged.profiles == merged);
+        QVERIFY(readText(written(result.merged)).profiles == merged);
+    }
+
+    // The comparison and the text form name every profile's settings as the
+    // alarms page shows them.
+    void diffAndTextShowProfiles()
+    {
+        Project before = readText(plain);
+        const Variable tank = sampleProject().variables.first();
+        const auto fromTank = [&tank](const char *name, double limit) {
+            AlarmProfile made = profileOf(tank, QString::fromLatin1(name));
+            made.settings.putDouble("Alarming:Hi:Limit", limit);
+            return made;
+        };
+        before.profiles = {fromTank("High", 90), fromTank("Low", 10)};
+        Project after = before;
+        after.profiles[0].settings.putDouble("Alarming:Hi:Limit", 95);
+        after.profiles.removeAt(1);
+        after.profiles.append(fromTank("Mid", 50));
+        QStringList lines;
+        for (const ProjectDiff::Difference &difference : ProjectDiff::compare(before, after))
+            lines << ProjectDiff::line(difference);
+        QCOMPARE(lines.join(QLatin1Char('|')),
+                 QStringLiteral("alarm profile \"High\": HI: limit: 90 -> 95|"
+                                "alarm profile \"Low\": removed|alarm profile \"Mid\": added"));
+
+        QByteArray text;
+        QBuffer out(&text);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(ProjectText::write(after, out));
+        for (const char *line :
+             {"alarm profile \"High\": alarm table: Analog\n",
+              "alarm profile \"High\": Alarming: included\n",
+              "alarm profile \"High\": HI: limit: 95\n", "alarm profile \"Mid\": HI: limit: 50\n"})
+            QVERIFY2(text.contains(line), text.constData());
     }
 
     // What a profile takes from a variable, and where its apply is refused:

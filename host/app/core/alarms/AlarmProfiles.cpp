@@ -3,6 +3,8 @@
 #include "variable/dialog/HostServices.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace orv {
@@ -96,6 +98,28 @@ int profileInsertRow(const QList<AlarmProfile> &profiles, const QString &name)
     while (row < profiles.size() && profiles.at(row).name < name)
         ++row;
     return row;
+}
+
+QList<int> variablesMatching(const Project &project, const QString &wildcard)
+{
+    // Made here rather than by Qt's wildcard conversion, whose "*" stops at
+    // a "/" in Qt 6 but not in Qt 5: a name is no path.
+    QString pattern;
+    for (const QChar c : wildcard) {
+        if (c == QLatin1Char('*'))
+            pattern += QStringLiteral(".*");
+        else if (c == QLatin1Char('?'))
+            pattern += QLatin1Char('.');
+        else
+            pattern += QRegularExpression::escape(QString(c));
+    }
+    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    QList<int> rows;
+    for (int row = 0; row < project.variables.size(); ++row)
+        if (expression.match(project.variables.at(row).name).hasMatch())
+            rows.append(row);
+    return rows;
 }
 
 AlarmPaste applyAlarmProfile(const AlarmProfile &profile, const Project &project,

@@ -31,6 +31,11 @@ int profileRow(const QList<AlarmProfile> &profiles, const QString &name);
 // Where a profile of that name goes among profiles kept by name.
 int profileInsertRow(const QList<AlarmProfile> &profiles, const QString &name);
 
+// The project rows of the variables whose whole name the wildcard matches:
+// "*" stands for any characters, "?" for one, every other character for
+// itself; letters match in their case.
+QList<int> variablesMatching(const Project &project, const QString &wildcard);
+
 // Applies the profile to the targets (project rows) as a paste of its
 // settings does: only targets of its alarm table take it.
 AlarmPaste applyAlarmProfile(const AlarmProfile &profile, const Project &project,
