@@ -85,6 +85,23 @@ void ChangeVariablesCommand::undo()
     m_model->swapVariables(m_rows, m_other, true);
 }
 
+ChangeProfilesCommand::ChangeProfilesCommand(VariableTableModel *model, const QString &text,
+                                             const QList<AlarmProfile> &profiles)
+    : m_model(model), m_other(profiles)
+{
+    setText(text);
+}
+
+void ChangeProfilesCommand::redo()
+{
+    m_model->swapProfiles(m_other);
+}
+
+void ChangeProfilesCommand::undo()
+{
+    m_model->swapProfiles(m_other);
+}
+
 } // namespace app
 } // namespace host
 } // namespace orv

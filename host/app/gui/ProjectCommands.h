@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app/core/project/AlarmProfile.h"
 #include "host/app/core/project/Variable.h"
 
 #include <QList>
@@ -54,6 +55,19 @@ private:
     // What the rows do not hold now: the variables after the change before
     // its redo, those before it after; each step swaps them with the rows.
     QList<Variable> m_other;
+};
+
+// Gives the project other alarm profiles: a save, a rename, a delete.
+class ChangeProfilesCommand : public QUndoCommand {
+public:
+    ChangeProfilesCommand(VariableTableModel *model, const QString &text,
+                          const QList<AlarmProfile> &profiles);
+    void redo() override;
+    void undo() override;
+
+private:
+    VariableTableModel *m_model;
+    QList<AlarmProfile> m_other; // as for ChangeVariablesCommand
 };
 
 } // namespace app

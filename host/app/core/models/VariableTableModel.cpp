@@ -27,6 +27,7 @@ void VariableTableModel::setProject(const Project &project)
     Project old = std::move(m_project);
     m_project = project;
     endResetModel();
+    emit profilesChanged();
     discardLater(std::move(old));
 }
 
@@ -47,6 +48,12 @@ void VariableTableModel::swapVariables(const QList<int> &rows, QList<Variable> &
     }
     const auto [first, last] = std::minmax_element(rows.cbegin(), rows.cend());
     emit dataChanged(index(*first, 0), index(*last, ColumnCount - 1));
+}
+
+void VariableTableModel::swapProfiles(QList<AlarmProfile> &profiles)
+{
+    std::swap(m_project.profiles, profiles);
+    emit profilesChanged();
 }
 
 Variable VariableTableModel::newVariable() const

@@ -34,6 +34,9 @@ public:
     // a few row by row, many as one reset, which is far quicker in a long list.
     void removeVariables(const QList<int> &rows);
     void insertVariables(const QList<QPair<int, Variable>> &entries);
+    // Exchanges the project's alarm profiles with those given; no row shows
+    // them, profilesChanged tells of it.
+    void swapProfiles(QList<AlarmProfile> &profiles);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -47,6 +50,9 @@ public:
     // The alarms switched on, as the keys between "Alarming:" and ":Enabled",
     // or nothing when the variable does not include the Alarming settings.
     static QStringList enabledAlarms(const RefPropertySet &properties);
+
+signals:
+    void profilesChanged();
 
 private:
     Project m_project;
