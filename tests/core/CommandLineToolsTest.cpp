@@ -817,7 +817,7 @@ private slots:
                               << "Konfiguriert die Alarme der Variablen eines Projekts.";
         QTest::newRow("language after the fault")
             << QStringList{"--dry-run", "P", "--lang=de"} << 2
-            << "PROGRAM: --dry-run geht nur mit --import-alarms.\n"
+            << "PROGRAM: --dry-run geht nur mit --import-alarms und --apply-profile.\n"
                "Siehe \u201ePROGRAM --help\u201c.\n";
         QTest::newRow("unknown option") << QStringList{"--lang", "de", "--colour"} << 2
                                         << "Siehe \u201ePROGRAM --help\u201c.\n";
