@@ -351,7 +351,7 @@ private slots:
         target.properties.putString("Other:Unit", "l");
         project.variables.append(target);
         const AlarmPaste paste =
-            applyAlarmProfile(made, project, {boolean, project.variables.size() - 1});
+            applyAlarmProfile(made, project, {boolean, int(project.variables.size()) - 1});
         QCOMPARE(paste.skipped, QStringList{project.variables.at(boolean).name});
         QCOMPARE(paste.changes.size(), 1);
         const RefPropertySet &after = paste.changes.first().second.properties;
