@@ -119,7 +119,7 @@ private:
     // Shortcuts go to the active window only.
     void undoByKey()
     {
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         variableTable(*window)->setFocus();
         QTest::keyClick(variableTable(*window), Qt::Key_Z, Qt::ControlModifier);
