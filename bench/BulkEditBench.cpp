@@ -6,8 +6,11 @@
 #include "RatioReporter.h"
 #include "VariedProject.h"
 
+#include "host/app/core/alarms/AlarmProfiles.h"
 #include "host/app/core/alarms/AlarmTable.h"
+#include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/models/AlarmOverviewModel.h"
+#include "host/app/core/models/VariableTableModel.h"
 #include "host/app/core/runtime/AppPaths.h"
 #include "host/app/core/runtime/PluginLibraries.h"
 #include "host/app/gui/AlarmOverviewWindow.h"
@@ -130,6 +133,39 @@ void paste(benchmark::State &state)
     table()->clearSelection();
 }
 
+// Apply Alarm Profile of a profile saved from the first variable to the
+// variables of its alarm table (arg 0), and its undo (1), each measured alone.
+void applyProfile(benchmark::State &state)
+{
+    window();
+    const bool undo = state.range(0) == 1;
+    auto *model = window().findChild<VariableTableModel *>();
+    const Project &project = window().project();
+    const QString name = QStringLiteral("Bench profile");
+    QList<AlarmProfile> profiles{profileOf(project.variables.first(), name)};
+    model->document()->swapProfiles(profiles);
+    QList<int> sameTable;
+    for (int row = 0; row < project.variables.size(); ++row)
+        if (alarmTableOf(project.variables.at(row).dataType) ==
+            alarmTableOf(project.variables.first().dataType))
+            sameTable.append(row);
+    for (auto _ : state) {
+        actions()->selectRows(sameTable);
+        const auto run = [name] { actions()->applyAlarmProfile(name); };
+        if (!undo) {
+            report(state, bench::longestPause(run));
+        } else {
+            run();
+            report(state, bench::longestPause([] { undoStack()->undo(); }));
+        }
+        closeBoxes();
+        undoStack()->setIndex(0);
+    }
+    undoStack()->clear();
+    table()->clearSelection();
+    model->document()->swapProfiles(profiles);
+}
+
 // One character typed into the empty filter, or the clear of a filter that
 // shows some rows (arg 0: type, 1: clear).
 void filter(benchmark::State &state)
@@ -250,6 +286,7 @@ void overview(benchmark::State &state)
         ->Unit(benchmark::kMillisecond)                                                            \
         ->UseRealTime()
 PAUSE(paste, "Pause/Paste")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+PAUSE(applyProfile, "Pause/ApplyProfile")->Arg(0)->Arg(1);
 PAUSE(filter, "Pause/Filter")->Arg(0)->Arg(1);
 PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
 PAUSE(openAnother, "Pause/OpenAnother");

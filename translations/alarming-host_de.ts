@@ -292,10 +292,6 @@
         <translation>Ohne Fenster: prüft die CSV-Datei &lt;csv&gt; gegen &lt;project&gt;, gibt aus, was sich ändert, und speichert das Projekt, wenn die Datei fehlerfrei ist; Rückgabewert 0 fehlerfrei, 1 Fehler (nichts geändert), 2 nicht gelesen oder nicht gespeichert.</translation>
     </message>
     <message>
-        <source>With --import-alarms: check and print what would change, save nothing.</source>
-        <translation>Mit --import-alarms: prüft und gibt aus, was sich ändern würde, speichert nichts.</translation>
-    </message>
-    <message>
         <source>Configures the alarms of a project&apos;s variables.</source>
         <translation>Konfiguriert die Alarme der Variablen eines Projekts.</translation>
     </message>
@@ -306,10 +302,6 @@
     <message>
         <source>The argument &quot;%1&quot; is not valid in the system&apos;s encoding of file names (bytes shown as \xHH), so no file of that name can be opened or written by this program. Rename the file and try again.</source>
         <translation>Das Argument „%1“ ist in der Kodierung der Dateinamen des Systems nicht gültig (Bytes als \xHH gezeigt); eine Datei dieses Namens kann dieses Programm weder öffnen noch schreiben. Benennen Sie die Datei um und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>--dry-run goes with --import-alarms only.</source>
-        <translation>--dry-run geht nur mit --import-alarms.</translation>
     </message>
     <message>
         <source>Only one project file can be opened; got %1.</source>
@@ -402,10 +394,6 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Mit --merge: &lt;theirs&gt;. --diff nimmt seine Projekte &lt;a&gt; &lt;b&gt; und --merge &lt;base&gt; &lt;ours&gt; an den Stellen von project und csv.</translation>
     </message>
     <message>
-        <source>--check, --export-alarms, --import-alarms, --report, --diff, --merge and --text go one at a time.</source>
-        <translation>--check, --export-alarms, --import-alarms, --report, --diff, --merge und --text gehen nur einzeln.</translation>
-    </message>
-    <message>
         <source>--format goes with --diff only.</source>
         <translation>--format geht nur mit --diff.</translation>
     </message>
@@ -424,6 +412,34 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>Usage: --text PROJECT; got %1 file names.</source>
         <translation>Aufruf: --text PROJEKT; angegeben: %1 Dateinamen.</translation>
+    </message>
+    <message>
+        <source>With --import-alarms and --apply-profile: check and print what would change, save nothing.</source>
+        <translation>Mit --import-alarms und --apply-profile: prüft und gibt aus, was sich ändern würde, speichert nichts.</translation>
+    </message>
+    <message>
+        <source>Without a window: give the variables of &lt;project&gt; that --to names the settings of the alarm profile &lt;name&gt;, print how many took them and name those of another alarm table, and save the project; exit status 0 applied, 1 no variable matched or some were refused (the others took it), 2 no such profile, not read or not saved.</source>
+        <translation>Ohne Fenster: gibt den Variablen von &lt;project&gt;, die --to nennt, die Einstellungen des Alarmprofils &lt;name&gt;, gibt aus, wie viele sie übernommen haben, nennt die mit einer anderen Alarmtabelle und speichert das Projekt; Exit-Status 0 angewendet, 1 keine Variable passt oder einige wurden abgelehnt (die anderen haben es übernommen), 2 kein solches Profil, nicht gelesen oder nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>With --apply-profile: the variables whose whole name matches &lt;pattern&gt;, in which * stands for any characters and ? for one (Tank*, Pump?); letters match in their case.</source>
+        <translation>Mit --apply-profile: die Variablen, deren ganzer Name zu &lt;pattern&gt; passt; darin steht * für beliebige Zeichen und ? für eines (Tank*, Pump?); Groß- und Kleinschreibung zählt.</translation>
+    </message>
+    <message>
+        <source>--check, --export-alarms, --import-alarms, --report, --diff, --merge, --text and --apply-profile go one at a time.</source>
+        <translation>--check, --export-alarms, --import-alarms, --report, --diff, --merge, --text und --apply-profile gehen nur einzeln.</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --import-alarms and --apply-profile only.</source>
+        <translation>--dry-run geht nur mit --import-alarms und --apply-profile.</translation>
+    </message>
+    <message>
+        <source>--apply-profile and --to go together.</source>
+        <translation>--apply-profile und --to gehen nur zusammen.</translation>
+    </message>
+    <message>
+        <source>Usage: --apply-profile NAME --to PATTERN PROJECT [--dry-run]; got %1 file names.</source>
+        <translation>Aufruf: --apply-profile NAME --to MUSTER PROJEKT [--dry-run]; angegeben: %1 Dateinamen.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +496,40 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>%1: not saved: the project was changed or removed on disk while the import ran. Nothing was imported; run the import again.</source>
         <translation>%1: nicht gespeichert: das Projekt wurde auf dem Datenträger geändert oder entfernt, während der Import lief. Nichts wurde importiert; bitte den Import erneut ausführen.</translation>
+    </message>
+    <message>
+        <source>%1: has no alarm profile &quot;%2&quot;; it has none.</source>
+        <translation>%1: hat kein Alarmprofil „%2“; es hat keine.</translation>
+    </message>
+    <message>
+        <source>%1: has no alarm profile &quot;%2&quot;; it has %3.</source>
+        <translation>%1: hat kein Alarmprofil „%2“; es hat %3.</translation>
+    </message>
+    <message>
+        <source>%1: no variable&apos;s name matches &quot;%2&quot;; nothing changed.</source>
+        <translation>%1: kein Variablenname passt zu „%2“; nichts geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The alarm profile &quot;%1&quot; would be applied to %n variable(s); nothing saved.</source>
+        <translation>
+            <numerusform>Das Alarmprofil „%1“ würde auf %n Variable angewendet; nichts gespeichert.</numerusform>
+            <numerusform>Das Alarmprofil „%1“ würde auf %n Variablen angewendet; nichts gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Applied the alarm profile &quot;%1&quot; to %n variable(s).</source>
+        <translation>
+            <numerusform>Das Alarmprofil „%1“ wurde auf %n Variable angewendet.</numerusform>
+            <numerusform>Das Alarmprofil „%1“ wurde auf %n Variablen angewendet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not applied to %1: their data types have another alarm table.</source>
+        <translation>Nicht angewendet auf %1: ihre Datentypen haben eine andere Alarmtabelle.</translation>
+    </message>
+    <message>
+        <source>%1: not saved: the project was changed or removed on disk meanwhile. Nothing was applied; run it again.</source>
+        <translation>%1: nicht gespeichert: das Projekt wurde inzwischen auf der Festplatte geändert oder entfernt. Nichts wurde angewendet; führen Sie es erneut aus.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1127,42 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <source>the file begins with a byte-order mark (U+FEFF), which JSON does not allow; save it as UTF-8 without one</source>
         <translation>die Datei beginnt mit einer Bytereihenfolge-Markierung (U+FEFF), die JSON nicht erlaubt; speichern Sie sie als UTF-8 ohne Markierung</translation>
     </message>
+    <message>
+        <source>key &quot;alarmProfiles&quot;: expected a list, found %1</source>
+        <translation>Schlüssel „alarmProfiles“: erwartet wurde eine Liste, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>alarm profile &quot;%1&quot;: the name is used twice</source>
+        <translation>Alarmprofil „%1“: der Name kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>alarm profile %1: </source>
+        <translation>Alarmprofil %1: </translation>
+    </message>
+    <message>
+        <source>alarm profile &quot;%1&quot;: </source>
+        <translation>Alarmprofil „%1“: </translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>erwartet wurde ein Objekt</translation>
+    </message>
+    <message>
+        <source>expected a list that holds at most &quot;%1&quot;</source>
+        <translation>erwartet wurde eine Liste, die höchstens „%1“ enthält</translation>
+    </message>
+    <message>
+        <source>only &quot;%1&quot; properties belong in a profile</source>
+        <translation>in ein Profil gehören nur „%1“-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>key &quot;name&quot;: expected a non-empty name</source>
+        <translation>Schlüssel „name“: erwartet wurde ein nicht leerer Name</translation>
+    </message>
+    <message>
+        <source>key &quot;alarmTable&quot;: expected one of %1</source>
+        <translation>Schlüssel „alarmTable“: erwartet wurde eines von %1</translation>
+    </message>
 </context>
 <context>
     <name>ProjectMerge</name>
@@ -1127,6 +1213,14 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>%1: base %2, ours %3, theirs %4; ours kept</source>
         <translation>%1: Basis %2, unsere %3, ihre %4; unsere behalten</translation>
+    </message>
+    <message>
+        <source>the profile</source>
+        <translation>das Profil</translation>
+    </message>
+    <message>
+        <source>alarm table</source>
+        <translation>Alarmtabelle</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1536,14 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <source>choices of %1 in %2</source>
         <translation>Auswahl von %1 in %2</translation>
     </message>
+    <message>
+        <source>alarm table</source>
+        <translation>Alarmtabelle</translation>
+    </message>
+    <message>
+        <source>alarm profile %1</source>
+        <translation>Alarmprofil %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1545,6 +1647,29 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
             <numerusform>%1 von %n Alarm angezeigt</numerusform>
             <numerusform>%1 von %n Alarmen angezeigt</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orv::host::app::AlarmProfilesDialog</name>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Alarm Profiles</source>
+        <translation>Alarmprofile</translation>
+    </message>
+    <message>
+        <source>Rename Alarm Profile</source>
+        <translation>Alarmprofil umbenennen</translation>
+    </message>
+    <message>
+        <source>New name of the profile %1:</source>
+        <translation>Neuer Name des Profils %1:</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +2076,22 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <source>Differences: %1 and %2</source>
         <translation>Unterschiede: %1 und %2</translation>
     </message>
+    <message>
+        <source>&amp;Save Alarm Profile...</source>
+        <translation>Alarmprofil &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Apply Alarm Pro&amp;file</source>
+        <translation>Alarmpro&amp;fil anwenden</translation>
+    </message>
+    <message>
+        <source>No profiles: save one first</source>
+        <translation>Keine Profile: speichern Sie zuerst eines</translation>
+    </message>
+    <message>
+        <source>Alarm Profi&amp;les...</source>
+        <translation>Alarmprofile &amp;verwalten...</translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::PageTab</name>
@@ -2030,6 +2171,68 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>Paste cancelled: nothing was changed</source>
         <translation>Einfügen abgebrochen: nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>Save Alarm Profile</source>
+        <translation>Alarmprofil speichern</translation>
+    </message>
+    <message>
+        <source>Save the alarm settings of %1 as the profile:</source>
+        <translation>Die Alarmeinstellungen von %1 speichern als das Profil:</translation>
+    </message>
+    <message>
+        <source>There is a profile %1 already. Replace its settings with those of %2?</source>
+        <translation>Es gibt schon ein Profil %1. Seine Einstellungen durch die von %2 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save alarm profile %1 from %2</source>
+        <translation>Alarmprofil %1 aus %2 speichern</translation>
+    </message>
+    <message>
+        <source>Saved the alarm profile %1</source>
+        <translation>Alarmprofil %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Applying the alarm profile %1...</source>
+        <translation>Alarmprofil %1 wird angewendet...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apply alarm profile %1 to %n variable(s)</source>
+        <translation>
+            <numerusform>Alarmprofil %1 auf %n Variable anwenden</numerusform>
+            <numerusform>Alarmprofil %1 auf %n Variablen anwenden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Profile not applied: nothing was changed</source>
+        <translation>Profil nicht angewendet: nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>The alarm profile %1 was not applied to %2: their data types have another alarm table.</source>
+        <translation>Das Alarmprofil %1 wurde nicht auf %2 angewendet: ihre Datentypen haben eine andere Alarmtabelle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The alarm profile %1 was not applied to %n variable(s): their data types have another alarm table. The first are %2; the details list them all.</source>
+        <translation>
+            <numerusform>Das Alarmprofil %1 wurde auf %n Variable nicht angewendet: ihr Datentyp hat eine andere Alarmtabelle. Es ist %2; die Details nennen sie.</numerusform>
+            <numerusform>Das Alarmprofil %1 wurde auf %n Variablen nicht angewendet: ihre Datentypen haben eine andere Alarmtabelle. Die ersten sind %2; die Details nennen alle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Ein Profil braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>There is a profile %1 already: choose another name.</source>
+        <translation>Es gibt schon ein Profil %1: wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Rename alarm profile %1 to %2</source>
+        <translation>Alarmprofil %1 in %2 umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete alarm profile %1</source>
+        <translation>Alarmprofil %1 löschen</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "host/app/core/runtime/CommandLineTools.h"
 #include "CoreTesting.h"
+#include "host/app/core/alarms/AlarmProfiles.h"
 #include "host/app/core/files/SafeSave.h"
 
 #include <QProcess>
@@ -816,7 +817,7 @@ private slots:
                               << "Konfiguriert die Alarme der Variablen eines Projekts.";
         QTest::newRow("language after the fault")
             << QStringList{"--dry-run", "P", "--lang=de"} << 2
-            << "PROGRAM: --dry-run geht nur mit --import-alarms.\n"
+            << "PROGRAM: --dry-run geht nur mit --import-alarms und --apply-profile.\n"
                "Siehe \u201ePROGRAM --help\u201c.\n";
         QTest::newRow("unknown option") << QStringList{"--lang", "de", "--colour"} << 2
                                         << "Siehe \u201ePROGRAM --help\u201c.\n";
@@ -834,6 +835,71 @@ private slots:
         QTEST(result.status, "status");
         const QString &shown = result.status == 0 ? result.out : result.err;
         QVERIFY2(shown.contains(says), qPrintable(shown));
+    }
+    // A profile of the project's to the variables a wildcard names, as a
+    // paste goes: those of another alarm table are named and keep theirs.
+    void applyProfile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("changed"); // the variables that took it
+        QTest::addColumn<QString>("says");
+        const QString took = QStringLiteral("Applied the alarm profile \"Pump\" to %1 variable");
+        QTest::newRow("one") << QStringList{"--apply-profile", "Pump", "--to", "Tank*"} << 0
+                             << QStringList{"TankLevel"} << took.arg(1);
+        QTest::newRow("one letter") << QStringList{"--apply-profile", "Pump", "--to", "Tank?evel"}
+                                    << 0 << QStringList{"TankLevel"} << took.arg(1);
+        QTest::newRow("some refused")
+            << QStringList{"--apply-profile", "Pump", "--to", "*"} << 1 << QStringList{"TankLevel"}
+            << "Not applied to PumpRunning, DriveStatus, BatchName: their data types have "
+               "another alarm table.";
+        QTest::newRow("dry run") << QStringList{"--apply-profile", "Pump", "--to", "Tank*",
+                                                "--dry-run"}
+                                 << 0 << QStringList() << "would be applied to 1 variable";
+        QTest::newRow("nothing matches")
+            << QStringList{"--apply-profile", "Pump", "--to", "tank*"} << 1 << QStringList()
+            << "no variable's name matches \"tank*\"";
+        // The pattern is a wildcard, not a regular expression.
+        QTest::newRow("a dot is a dot") << QStringList{"--apply-profile", "Pump", "--to", "Tank.*"}
+                                        << 1 << QStringList() << "no variable's name matches";
+        QTest::newRow("no such profile")
+            << QStringList{"--apply-profile", "Tank", "--to", "*"} << 2 << QStringList()
+            << "has no alarm profile \"Tank\"; it has Pump.";
+        QTest::newRow("no pattern") << QStringList{"--apply-profile", "Pump"} << 2 << QStringList()
+                                    << "--apply-profile and --to go together";
+    }
+
+    void applyProfile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, changed);
+        QFETCH(QString, says);
+        Project before = sampleProject();
+        before.profiles = {profileOf(before.variables.at(1), QStringLiteral("Pump"))};
+        QByteArray text;
+        QString error;
+        QVERIFY(ProjectJson::write(before, text, error));
+        writeAll(project, text);
+        const Result result = run(arguments + QStringList{project});
+        QTEST(result.status, "status");
+        QVERIFY2((result.out + result.err).contains(says), qPrintable(result.out + result.err));
+        if (changed.isEmpty()) {
+            QCOMPARE(readAll(project), text);
+            return;
+        }
+        Project after;
+        ProjectJson::ReadError problem;
+        QVERIFY(ProjectJson::read(readAll(project), after, problem));
+        for (int row = 0; row < after.variables.size(); ++row) {
+            const Variable &variable = after.variables.at(row);
+            Variable expected = before.variables.at(row);
+            if (changed.contains(variable.name)) {
+                const AlarmPaste paste = applyAlarmProfile(before.profiles.first(), before, {row});
+                expected = paste.changes.first().second;
+            }
+            QVERIFY2(variable == expected, qPrintable(variable.name));
+        }
+        QVERIFY(after.profiles == before.profiles);
     }
 };
 

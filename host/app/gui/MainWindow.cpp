@@ -8,6 +8,7 @@
 #include "host/app/core/project/SampleProject.h"
 #include "host/app/core/runtime/PluginLibraries.h"
 #include "host/app/gui/AlarmOverviewWindow.h"
+#include "host/app/gui/AlarmProfilesDialog.h"
 #include "host/app/gui/AlarmTextReplaceDialog.h"
 #include "host/app/gui/BackgroundTask.h"
 #include "host/app/gui/CompareWindow.h"
@@ -174,6 +175,31 @@ void MainWindow::createActions()
     add(variableMenu, tools, tr("&Properties..."), QKeySequence(Qt::ALT | Qt::Key_Return), [this] {
         if (m_view->currentIndex().isValid())
             openProperties(m_filter->mapToSource(m_view->currentIndex()).row());
+    });
+    variableMenu->addSeparator();
+    add(variableMenu, nullptr, tr("&Save Alarm Profile..."), QKeySequence(),
+        [this] { m_actions->saveAlarmProfile(); });
+    QMenu *applyProfile = variableMenu->addMenu(tr("Apply Alarm Pro&file"));
+    applyProfile->setObjectName(QStringLiteral("applyProfileMenu"));
+    // Listed as the project has them when the menu opens.
+    connect(applyProfile, &QMenu::aboutToShow, this, [this, applyProfile] {
+        applyProfile->clear();
+        for (const AlarmProfile &profile : m_variables->project().profiles) {
+            const QString name = profile.name;
+            // An "&" in a name is shown, not taken for a mnemonic.
+            QString shown = name;
+            shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+            applyProfile->addAction(shown, this,
+                                    [this, name] { m_actions->applyAlarmProfile(name); });
+        }
+        if (applyProfile->isEmpty())
+            applyProfile->addAction(tr("No profiles: save one first"))->setEnabled(false);
+    });
+    add(variableMenu, nullptr, tr("Alarm Profi&les..."), QKeySequence(), [this] {
+        auto *dialog = new AlarmProfilesDialog(this, m_variables, m_actions);
+        dialog->setObjectName(QStringLiteral("alarmProfilesDialog"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
     });
     tools->addSeparator();
     add(viewMenu, tools, tr("Alarm &Overview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),

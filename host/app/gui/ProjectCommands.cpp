@@ -85,6 +85,23 @@ void ChangeVariablesCommand::undo()
     m_document->swapVariables(m_rows, m_other, true);
 }
 
+ChangeProfilesCommand::ChangeProfilesCommand(ProjectDocument *document, const QString &text,
+                                             const QList<AlarmProfile> &profiles)
+    : m_document(document), m_other(profiles)
+{
+    setText(text);
+}
+
+void ChangeProfilesCommand::redo()
+{
+    m_document->swapProfiles(m_other);
+}
+
+void ChangeProfilesCommand::undo()
+{
+    m_document->swapProfiles(m_other);
+}
+
 } // namespace app
 } // namespace host
 } // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app/core/project/AlarmProfile.h"
 #include "host/app/core/project/Variable.h"
 
 #include <QList>
@@ -55,6 +56,19 @@ private:
     // What the rows do not hold now: the variables after the change before
     // its redo, those before it after; each step swaps them with the rows.
     QList<Variable> m_other;
+};
+
+// Gives the project other alarm profiles: a save, a rename, a delete.
+class ChangeProfilesCommand : public QUndoCommand {
+public:
+    ChangeProfilesCommand(ProjectDocument *document, const QString &text,
+                          const QList<AlarmProfile> &profiles);
+    void redo() override;
+    void undo() override;
+
+private:
+    ProjectDocument *m_document;
+    QList<AlarmProfile> m_other; // as for ChangeVariablesCommand
 };
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "host/app/core/alarmcsv/AlarmCsv.h"
 #include "host/app/core/alarmcsv/AlarmCsvFile.h"
 #include "host/app/core/alarms/AlarmPaste.h"
+#include "host/app/core/alarms/AlarmProfiles.h"
 #include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/models/VariableFilterModel.h"
 #include "host/app/core/models/VariableTableModel.h"
@@ -12,8 +13,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
@@ -110,6 +113,31 @@ void VariableActions::pasteAlarmSettings()
 {
     if (!m_copied)
         return;
+    const QString name = m_copied->name;
+    ApplyTexts texts;
+    texts.progress = tr("Pasting the alarm settings of %1...").arg(name);
+    texts.command = [name](int count) {
+        return tr("Paste alarm settings of %1 onto %n variable(s)", nullptr, count).arg(name);
+    };
+    texts.cancelled = tr("Paste cancelled: nothing was changed");
+    texts.refusedFew = [name](const QString &names) {
+        return tr("The alarm settings of %1 were not pasted onto %2: their data "
+                  "types have another alarm table.")
+            .arg(name, names);
+    };
+    texts.refusedMany = [name](int count, const QString &first) {
+        return tr("The alarm settings of %1 were not pasted onto %n variable(s): their "
+                  "data types have another alarm table. The first are %2; the details "
+                  "list them all.",
+                  nullptr, count)
+            .arg(name, first);
+    };
+    const Variable source = *m_copied;
+    applyToSelection(source, texts);
+}
+
+void VariableActions::applyToSelection(const Variable &source, const ApplyTexts &texts)
+{
     // Made on another thread, command and all, for a paste onto many
     // variables: the window only pushes the result.
     AlarmPaste paste;
@@ -118,19 +146,14 @@ void VariableActions::pasteAlarmSettings()
     {
         const Project project = m_model->project();
         const QList<int> rows = selectedRows();
-        const Variable source = *m_copied;
         const bool done = m_runTask(
-            tr("Pasting the alarm settings of %1...").arg(source.name),
+            texts.progress,
             [&](const ProjectJson::Progress &progress) {
                 paste = app::pasteAlarmSettings(source, project, rows, progress);
                 if (paste.cancelled || paste.changes.isEmpty())
                     return !paste.cancelled;
                 command = std::make_unique<ChangeVariablesCommand>(
-                    m_model->document(),
-                    tr("Paste alarm settings of %1 onto %n variable(s)", nullptr,
-                       paste.changes.size())
-                        .arg(source.name),
-                    paste.changes);
+                    m_model->document(), texts.command(paste.changes.size()), paste.changes);
                 paste.changes.clear();
                 return true;
             },
@@ -139,8 +162,7 @@ void VariableActions::pasteAlarmSettings()
         // which would otherwise copy every variable.
         if (!done) {
             if (cancelled)
-                m_window->statusBar()->showMessage(tr("Paste cancelled: nothing was changed"),
-                                                   5000);
+                m_window->statusBar()->showMessage(texts.cancelled, 5000);
             return;
         }
     }
@@ -152,18 +174,104 @@ void VariableActions::pasteAlarmSettings()
     if (paste.skipped.isEmpty())
         return;
     if (paste.skipped.size() <= namesInText) {
-        emit failed(tr("The alarm settings of %1 were not pasted onto %2: their data "
-                       "types have another alarm table.")
-                        .arg(m_copied->name, paste.skipped.join(QStringLiteral(", "))));
+        emit failed(texts.refusedFew(paste.skipped.join(QStringLiteral(", "))));
         return;
     }
-    emit failed(
-        tr("The alarm settings of %1 were not pasted onto %n variable(s): their "
-           "data types have another alarm table. The first are %2; the details "
-           "list them all.",
-           nullptr, paste.skipped.size())
-            .arg(m_copied->name, paste.skipped.mid(0, namesInText).join(QStringLiteral(", "))),
-        paste.skipped.join(QLatin1Char('\n')));
+    emit failed(texts.refusedMany(paste.skipped.size(),
+                                  paste.skipped.mid(0, namesInText).join(QStringLiteral(", "))),
+                paste.skipped.join(QLatin1Char('\n')));
+}
+
+void VariableActions::saveAlarmProfile()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid())
+        return;
+    const Variable &variable =
+        m_model->project().variables.at(m_filter->mapToSource(current).row());
+    bool ok = false;
+    const QString name = QInputDialog::getText(
+                             m_window, tr("Save Alarm Profile"),
+                             tr("Save the alarm settings of %1 as the profile:").arg(variable.name),
+                             QLineEdit::Normal, variable.name, &ok)
+                             .trimmed();
+    if (!ok || name.isEmpty())
+        return;
+    QList<AlarmProfile> profiles = m_model->project().profiles;
+    const int existing = profileRow(profiles, name);
+    if (existing >= 0) {
+        const auto answer = QMessageBox::question(
+            m_window, tr("Save Alarm Profile"),
+            tr("There is a profile %1 already. Replace its settings with those of %2?")
+                .arg(name, variable.name),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+        profiles[existing] = profileOf(variable, name);
+        profiles[existing].unknownMembers = m_model->project().profiles.at(existing).unknownMembers;
+    } else {
+        profiles.insert(profileInsertRow(profiles, name), profileOf(variable, name));
+    }
+    m_undoStack->push(new ChangeProfilesCommand(
+        m_model->document(), tr("Save alarm profile %1 from %2").arg(name, variable.name), profiles));
+    m_window->statusBar()->showMessage(tr("Saved the alarm profile %1").arg(name), 5000);
+}
+
+void VariableActions::applyAlarmProfile(const QString &name)
+{
+    const int row = profileRow(m_model->project().profiles, name);
+    if (row < 0)
+        return;
+    ApplyTexts texts;
+    texts.progress = tr("Applying the alarm profile %1...").arg(name);
+    texts.command = [name](int count) {
+        return tr("Apply alarm profile %1 to %n variable(s)", nullptr, count).arg(name);
+    };
+    texts.cancelled = tr("Profile not applied: nothing was changed");
+    texts.refusedFew = [name](const QString &names) {
+        return tr("The alarm profile %1 was not applied to %2: their data types have another "
+                  "alarm table.")
+            .arg(name, names);
+    };
+    texts.refusedMany = [name](int count, const QString &first) {
+        return tr("The alarm profile %1 was not applied to %n variable(s): their data types "
+                  "have another alarm table. The first are %2; the details list them all.",
+                  nullptr, count)
+            .arg(name, first);
+    };
+    applyToSelection(profileVariable(m_model->project().profiles.at(row)), texts);
+}
+
+bool VariableActions::renameAlarmProfile(const QString &from, const QString &to)
+{
+    QList<AlarmProfile> profiles = m_model->project().profiles;
+    const int row = profileRow(profiles, from);
+    const QString name = to.trimmed();
+    if (row < 0 || name == from)
+        return false;
+    if (name.isEmpty() || profileRow(profiles, name) >= 0) {
+        emit failed(name.isEmpty()
+                        ? tr("A profile needs a name.")
+                        : tr("There is a profile %1 already: choose another name.").arg(name));
+        return false;
+    }
+    AlarmProfile renamed = profiles.takeAt(row);
+    renamed.name = name;
+    profiles.insert(profileInsertRow(profiles, name), renamed);
+    m_undoStack->push(new ChangeProfilesCommand(
+        m_model->document(), tr("Rename alarm profile %1 to %2").arg(from, name), profiles));
+    return true;
+}
+
+void VariableActions::deleteAlarmProfile(const QString &name)
+{
+    QList<AlarmProfile> profiles = m_model->project().profiles;
+    const int row = profileRow(profiles, name);
+    if (row < 0)
+        return;
+    profiles.removeAt(row);
+    m_undoStack->push(
+        new ChangeProfilesCommand(m_model->document(), tr("Delete alarm profile %1").arg(name), profiles));
 }
 
 void VariableActions::chooseExport(bool selectionOnly)

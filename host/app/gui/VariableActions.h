@@ -23,8 +23,9 @@ class VariableFilterModel;
 class VariableTableModel;
 
 // What the main window does with the variables the user selected: delete
-// them, copy one's alarm settings and paste them onto others, export and
-// import alarm settings. Every change is one step on the undo stack.
+// them, copy one's alarm settings and paste them onto others, keep them as
+// an alarm profile and apply one, export and import alarm settings. Every change is one step on the
+// undo stack.
 class VariableActions : public QObject {
     Q_OBJECT
 
@@ -60,6 +61,17 @@ public:
     // settings, as one undo step; names the others in one message.
     void pasteAlarmSettings();
 
+    // Asks for a name and keeps the current variable's alarm settings under
+    // it (asking first whether to replace a profile of that name).
+    void saveAlarmProfile();
+    // The profile's settings to the selection, as a paste of them: one undo
+    // step, the variables of another alarm table named in one message.
+    void applyAlarmProfile(const QString &name);
+    // False, with a message for a name that is empty or taken, when nothing
+    // was renamed.
+    bool renameAlarmProfile(const QString &from, const QString &to);
+    void deleteAlarmProfile(const QString &name);
+
     // Asks for a file, then exports or imports.
     void chooseExport(bool selectionOnly);
     void chooseImport();
@@ -79,6 +91,18 @@ signals:
     void failed(const QString &text, const QString &details = QString());
 
 private:
+    // What a paste says, in its source's words.
+    struct ApplyTexts {
+        QString progress;
+        std::function<QString(int changed)> command;
+        QString cancelled;
+        std::function<QString(const QString &names)> refusedFew;
+        std::function<QString(int count, const QString &firstNames)> refusedMany;
+    };
+    // The source's alarm settings to every selected variable of its table,
+    // off the window's thread with progress and Cancel.
+    void applyToSelection(const Variable &source, const ApplyTexts &texts);
+
     QMainWindow *m_window;
     VariableTableModel *m_model;
     VariableFilterModel *m_filter;

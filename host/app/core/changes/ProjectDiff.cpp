@@ -1,5 +1,6 @@
 #include "host/app/core/changes/ProjectDiff.h"
 
+#include "host/app/core/alarms/AlarmProfiles.h"
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/changes/VariableSettings.h"
 
@@ -49,6 +50,25 @@ void compareSettings(const QList<NamedSetting> &before, const QList<NamedSetting
             out.append({Difference::Changed, setting.variable, setting.alarm, setting.setting,
                         QString(), setting.value});
         }
+}
+
+// The profiles by name, as the variables: before's, then those only after has.
+void compareProfiles(const Project &before, const Project &after, AlarmReader &reader,
+                     QList<Difference> &out)
+{
+    for (const AlarmProfile &profile : before.profiles) {
+        const int row = profileRow(after.profiles, profile.name);
+        if (row < 0)
+            out.append({Difference::Removed, profileLabel(profile.name), QString(), QString(),
+                        QString(), QString()});
+        else if (profile != after.profiles.at(row))
+            compareSettings(profileSettings(profile, reader),
+                            profileSettings(after.profiles.at(row), reader), out);
+    }
+    for (const AlarmProfile &profile : after.profiles)
+        if (profileRow(before.profiles, profile.name) < 0)
+            out.append({Difference::Added, profileLabel(profile.name), QString(), QString(),
+                        QString(), QString()});
 }
 } // namespace
 
@@ -100,6 +120,7 @@ QList<Difference> compare(const Project &before, const Project &after)
         }
     }
     addedUpTo(to.size());
+    compareProfiles(before, after, reader, out);
     if (before.catalog != after.catalog || before.unknownMembers != after.unknownMembers)
         compareSettings(projectSettings(before), projectSettings(after), out);
     return out;

@@ -28,7 +28,8 @@ struct Difference {
 
 // The differences from before to after, in the projects' order: the
 // variables of before, each variable that only after has where after puts
-// it, then the project's own settings.
+// it, the alarm profiles (matched by name) likewise, then the project's own
+// settings.
 QList<Difference> compare(const Project &before, const Project &after);
 
 // One line for the user: "TankLevel: HI_HI: limit: 95 -> 90",

@@ -1,5 +1,7 @@
 #include "host/app/core/changes/ProjectMerge.h"
 
+#include "host/app/core/alarms/AlarmProfiles.h"
+#include "host/app/core/changes/VariableSettings.h"
 #include "host/app/core/project/DataTypes.h"
 
 #include <QCoreApplication>
@@ -205,6 +207,76 @@ private:
     }
 };
 
+// The profiles as the variables merge, by name, each one's settings as a
+// variable's; the result kept in order by name.
+QList<AlarmProfile> mergeProfiles(Merger &merger, const QList<AlarmProfile> &base,
+                                  const QList<AlarmProfile> &ours,
+                                  const QList<AlarmProfile> &theirs)
+{
+    const QString present = Text::tr("present");
+    const QString removed = Text::tr("removed");
+    const QString changed = Text::tr("changed");
+    const QString thisProfile = Text::tr("the profile");
+    const auto find = [](const QList<AlarmProfile> &profiles, const QString &name) {
+        const int row = profileRow(profiles, name);
+        return row < 0 ? nullptr : &profiles.at(row);
+    };
+    QList<AlarmProfile> merged;
+    const auto add = [&merged](const AlarmProfile &profile) {
+        merged.insert(profileInsertRow(merged, profile.name), profile);
+    };
+    for (const AlarmProfile &profile : ours) {
+        const AlarmProfile *before = find(base, profile.name);
+        const AlarmProfile *other = find(theirs, profile.name);
+        const QString label = profileLabel(profile.name);
+        if (!other) {
+            if (before && *before == profile)
+                continue; // removed by theirs
+            if (before)
+                merger.conflict(label, thisProfile, present, changed, removed);
+            add(profile);
+        } else if (*other == profile || (before && *before == *other)) {
+            add(profile);
+        } else if (before && *before == profile) {
+            add(*other);
+        } else {
+            const auto asVariable = [&label](const AlarmProfile &one) {
+                Variable variable = profileVariable(one);
+                variable.name = label;
+                return variable;
+            };
+            const Variable baseVariable = before ? asVariable(*before) : Variable();
+            const int first = merger.conflicts.size();
+            AlarmProfile result = profileFrom(merger.variable(
+                before ? &baseVariable : nullptr, asVariable(profile), asVariable(*other)));
+            result.name = profile.name;
+            // The table stands where a variable has its data type.
+            for (int i = first; i < merger.conflicts.size(); ++i) {
+                Conflict &conflict = merger.conflicts[i];
+                if (conflict.what != Text::tr("data type"))
+                    continue;
+                conflict.what = Text::tr("alarm table");
+                conflict.base = before ? QString::fromLatin1(alarmTableName(before->table))
+                                       : Text::tr("missing");
+                conflict.ours = QString::fromLatin1(alarmTableName(profile.table));
+                conflict.theirs = QString::fromLatin1(alarmTableName(other->table));
+            }
+            add(result);
+        }
+    }
+    for (const AlarmProfile &profile : theirs) {
+        if (find(ours, profile.name))
+            continue;
+        const AlarmProfile *before = find(base, profile.name);
+        if (!before)
+            add(profile);
+        else if (*before != profile)
+            // Removed by ours, changed by theirs: stays removed, as ours has it.
+            merger.conflict(profileLabel(profile.name), thisProfile, present, removed, changed);
+    }
+    return merged;
+}
+
 QHash<QString, int> rowsByName(const QList<Variable> &variables)
 {
     QHash<QString, int> rows;
@@ -289,6 +361,7 @@ Result merge(const Project &base, const Project &ours, const Project &theirs)
     result.merged.catalog = merger.catalog(base.catalog, ours.catalog, theirs.catalog);
     result.merged.unknownMembers =
         merger.members(QString(), &base.unknownMembers, ours.unknownMembers, theirs.unknownMembers);
+    result.merged.profiles = mergeProfiles(merger, base.profiles, ours.profiles, theirs.profiles);
     // Where both sides added variables at one place, ours' come first.
     QList<Variable> &merged = result.merged.variables;
     merged.reserve(kept.size());

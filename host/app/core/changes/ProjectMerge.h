@@ -14,7 +14,8 @@ namespace app {
 // name) and within a variable by data type, category, property key and
 // member. A change on one side is taken, the same change on both sides once;
 // a variable removed on one side and unchanged on the other is removed, one
-// added on one side is added where that side has it. Where the sides changed
+// added on one side is added where that side has it. Alarm profiles merge
+// alike, by name. Where the sides changed
 // one thing differently, ours is kept for it, so that the result is always a
 // valid project, and a conflict is listed.
 namespace ProjectMerge {

@@ -39,6 +39,9 @@ bool write(const Project &project, QIODevice &out)
     for (const Variable &variable : project.variables)
         if (!writeLines(variableSettings(variable, reader), block, out, false))
             return false;
+    for (const AlarmProfile &profile : project.profiles)
+        if (!writeLines(profileSettings(profile, reader), block, out, false))
+            return false;
     return writeLines(projectSettings(project), block, out, true);
 }
 

@@ -1,6 +1,7 @@
 #include "host/app/core/changes/VariableSettings.h"
 
 #include "host/app/core/alarmcsv/AlarmCsvColumns.h"
+#include "host/app/core/alarms/AlarmProfiles.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/text/NumberText.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
@@ -132,6 +133,21 @@ QList<NamedSetting> variableSettings(const Variable &variable, AlarmReader &read
         out.append({name, QString(), Text::tr("member %1").arg(quotedKey(member.key)),
                     QString::fromStdString(member.json)});
     return out;
+}
+
+QList<NamedSetting> profileSettings(const AlarmProfile &profile, AlarmReader &reader)
+{
+    Variable variable = profileVariable(profile);
+    variable.name = profileLabel(profile.name);
+    QList<NamedSetting> out = variableSettings(variable, reader);
+    out.first() = {variable.name, QString(), Text::tr("alarm table"),
+                   QString::fromLatin1(alarmTableName(profile.table))};
+    return out;
+}
+
+QString profileLabel(const QString &name)
+{
+    return Text::tr("alarm profile %1").arg(QLatin1Char('"') + name + QLatin1Char('"'));
 }
 
 QList<NamedSetting> projectSettings(const Project &project)

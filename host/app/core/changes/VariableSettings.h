@@ -27,6 +27,11 @@ struct NamedSetting {
 // the properties and members the page does not show, by key. Compare and the
 // text form list projects by these.
 QList<NamedSetting> variableSettings(const Variable &variable, AlarmReader &reader);
+// An alarm profile's settings as variableSettings lists a variable's, its
+// alarm table in place of the data type, under profileLabel(its name).
+QList<NamedSetting> profileSettings(const AlarmProfile &profile, AlarmReader &reader);
+// How reports name a profile: "alarm profile "High"".
+QString profileLabel(const QString &name);
 // The project's own settings: the catalog's choices and the members this
 // program does not know, by key.
 QList<NamedSetting> projectSettings(const Project &project);

@@ -30,7 +30,15 @@ void ProjectDocument::setProject(Project project)
     m_project = std::move(project);
     ++m_revision;
     emit variablesReplaced();
+    emit profilesChanged();
     discardLater(std::move(old));
+}
+
+void ProjectDocument::swapProfiles(QList<AlarmProfile> &profiles)
+{
+    std::swap(m_project.profiles, profiles);
+    ++m_revision;
+    emit profilesChanged();
 }
 
 void ProjectDocument::setVariable(int row, const Variable &variable)

@@ -43,6 +43,9 @@ public:
     // quicker for a view of a long list.
     void removeVariables(const QList<int> &rows);
     void insertVariables(const QList<QPair<int, Variable>> &entries);
+    // Exchanges the project's alarm profiles with those given; no variable
+    // changes, profilesChanged tells of it.
+    void swapProfiles(QList<AlarmProfile> &profiles);
 
 signals:
     // Around a change of every row at once: another project, or many rows
@@ -55,6 +58,8 @@ signals:
     void variableRemoved(int row);
     // Some of the variables from row first to row last changed in place.
     void variablesChanged(int first, int last);
+    // The alarm profiles changed: swapped, or another project in place.
+    void profilesChanged();
 
 private:
     Project m_project;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app/core/project/AlarmProfile.h"
 #include "host/app/core/project/HostCatalog.h"
 #include "host/app/core/project/JsonMember.h"
 #include "host/app/core/project/ProjectSource.h"
@@ -16,6 +17,8 @@ namespace app {
 struct Project {
     QList<Variable> variables;
     HostCatalog catalog;
+    // In the order they are written, by name as the window keeps them.
+    QList<AlarmProfile> profiles;
     // The top level's members this program does not know.
     JsonMembers unknownMembers;
     // The text it was read from, for a save that keeps what did not change;
@@ -25,7 +28,7 @@ struct Project {
     bool operator==(const Project &other) const
     {
         return variables == other.variables && catalog == other.catalog &&
-               unknownMembers == other.unknownMembers;
+               profiles == other.profiles && unknownMembers == other.unknownMembers;
     }
     bool operator!=(const Project &other) const { return !(*this == other); }
 };

@@ -4,6 +4,7 @@
 
 #include "host/app/core/project/ProjectJson.h"
 
+#include "host/app/core/alarms/AlarmProfiles.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/project/JsonSpans.h"
 
@@ -171,6 +172,16 @@ private:
     void members(std::vector<Member> &list, int depth, WriteKnown writeKnown);
     void texts(const QStringList &list, int depth);
     void variable(const Variable &variable, int depth);
+    void profile(const AlarmProfile &profile, int depth);
+    // The list of profiles; one that stood unchanged in the source at one of
+    // spans (by its index in read) keeps its bytes.
+    void profiles(const QList<AlarmProfile> &profiles, int depth,
+                  const QList<AlarmProfile> &read = {},
+                  const std::vector<std::pair<std::size_t, std::size_t>> &spans = {});
+    // The source from begin to end, with the change of its profiles in
+    // place where it falls in.
+    void sourceText(std::size_t begin, std::size_t end);
+    void spliceProfiles(const Project &project, const ProjectSource &source);
     void value(const RefPropertySet::ValueRef &value);
     void text(std::size_t begin, std::size_t end) { put(m_text.substr(begin, end - begin)); }
     // The style of the line that holds at: its indentation.
@@ -194,6 +205,13 @@ private:
     std::string m_base;
     std::string m_unit = "    ";
     std::string m_lineEnd = "\n";
+    // What replaces [begin, end) of the source, when its profiles changed.
+    struct Splice {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::function<void()> write;
+    };
+    std::optional<Splice> m_splice;
 };
 
 void Writer::string(std::string_view utf8)
@@ -342,6 +360,110 @@ void Writer::variable(const Variable &variable, int depth)
     });
 }
 
+void Writer::profile(const AlarmProfile &profile, int depth)
+{
+    const Variable variable = profileVariable(profile);
+    enum Known { Table, Categories, Name, Properties };
+    std::vector<Member> list{{"alarmTable", Table, nullptr},
+                             {"categories", Categories, nullptr},
+                             {"name", Name, nullptr},
+                             {"properties", Properties, nullptr}};
+    for (const JsonMember &member : profile.unknownMembers)
+        list.push_back(Member{member.key, -1, &member});
+    members(list, depth, [&](int known, int inner) {
+        switch (known) {
+        case Table:
+            string(alarmTableName(profile.table));
+            break;
+        case Categories:
+            categories(variable, inner);
+            break;
+        case Name:
+            string(profile.name.toStdString());
+            break;
+        case Properties:
+            properties(variable, inner);
+            break;
+        }
+    });
+}
+
+void Writer::profiles(const QList<AlarmProfile> &profiles, int depth,
+                      const QList<AlarmProfile> &read,
+                      const std::vector<std::pair<std::size_t, std::size_t>> &spans)
+{
+    put('[');
+    for (int i = 0; i < profiles.size(); ++i) {
+        put(i > 0 ? "," : "");
+        nl();
+        indent(depth + 1);
+        const int old = read.indexOf(profiles.at(i));
+        if (old >= 0 && std::size_t(old) < spans.size())
+            text(spans[std::size_t(old)].first, spans[std::size_t(old)].second);
+        else
+            profile(profiles.at(i), depth + 1);
+    }
+    nl();
+    indent(depth);
+    put(']');
+}
+
+void Writer::sourceText(std::size_t begin, std::size_t end)
+{
+    if (!m_splice || m_splice->begin < begin || m_splice->begin >= end) {
+        text(begin, end);
+        return;
+    }
+    text(begin, m_splice->begin);
+    m_splice->write();
+    text(m_splice->end, end);
+}
+
+// The profiles' member changes alone: the rest of the top level keeps its
+// bytes. A new member goes first, where the sorted keys put it; one left
+// empty goes with its separator.
+void Writer::spliceProfiles(const Project &project, const ProjectSource &source)
+{
+    const JsonSpans::Object top = JsonSpans::object(m_text, JsonSpans::skipSpace(m_text, 0));
+    const auto found =
+        std::find_if(top.members.begin(), top.members.end(), [](const JsonSpans::Member &member) {
+            return member.name == "alarmProfiles";
+        });
+    const QList<AlarmProfile> &now = project.profiles;
+    if (found == top.members.end()) {
+        const JsonSpans::Member &first = top.members.front();
+        m_splice = Splice{first.key, first.key, [this, &now, first] {
+                              string("alarmProfiles");
+                              put(": ");
+                              profiles(now, 1);
+                              put(',');
+                              text(first.lead, first.key);
+                          }};
+        return;
+    }
+    const JsonSpans::Member member = *found;
+    if (now.isEmpty()) {
+        if (found + 1 != top.members.end())
+            m_splice = Splice{member.key, (found + 1)->key, [] {}};
+        else
+            m_splice = Splice{(found - 1)->end, member.valueEnd, [] {}};
+        return;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    if (m_text[member.value] == '[') {
+        std::size_t at = JsonSpans::skipSpace(m_text, member.value + 1);
+        while (at < member.valueEnd && m_text[at] != ']') {
+            const std::size_t end = JsonSpans::valueEnd(m_text, at);
+            spans.emplace_back(at, end);
+            at = JsonSpans::skipSpace(m_text, end);
+            if (m_text[at] == ',')
+                at = JsonSpans::skipSpace(m_text, at + 1);
+        }
+    }
+    m_splice = Splice{member.value, member.valueEnd,
+                      [this, &now, &source, spans] { profiles(now, 1, source.profiles, spans); }};
+}
+
 void Writer::categories(const Variable &variable, int depth)
 {
     put('[');
@@ -429,7 +551,9 @@ void Writer::patched(const Project &project, const ProjectSource &source, const 
                                                     : indentationAt(spans.front().begin);
     const std::string newLead = m_lineEnd + elementIndent;
 
-    text(0, source.listBegin + 1);
+    if (project.profiles != source.profiles)
+        spliceProfiles(project, source);
+    sourceText(0, source.listBegin + 1);
     const QList<Variable> &variables = project.variables;
     const int count = variables.size();
     int previous = -1; // the source index of the variable written last
@@ -468,7 +592,7 @@ void Writer::patched(const Project &project, const ProjectSource &source, const 
         put(m_lineEnd + indentationAt(source.listBegin));
     else if (spans.empty())
         text(source.listBegin + 1, source.listEnd - 1);
-    text(source.listEnd - 1, source.size);
+    sourceText(source.listEnd - 1, source.size);
 }
 
 void Writer::patchVariable(const Variable &variable, std::size_t begin)
@@ -674,11 +798,15 @@ void Writer::project(const Project &project, const Progress &progress)
         patched(project, *project.source, progress);
         return;
     }
-    enum Known { Catalog, Format, Variables, Version };
+    enum Known { Catalog, Format, Variables, Version, Profiles };
     std::vector<Member> list{{"catalog", Catalog, nullptr},
                              {"format", Format, nullptr},
                              {"variables", Variables, nullptr},
                              {"version", Version, nullptr}};
+    // Left out when there are none: a file of a program without profiles
+    // stays as it was.
+    if (!project.profiles.isEmpty())
+        list.push_back(Member{"alarmProfiles", Profiles, nullptr});
     for (const JsonMember &member : project.unknownMembers)
         list.push_back(Member{member.key, -1, &member});
     members(list, 0, [&](int known, int depth) {
@@ -729,6 +857,9 @@ void Writer::project(const Project &project, const Progress &progress)
         }
         case Version:
             integer(formatVersion);
+            break;
+        case Profiles:
+            profiles(project.profiles, depth);
             break;
         }
     });

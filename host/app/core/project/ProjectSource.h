@@ -1,7 +1,10 @@
 #pragma once
 
+#include "host/app/core/project/AlarmProfile.h"
 #include "host/app/core/project/HostCatalog.h"
 #include "host/app/core/project/JsonMember.h"
+
+#include <QList>
 
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +34,7 @@ struct ProjectSource {
     std::size_t listEnd = 0;     // after its "]"
     std::vector<Span> variables; // by the variable's sourceIndex
     HostCatalog catalog;
+    QList<AlarmProfile> profiles; // as read, in the file's order
     JsonMembers unknownMembers;
 
     // Whether the variable holds what the one read at its sourceIndex did.

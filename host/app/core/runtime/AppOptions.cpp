@@ -58,7 +58,22 @@ struct Options {
                  "1 faults (nothing changed), 2 not read or not saved.")};
     QCommandLineOption dryRun{
         QStringLiteral("dry-run"),
-        Text::tr("With --import-alarms: check and print what would change, save nothing.")};
+        Text::tr("With --import-alarms and --apply-profile: check and print what would change, "
+                 "save nothing.")};
+    QCommandLineOption applyProfile{
+        QStringLiteral("apply-profile"),
+        Text::tr("Without a window: give the variables of <project> that --to names the "
+                 "settings of the alarm profile <name>, print how many took them and name those "
+                 "of another alarm table, and save the project; exit status 0 applied, 1 no "
+                 "variable matched or some were refused (the others took it), 2 no such profile, "
+                 "not read or not saved."),
+        QStringLiteral("name")};
+    QCommandLineOption to{
+        QStringLiteral("to"),
+        Text::tr("With --apply-profile: the variables whose whole name matches <pattern>, in "
+                 "which * stands for any characters and ? for one (Tank*, Pump?); letters match "
+                 "in their case."),
+        QStringLiteral("pattern")};
     QCommandLineOption csvDialect{
         QStringLiteral("csv-dialect"),
         Text::tr("With --export-alarms: \"standard\" (commas, decimal points; the default) or "
@@ -122,7 +137,8 @@ void setUp(QCommandLineParser &parser, const Options &options)
     parser.addOptions({options.plugins, options.lang, options.mode, options.screenshot,
                        options.check, options.exportAlarms, options.importAlarms, options.dryRun,
                        options.strict, options.report, options.area, options.csvDialect,
-                       options.diff, options.format, options.merge, options.text});
+                       options.diff, options.format, options.merge, options.text,
+                       options.applyProfile, options.to});
     parser.addPositionalArgument(
         QStringLiteral("project"),
         Text::tr("The project file to open (default: your copy of the sample project)."),
@@ -174,19 +190,25 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
          {std::pair{&known.check, Tool::Check}, std::pair{&known.exportAlarms, Tool::ExportAlarms},
           std::pair{&known.importAlarms, Tool::ImportAlarms},
           std::pair{&known.report, Tool::Report}, std::pair{&known.diff, Tool::Diff},
-          std::pair{&known.merge, Tool::Merge}, std::pair{&known.text, Tool::Text}}) {
+          std::pair{&known.merge, Tool::Merge}, std::pair{&known.text, Tool::Text},
+          std::pair{&known.applyProfile, Tool::ApplyProfile}}) {
         if (parser.isSet(*option)) {
             options.tool = tool;
             ++tools;
         }
     }
     if (tools > 1) {
-        error = Text::tr("--check, --export-alarms, --import-alarms, --report, --diff, --merge "
-                         "and --text go one at a time.");
+        error = Text::tr("--check, --export-alarms, --import-alarms, --report, --diff, --merge, "
+                         "--text and --apply-profile go one at a time.");
         return false;
     }
-    if (parser.isSet(known.dryRun) && options.tool != Tool::ImportAlarms) {
-        error = Text::tr("--dry-run goes with --import-alarms only.");
+    if (parser.isSet(known.dryRun) && options.tool != Tool::ImportAlarms &&
+        options.tool != Tool::ApplyProfile) {
+        error = Text::tr("--dry-run goes with --import-alarms and --apply-profile only.");
+        return false;
+    }
+    if (parser.isSet(known.to) != (options.tool == Tool::ApplyProfile)) {
+        error = Text::tr("--apply-profile and --to go together.");
         return false;
     }
     if (parser.isSet(known.area) && options.tool != Tool::Report) {
@@ -265,6 +287,11 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
         if (positional.size() != 1)
             usage = Text::tr("Usage: --text PROJECT; got %1 file names.");
         break;
+    case Tool::ApplyProfile:
+        if (positional.size() != 1)
+            usage = Text::tr("Usage: --apply-profile NAME --to PATTERN PROJECT [--dry-run]; got "
+                             "%1 file names.");
+        break;
     }
     if (!usage.isEmpty()) {
         error = usage.arg(positional.size());
@@ -279,6 +306,8 @@ bool AppOptions::parse(const QStringList &arguments, AppOptions &options, QStrin
     else
         options.csvPath = positional.value(1);
     options.areas = parser.values(known.area);
+    options.profile = parser.value(known.applyProfile);
+    options.wildcard = parser.value(known.to);
     options.projectPath = positional.value(0);
     options.pluginFolder = parser.value(known.plugins);
     options.language = parser.value(known.lang);

@@ -12,7 +12,17 @@ namespace app {
 // The application's command line.
 struct AppOptions {
     // A mode for scripts, run without a window.
-    enum class Tool { None, Check, ExportAlarms, ImportAlarms, Report, Diff, Merge, Text };
+    enum class Tool {
+        None,
+        Check,
+        ExportAlarms,
+        ImportAlarms,
+        Report,
+        Diff,
+        Merge,
+        Text,
+        ApplyProfile
+    };
     // How --diff reports the differences.
     enum class DiffFormat { Text, Csv, Html };
 
@@ -23,7 +33,7 @@ struct AppOptions {
     bool modeFlag = false;
     Tool tool = Tool::None;
     QString csvPath;       // the table a tool writes or reads
-    bool dryRun = false;   // import: check and summarise only
+    bool dryRun = false;   // import, apply profile: check and summarise only
     CsvDialect csvDialect; // export: how the table separates and writes numbers
     bool strict = false;   // check: advice counts as a problem
     QString reportPath;    // the report's file: .html or .pdf
@@ -31,6 +41,8 @@ struct AppOptions {
     // --diff A B, --merge BASE OURS THEIRS: the projects in the order given.
     QStringList projects;
     DiffFormat diffFormat = DiffFormat::Text;
+    QString profile;  // --apply-profile: the profile's name
+    QString wildcard; // --to: the names of the variables it goes to
     bool showHelp = false;
     bool showVersion = false;
 

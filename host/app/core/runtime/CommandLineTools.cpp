@@ -8,6 +8,7 @@
 #include "host/app/core/changes/ChangeTools.h"
 #include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/project/ProjectFile.h"
+#include "host/app/core/runtime/ProfileTool.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -171,6 +172,8 @@ int runTool(const AppOptions &options, QTextStream &out, QTextStream &err)
         return exportAlarms(options, project, err);
     case AppOptions::Tool::ImportAlarms:
         return importAlarms(options, document, stamp, out, err);
+    case AppOptions::Tool::ApplyProfile:
+        return applyProfile(options, document, stamp, out, err);
     case AppOptions::Tool::None:
     case AppOptions::Tool::Report: // written by the report's own runner, which needs fonts
     case AppOptions::Tool::Diff:   // these read projects of their own, above
