@@ -38,7 +38,8 @@ AlarmProfilesDialog::AlarmProfilesDialog(QWidget *parent, VariableTableModel *mo
         m_rename->setEnabled(chosen);
         m_delete->setEnabled(chosen);
     });
-    connect(m_model->document(), &ProjectDocument::profilesChanged, this, &AlarmProfilesDialog::refill);
+    connect(m_model->document(), &ProjectDocument::profilesChanged, this,
+            &AlarmProfilesDialog::refill);
     refill();
 }
 

@@ -213,7 +213,8 @@ void VariableActions::saveAlarmProfile()
         profiles.insert(profileInsertRow(profiles, name), profileOf(variable, name));
     }
     m_undoStack->push(new ChangeProfilesCommand(
-        m_model->document(), tr("Save alarm profile %1 from %2").arg(name, variable.name), profiles));
+        m_model->document(), tr("Save alarm profile %1 from %2").arg(name, variable.name),
+        profiles));
     m_window->statusBar()->showMessage(tr("Saved the alarm profile %1").arg(name), 5000);
 }
 
@@ -270,8 +271,8 @@ void VariableActions::deleteAlarmProfile(const QString &name)
     if (row < 0)
         return;
     profiles.removeAt(row);
-    m_undoStack->push(
-        new ChangeProfilesCommand(m_model->document(), tr("Delete alarm profile %1").arg(name), profiles));
+    m_undoStack->push(new ChangeProfilesCommand(m_model->document(),
+                                                tr("Delete alarm profile %1").arg(name), profiles));
 }
 
 void VariableActions::chooseExport(bool selectionOnly)
