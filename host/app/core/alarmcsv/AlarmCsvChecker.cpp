@@ -5,6 +5,7 @@
 #include "host/app/core/text/NumberText.h"
 #include "host/app/core/text/SpreadsheetText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 #include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QCoreApplication>
@@ -30,11 +31,12 @@ struct Text {
 // Every alarm key the page knows, for the message on an unknown one.
 const QStringList &allAlarmKeys()
 {
-    static const QStringList keys = {
-        QStringLiteral("HiHi"),    QStringLiteral("Hi"),       QStringLiteral("Lo"),
-        QStringLiteral("LoLo"),    QStringLiteral("Status"),   QStringLiteral("ROC"),
-        QStringLiteral("Boolean"), QStringLiteral("BitArray"),
-    };
+    static const QStringList keys = [] {
+        QStringList list;
+        for (const char *key : alarmKeys)
+            list.append(QLatin1String(key));
+        return list;
+    }();
     return keys;
 }
 
@@ -529,10 +531,11 @@ void AlarmCsvChecker::value(int column, Values &values, const VariableAlarms &al
             fault(
                 column,
                 Text::tr("\"priority\": expected a whole number, found \"%1\"").arg(text(column)));
-        else if (priority < 0 || priority > 1000)
-            fault(
-                column,
-                Text::tr("value out of range: the priority %1 is outside 0 to 1000").arg(priority));
+        else if (priority < Alarm::minimumPriority || priority > Alarm::maximumPriority)
+            fault(column, Text::tr("value out of range: the priority %1 is outside %2 to %3")
+                              .arg(priority)
+                              .arg(Alarm::minimumPriority)
+                              .arg(Alarm::maximumPriority));
         else
             values.priority = priority;
         break;

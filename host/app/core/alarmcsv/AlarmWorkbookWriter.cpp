@@ -5,6 +5,8 @@
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/text/NumberText.h"
+#include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,7 +33,6 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(AlarmWorkbook)
 };
 
-const std::string category = "Alarming";
 // What a cell of a workbook holds at most.
 constexpr int cellCharacters = 32767;
 // What a spreadsheet's list of choices in data validation holds.
@@ -47,15 +48,15 @@ struct Row {
 
 // The choices of every key of the catalog that ends in the suffix, each
 // once, in the order first met.
-QStringList choicesEndingIn(const Project &project, const QString &suffix)
+QStringList choicesEndingIn(const Project &project, const char *suffix)
 {
     QStringList choices;
     const auto categories = project.catalog.categories();
-    const auto found = categories.constFind(QString::fromStdString(category));
+    const auto found = categories.constFind(QLatin1String(alarmingCategoryText));
     if (found == categories.cend())
         return choices;
     for (auto key = found->cbegin(); key != found->cend(); ++key)
-        if (key.key().endsWith(suffix))
+        if (key.key().endsWith(QLatin1String(suffix)))
             for (const QString &choice : key.value())
                 if (!choices.contains(choice))
                     choices.append(choice);
@@ -156,7 +157,7 @@ lxw_error Writer::validate(lxw_worksheet *sheet, lxw_row_t last)
     // The lists offer the project's choices; another text stays possible,
     // as the page keeps what a project holds. A spreadsheet holds a list of
     // at most 255 characters, commas included: a longer one is not offered.
-    const auto list = [&](int column, const QString &suffix) {
+    const auto list = [&](int column, const char *suffix) {
         const QStringList choices = choicesEndingIn(m_project, suffix);
         if (choices.isEmpty() || choices.join(QLatin1Char(',')).size() > listCharacters ||
             error != LXW_NO_ERROR)
@@ -174,8 +175,8 @@ lxw_error Writer::validate(lxw_worksheet *sheet, lxw_row_t last)
         rule.error_type = LXW_VALIDATION_ERROR_TYPE_WARNING;
         error = range(column, rule);
     };
-    list(AckTypeColumn, QStringLiteral(":AckType"));
-    list(AlarmOnColumn, QStringLiteral(":AlarmOn"));
+    list(AckTypeColumn, ackTypeSuffix);
+    list(AlarmOnColumn, alarmOnSuffix);
     // The ranges import and the page hold the numbers to.
     const auto between = [&](int column, std::uint8_t type, double low, double high) {
         if (error != LXW_NO_ERROR)
@@ -187,7 +188,8 @@ lxw_error Writer::validate(lxw_worksheet *sheet, lxw_row_t last)
         rule.maximum_number = high;
         error = range(column, rule);
     };
-    between(PriorityColumn, LXW_VALIDATION_TYPE_INTEGER, 0, 1000);
+    between(PriorityColumn, LXW_VALIDATION_TYPE_INTEGER, Alarm::minimumPriority,
+            Alarm::maximumPriority);
     between(DeadbandColumn, LXW_VALIDATION_TYPE_DECIMAL, 0, 100);
     return error;
 }
@@ -267,7 +269,7 @@ bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &r
                                                 : std::vector<bool>();
     for (int index = 0; index < project.variables.size(); ++index) {
         const Variable &variable = project.variables.at(index);
-        if (!wanted.at(index) || !variable.properties.hasCategoryName(category))
+        if (!wanted.at(index) || !variable.properties.hasCategoryName(alarmingCategoryText))
             continue;
         if (unwritable) {
             const QString fault = AlarmExportChecks::nameFault(project, index, shared);

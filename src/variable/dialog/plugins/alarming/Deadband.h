@@ -1,0 +1,25 @@
+#pragma once
+
+namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+
+// A level alarm's deadband: the host stores a fraction, the page shows and
+// edits percent.
+
+// The percent the page shows for the stored fraction.
+double deadbandPercent(double fraction);
+// The fraction the page stores for a percent the user changed: the product
+// with 0.01, as hosts have always read it (it need not read back as exactly
+// that percent: 2.5 becomes 0.025000000000000001).
+double deadbandFraction(double percent);
+// The fraction whose percent is exactly the one given, when there is one,
+// else the nearest. The host's import stores this one, so that a table
+// exported again shows the very number it was given.
+double exactDeadbandFraction(double percent);
+
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+} // namespace orv
