@@ -7,6 +7,7 @@
 #include "host/app/core/text/NumberText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
+#include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -103,6 +104,23 @@ QByteArray cellText(const QString &text)
     return QString(text).replace(escapeLike, QStringLiteral("_x005F_")).toUtf8();
 }
 
+// The number as the page shows it, to 15 digits. The library writes a
+// number to 16 significant digits, which neither hold every stored value nor
+// round to what the page shows: 445.38719405480145 was written as
+// 445.3871940548015, and read back as a change to 445.387194054802 where the
+// page shows 445.387194054801. The shown number's 15 digits go through the
+// library unchanged, and the import takes them for the stored value, as it
+// does a table's.
+double shown(double value)
+{
+    char digits[32];
+    const int size = shownDigits(value, digits);
+    double read = value;
+    return NumberText::toDouble(std::string_view(digits, static_cast<std::size_t>(size)), read)
+               ? read
+               : value;
+}
+
 class Writer {
 public:
     Writer(const Project &project, lxw_workbook *book) : m_project(project), m_book(book) {}
@@ -127,11 +145,11 @@ lxw_error Writer::cell(lxw_worksheet *sheet, lxw_row_t line, int column, const R
     case LogColumn:
         return worksheet_write_boolean(sheet, line, col, alarm.allowLog, nullptr);
     case LimitColumn:
-        return worksheet_write_number(sheet, line, col, alarm.limit, nullptr);
+        return worksheet_write_number(sheet, line, col, shown(alarm.limit), nullptr);
     case DeadbandColumn:
-        return worksheet_write_number(sheet, line, col, alarm.deadband, nullptr);
+        return worksheet_write_number(sheet, line, col, shown(alarm.deadband), nullptr);
     case ChangeColumn:
-        return worksheet_write_number(sheet, line, col, alarm.change, nullptr);
+        return worksheet_write_number(sheet, line, col, shown(alarm.change), nullptr);
     case TimeColumn:
         return worksheet_write_number(sheet, line, col, alarm.time, nullptr);
     case PriorityColumn:
