@@ -5,6 +5,7 @@
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/text/NumberText.h"
+#include "host/app/core/text/Utf8Text.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
 #include "variable/dialog/plugins/alarming/ShownNumber.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include <xlsxwriter.h>
@@ -96,12 +99,13 @@ QString textOf(const Row &row, const Project &project, int column)
 // The library writes a character XML cannot hold as "_xHHHH_", which a
 // spreadsheet reads back as the character; a text that holds such a form
 // itself has its underscore written so ("_x005F_"), to read back as it was.
-QByteArray cellText(const QString &text)
+void cellText(const QString &text, std::string &out)
 {
     static const QRegularExpression escapeLike(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
     if (!text.contains(QLatin1String("_x")))
-        return text.toUtf8();
-    return QString(text).replace(escapeLike, QStringLiteral("_x005F_")).toUtf8();
+        assignUtf8(out, text);
+    else
+        assignUtf8(out, QString(text).replace(escapeLike, QStringLiteral("_x005F_")));
 }
 
 // The number as the page shows it, to 15 digits. The library writes a
@@ -133,6 +137,7 @@ private:
 
     const Project &m_project;
     lxw_workbook *m_book;
+    std::string m_text; // a cell's, its room kept for the next
 };
 
 lxw_error Writer::cell(lxw_worksheet *sheet, lxw_row_t line, int column, const Row &row)
@@ -154,13 +159,20 @@ lxw_error Writer::cell(lxw_worksheet *sheet, lxw_row_t line, int column, const R
         return worksheet_write_number(sheet, line, col, alarm.time, nullptr);
     case PriorityColumn:
         return worksheet_write_number(sheet, line, col, alarm.priority, nullptr);
+    case InvertMaskColumn:
+    case SelectMaskColumn: {
+        NumberText::Digits mask = NumberText::hexMaskDigits(
+            column == InvertMaskColumn ? alarm.invertMask : alarm.selectMask);
+        mask.text[mask.size] = '\0';
+        return worksheet_write_string(sheet, line, col, mask.text, nullptr);
+    }
     default: {
-        const QByteArray text = cellText(textOf(row, m_project, column));
+        cellText(textOf(row, m_project, column), m_text);
         // An empty string would be a cell of its own; a blank reads back
         // the same.
-        if (text.isEmpty())
+        if (m_text.empty())
             return LXW_NO_ERROR;
-        return worksheet_write_string(sheet, line, col, text.constData(), nullptr);
+        return worksheet_write_string(sheet, line, col, m_text.c_str(), nullptr);
     }
     }
 }
@@ -224,9 +236,13 @@ lxw_error Writer::write(const std::vector<Row> &rows)
         widths[column] = std::max<double>(std::strlen(name(column)), 8) + 2;
     for (const Row &row : rows)
         for (int column : {VariableColumn, DataTypeColumn, NameColumn, AckTypeColumn, AreaColumn,
-                           DescriptionColumn, AlarmOnColumn, InvertMaskColumn, SelectMaskColumn})
+                           DescriptionColumn, AlarmOnColumn})
             widths[column] =
                 std::max<double>(widths[column], textOf(row, m_project, column).size() + 2);
+    // A mask is always "0x" and eight digits.
+    if (!rows.empty())
+        for (int column : {InvertMaskColumn, SelectMaskColumn})
+            widths[column] = std::max<double>(widths[column], std::strlen("0x00000000") + 2);
     lxw_format *bold = workbook_add_format(m_book);
     format_set_bold(bold);
     for (int column = 0; column < ColumnCount; ++column) {
