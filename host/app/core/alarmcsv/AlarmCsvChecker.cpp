@@ -111,9 +111,12 @@ void AlarmCsvChecker::problem(int line, int column, const QString &what)
             QStringLiteral("%1:%2:%3: %4").arg(m_fileName).arg(line).arg(column).arg(what));
         return;
     }
+    // A sheet's columns are letters, counted A to Z, AA to ZZ and so on: base
+    // 26 without a zero digit.
+    constexpr int alphabet = 26;
     QString letters;
-    for (int rest = column; rest > 0; rest = (rest - 1) / 26)
-        letters.prepend(QLatin1Char(static_cast<char>('A' + (rest - 1) % 26)));
+    for (int rest = column; rest > 0; rest = (rest - 1) / alphabet)
+        letters.prepend(QLatin1Char(static_cast<char>('A' + (rest - 1) % alphabet)));
     problems.append(QStringLiteral("%1:%2!%3%4: %5")
                         .arg(m_fileName, m_sheet, letters, QString::number(line), what));
 }

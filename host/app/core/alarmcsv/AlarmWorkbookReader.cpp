@@ -55,11 +55,13 @@ QString unescaped(const QString &text)
 // The column (from 1) of a reference such as "AB12"; 0 when it has none.
 int columnOf(QStringView reference)
 {
+    // A to Z, AA to ZZ and so on: base 26 without a zero digit.
+    constexpr int alphabet = 26;
     int column = 0;
     for (const QChar c : reference) {
         if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
             break;
-        column = column * 26 + (c.unicode() - 'A' + 1);
+        column = column * alphabet + (c.unicode() - 'A' + 1);
         if (column > sheetColumns)
             return sheetColumns + 1;
     }

@@ -8,6 +8,7 @@
 #include "host/app/core/text/Utf8Text.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
+#include "variable/dialog/plugins/alarming/Deadband.h"
 #include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QCoreApplication>
@@ -220,7 +221,8 @@ lxw_error Writer::validate(lxw_worksheet *sheet, lxw_row_t last)
     };
     between(PriorityColumn, LXW_VALIDATION_TYPE_INTEGER, Alarm::minimumPriority,
             Alarm::maximumPriority);
-    between(DeadbandColumn, LXW_VALIDATION_TYPE_DECIMAL, 0, 100);
+    between(DeadbandColumn, LXW_VALIDATION_TYPE_DECIMAL, minimumDeadbandPercent,
+            maximumDeadbandPercent);
     return error;
 }
 

@@ -8,6 +8,10 @@ namespace plugins {
 // A level alarm's deadband: the host stores a fraction, the page shows and
 // edits percent.
 
+// What the deadband's editor offers, in percent.
+constexpr double minimumDeadbandPercent = 0.0;
+constexpr double maximumDeadbandPercent = 100.0;
+
 // The percent the page shows for the stored fraction.
 double deadbandPercent(double fraction);
 // The fraction the page stores for a percent the user changed: the product
