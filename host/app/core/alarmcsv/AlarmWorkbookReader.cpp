@@ -102,7 +102,7 @@ public:
         if (!file)
             return;
         m_open = true;
-        unpack(archive, file, path);
+        unpack(file);
         zip_fclose(file);
         // The parts use one namespace each; resolving them costs a sheet's
         // reading a good share of its time.
@@ -167,16 +167,12 @@ public:
     }
 
 private:
-    void unpack(zip_t *archive, zip_file_t *file, const QString &path)
+    // The buffer grows with what unpacks, never beyond largestPart. The size
+    // the container claims is not taken for it: a small file could claim a
+    // gigabyte.
+    void unpack(zip_file_t *file)
     {
-        // The size the container gives, when it gives one, is only a first
-        // guess: what counts is what unpacks, and never more than largestPart.
         constexpr int block = 1 << 20;
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat(archive, path.toUtf8().constData(), 0, &stat) == 0 &&
-            (stat.valid & ZIP_STAT_SIZE) && stat.size <= static_cast<zip_uint64_t>(largestPart))
-            m_bytes.reserve(static_cast<int>(stat.size) + block);
         for (;;) {
             const int at = m_bytes.size();
             if (at > largestPart) {
