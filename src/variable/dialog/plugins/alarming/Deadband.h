@@ -15,8 +15,8 @@ constexpr double maximumDeadbandPercent = 100.0;
 // The percent the page shows for the stored fraction.
 double deadbandPercent(double fraction);
 // The fraction the page stores for a percent the user changed: the product
-// with 0.01, as hosts have always read it (it need not read back as exactly
-// that percent: 2.5 becomes 0.025000000000000001).
+// with 0.01, as hosts have always read it. It need not read back as exactly
+// that percent: 7 is stored as 0.07, which reads back as 7.000000000000001.
 double deadbandFraction(double percent);
 // The fraction whose percent is exactly the one given, when there is one,
 // else the nearest. The host's import stores this one, so that a table
