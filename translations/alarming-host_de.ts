@@ -60,10 +60,6 @@
         <translation>„priority“: erwartet wurde eine ganze Zahl, gefunden: „%1“</translation>
     </message>
     <message>
-        <source>value out of range: the priority %1 is outside 0 to 1000</source>
-        <translation>Wert außerhalb des Bereichs: die Priorität %1 liegt außerhalb von 0 bis 1000</translation>
-    </message>
-    <message>
         <source>%1: %2 %3 -&gt; %4</source>
         <translation>%1: %2 %3 -&gt; %4</translation>
     </message>
@@ -171,6 +167,10 @@
     <message>
         <source>&quot;%1&quot;: expected a number with a decimal comma or point, found &quot;%2&quot;</source>
         <translation>„%1“: erwartet wird eine Zahl mit Dezimalkomma oder -punkt, gefunden „%2“</translation>
+    </message>
+    <message>
+        <source>value out of range: the priority %1 is outside %2 to %3</source>
+        <translation>Wert außerhalb des Bereichs: die Priorität %1 liegt außerhalb von %2 bis %3</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "host/reference/AlarmingCatalog.h"
 
 #include "host/reference/RefPropertyCatalog.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 namespace orv {
 namespace host {
@@ -23,19 +24,20 @@ QStringList alarmingAckTypeChoices()
 
 QStringList alarmingAckTypePrefixes()
 {
-    return {QStringLiteral("Alarming:HiHi"),    QStringLiteral("Alarming:Hi"),
-            QStringLiteral("Alarming:Lo"),      QStringLiteral("Alarming:LoLo"),
-            QStringLiteral("Alarming:ROC"),     QStringLiteral("Alarming:Status"),
-            QStringLiteral("Alarming:Boolean"), QStringLiteral("Alarming:BitArray")};
+    QStringList prefixes;
+    for (const char *key : variable::dialog::plugins::alarmKeys)
+        prefixes.append(QString::fromStdString(variable::dialog::plugins::alarmKeyPrefixOf(key)));
+    return prefixes;
 }
 
 void addAlarmingCatalog(RefPropertyCatalog &catalog)
 {
-    RefPropertyCategory &category = catalog.addCategory(QStringLiteral("Alarming"));
-    category.addEnum(QStringLiteral("Alarming:Boolean:AlarmOn"), alarmingBooleanAlarmOnChoices());
-    category.addEnum(QStringLiteral("Alarming:BitArray:AlarmOn"), alarmingBitArrayAlarmOnChoices());
+    using namespace variable::dialog::plugins;
+    RefPropertyCategory &category = catalog.addCategory(QString::fromLatin1(alarmingCategoryText));
+    category.addEnum(QString::fromLatin1(booleanAlarmOnKey), alarmingBooleanAlarmOnChoices());
+    category.addEnum(QString::fromLatin1(bitArrayAlarmOnKey), alarmingBitArrayAlarmOnChoices());
     for (const QString &prefix : alarmingAckTypePrefixes())
-        category.addEnum(prefix + QStringLiteral(":AckType"), alarmingAckTypeChoices());
+        category.addEnum(prefix + QLatin1String(ackTypeSuffix), alarmingAckTypeChoices());
 }
 
 } // namespace host

@@ -83,6 +83,37 @@ private slots:
         QVERIFY(!AlarmCsv::importAlarms(project, bytes, "a.xlsx").changes.isEmpty());
     }
 
+    // Numbers whose 16 significant digits round, at the 15 the page shows,
+    // to another number than the stored value does.
+    void numbersReadBackUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<double>("value");
+        QTest::newRow("limit") << QByteArray("Alarming:HiHi:Limit") << 445.38719405480145;
+        QTest::newRow("deadband, 18.405399970282453 %")
+            << QByteArray("Alarming:HiHi:Deadband") << 0.18405399970282454;
+        QTest::newRow("change") << QByteArray("Alarming:ROC:ROCChange") << 381.20423768821246;
+    }
+    void numbersReadBackUnchanged()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(double, value);
+        Project project = apptest::sampleProject();
+        RefPropertySet &properties = project.variables[0].properties;
+        properties.putDouble(key.toStdString(), value);
+        properties.putUInt("Alarming:ROC:ROCTime", 5);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("alarms.xlsx"));
+        QString error;
+        QVERIFY2(AlarmCsvFile::exportAlarms(path, project, {0}, error), qPrintable(error));
+        QByteArray bytes;
+        QVERIFY(AlarmCsvFile::read(path, bytes, error));
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(project, bytes, "a.xlsx");
+        QCOMPARE(import.problems, QStringList());
+        QCOMPARE(import.changes.isEmpty() ? QStringList() : import.changes.first().settings,
+                 QStringList());
+    }
+
     // What a workbook cannot hold is not exported, and the file stays.
     void unwritableIsNotExported()
     {

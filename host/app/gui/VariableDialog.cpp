@@ -9,6 +9,7 @@
 #include "variable/dialog/DialogEvent.h"
 #include "variable/dialog/Page.h"
 #include "variable/dialog/QtPage.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -32,8 +33,9 @@ namespace {
 // the project's file does not grow by it.
 void dropNewDisabledFlags(const RefPropertySet &before, RefPropertySet &after)
 {
-    const std::string prefix = "Alarming:";
-    const std::string suffix = ":Enabled";
+    using namespace variable::dialog::plugins;
+    const std::string_view prefix = alarmKeyPrefix;
+    const std::string_view suffix = enabledSuffix;
     std::vector<std::string> added;
     after.forEach([&](std::string_view key, const RefPropertySet::ValueRef &value) {
         if (value.type() == RefPropertySet::ValueType::Bool && !value.boolValue() &&

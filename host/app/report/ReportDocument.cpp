@@ -6,6 +6,7 @@
 #include "host/app/core/alarms/ProjectCheck.h"
 #include "host/app/core/text/NumberText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -122,7 +123,7 @@ bool makeReport(const Project &project, const ReportRequest &request, ReportDocu
     int enabledListed = 0;
     for (int row = 0; row < project.variables.size(); ++row) {
         const Variable &variable = project.variables.at(row);
-        if (!variable.properties.hasCategoryName("Alarming"))
+        if (!variable.properties.hasCategoryName(alarmingCategoryText))
             continue;
         const VariableAlarms &alarms = reader.read(variable);
         bool ladderPlaced = false;

@@ -21,30 +21,27 @@ struct Text {
 };
 
 // A sheet's row as the checker reads a table's: a cell per column, each
-// at its column, as many as the header has at least.
+// at its column, as many as the header has at least. The cells view the
+// reader's texts.
 class RowCells {
 public:
-    AlarmCsvChecker::Cells make(int line, const std::vector<QString> &values, int least)
+    AlarmCsvChecker::Cells make(int line, const std::string *texts, int given, int least)
     {
-        const std::size_t count = std::max(values.size(), static_cast<std::size_t>(least));
-        m_texts.assign(count, std::string());
-        m_cells.assign(count, CsvReader::Cell());
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i < values.size())
-                m_texts[i] = values[i].toStdString();
-            const std::string &text = m_texts[i];
-            m_cells[i].text = text;
-            m_cells[i].column = static_cast<int>(i) + 1;
-            m_cells[i].ascii = std::all_of(text.cbegin(), text.cend(), [](char byte) {
+        const int count = std::max(given, least);
+        m_cells.assign(static_cast<std::size_t>(count), CsvReader::Cell());
+        for (int i = 0; i < count; ++i) {
+            CsvReader::Cell &cell = m_cells[static_cast<std::size_t>(i)];
+            if (i < given)
+                cell.text = texts[i];
+            cell.column = i + 1;
+            cell.ascii = std::all_of(cell.text.cbegin(), cell.text.cend(), [](char byte) {
                 return (static_cast<unsigned char>(byte) & 0x80) == 0;
             });
         }
-        const int size = static_cast<int>(count);
-        return AlarmCsvChecker::Cells{m_cells.data(), size, line, size + 1};
+        return AlarmCsvChecker::Cells{m_cells.data(), count, line, count + 1};
     }
 
 private:
-    std::vector<std::string> m_texts;
     std::vector<CsvReader::Cell> m_cells;
 };
 } // namespace
@@ -71,13 +68,13 @@ AlarmCsv::Import importAlarms(const Project &project, const QByteArray &bytes,
     bool headerComplete = false;
     int headerFields = 0;
     const bool read = reader.readRows(
-        [&](int line, const std::vector<QString> &values) {
+        [&](int line, const std::string *texts, int count) {
             if (!headerRead) {
                 headerRead = true;
-                headerComplete = checker.header(cells.make(line, values, 0));
-                headerFields = static_cast<int>(values.size());
+                headerComplete = checker.header(cells.make(line, texts, count, 0));
+                headerFields = count;
             } else if (headerComplete) {
-                checker.row(cells.make(line, values, headerFields));
+                checker.row(cells.make(line, texts, count, headerFields));
             }
         },
         error);

@@ -1,11 +1,16 @@
 #include "host/app/core/alarmcsv/AlarmWorkbookReader.h"
 
+#include "host/app/core/text/Utf8Text.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <zip.h>
 
@@ -50,11 +55,13 @@ QString unescaped(const QString &text)
 // The column (from 1) of a reference such as "AB12"; 0 when it has none.
 int columnOf(QStringView reference)
 {
+    // A to Z, AA to ZZ and so on: base 26 without a zero digit.
+    constexpr int alphabet = 26;
     int column = 0;
     for (const QChar c : reference) {
         if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
             break;
-        column = column * 26 + (c.unicode() - 'A' + 1);
+        column = column * alphabet + (c.unicode() - 'A' + 1);
         if (column > sheetColumns)
             return sheetColumns + 1;
     }
@@ -84,49 +91,34 @@ struct AlarmWorkbookReader::Zip {
     }
 };
 
-// A part of the container as an XML stream, unpacked as it is read.
+// A part of the container as an XML stream, unpacked into one buffer
+// first: the reader then parses it in one go instead of stopping at the end
+// of every block unpacked and starting the last token again.
 class XmlPart {
 public:
-    XmlPart(zip_t *archive, const QString &path) : m_path(path)
+    XmlPart(zip_t *archive, const QString &path)
     {
-        m_file = zip_fopen(archive, path.toUtf8().constData(), 0);
+        zip_file_t *file = zip_fopen(archive, path.toUtf8().constData(), 0);
+        if (!file)
+            return;
+        m_open = true;
+        unpack(file);
+        zip_fclose(file);
         // The parts use one namespace each; resolving them costs a sheet's
         // reading a good share of its time.
         m_xml.setNamespaceProcessing(false);
-    }
-    ~XmlPart()
-    {
-        if (m_file)
-            zip_fclose(m_file);
+        if (m_fault.isEmpty())
+            m_xml.addData(m_bytes);
     }
     XmlPart(const XmlPart &) = delete;
     XmlPart &operator=(const XmlPart &) = delete;
 
-    bool isOpen() const { return m_file != nullptr; }
-    // The next token, with more of the part unpacked as needed.
+    bool isOpen() const { return m_open; }
     QXmlStreamReader::TokenType next()
     {
-        for (;;) {
-            const QXmlStreamReader::TokenType token = m_xml.readNext();
-            if (token != QXmlStreamReader::Invalid ||
-                m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError || m_ended)
-                return token;
-            char block[64 * 1024];
-            const zip_int64_t read = zip_fread(m_file, block, sizeof block);
-            if (read < 0) {
-                m_fault = QString::fromUtf8(zip_file_strerror(m_file));
-                return QXmlStreamReader::Invalid;
-            }
-            m_unpacked += read;
-            if (m_unpacked > largestPart) {
-                m_fault = Text::tr("it unpacks to more than %1 bytes").arg(largestPart);
-                return QXmlStreamReader::Invalid;
-            }
-            if (read == 0)
-                m_ended = true;
-            else
-                m_xml.addData(QByteArray::fromRawData(block, static_cast<int>(read)));
-        }
+        if (!m_fault.isEmpty())
+            return QXmlStreamReader::Invalid;
+        return m_xml.readNext();
     }
     QXmlStreamReader &xml() { return m_xml; }
     // The element's name without its namespace's prefix.
@@ -146,7 +138,8 @@ public:
     {
         int depth = 1;
         int phonetic = 0;
-        text.clear();
+        // Emptied, not cleared: its room serves the next cell.
+        text.truncate(0);
         while (depth > 0) {
             switch (next()) {
             case QXmlStreamReader::StartElement:
@@ -174,11 +167,33 @@ public:
     }
 
 private:
-    QString m_path;
-    zip_file_t *m_file = nullptr;
+    // The buffer grows with what unpacks, never beyond largestPart. The size
+    // the container claims is not taken for it: a small file could claim a
+    // gigabyte.
+    void unpack(zip_file_t *file)
+    {
+        constexpr int block = 1 << 20;
+        for (;;) {
+            const int at = m_bytes.size();
+            if (at > largestPart) {
+                m_fault = Text::tr("it unpacks to more than %1 bytes").arg(largestPart);
+                return;
+            }
+            m_bytes.resize(at + block);
+            const zip_int64_t read = zip_fread(file, m_bytes.data() + at, block);
+            if (read < 0) {
+                m_fault = QString::fromUtf8(zip_file_strerror(file));
+                return;
+            }
+            m_bytes.resize(at + static_cast<int>(read));
+            if (read == 0)
+                return;
+        }
+    }
+
+    bool m_open = false;
+    QByteArray m_bytes;
     QXmlStreamReader m_xml;
-    qint64 m_unpacked = 0;
-    bool m_ended = false;
     QString m_fault;
 };
 
@@ -292,7 +307,7 @@ bool AlarmWorkbookReader::sharedStrings(const QString &path, QString &error)
             if (!part.elementText(text))
                 token = QXmlStreamReader::Invalid;
             else
-                m_strings.append(unescaped(text));
+                m_strings.push_back(unescaped(text).toStdString());
         }
         if (token == QXmlStreamReader::Invalid) {
             error = QStringLiteral("%1: %2").arg(path, part.fault());
@@ -313,18 +328,26 @@ bool AlarmWorkbookReader::readRows(const RowHandler &row, QString &error)
         error = Text::tr("the sheet \"%1\": %2").arg(m_sheetName, what);
         return false;
     };
-    std::vector<QString> cells;
+    // Every row's cells in the same strings, emptied between rows: a sheet
+    // of many thousand rows allocates them once.
+    std::vector<std::string> cells;
+    int used = 0; // the columns of the row so far
     int line = 0;
     int column = 0;
+    QString value;
     QXmlStreamReader::TokenType token;
     while ((token = part.next()) != QXmlStreamReader::EndDocument) {
         if (token == QXmlStreamReader::Invalid)
             return fail(part.fault());
         if (token == QXmlStreamReader::EndElement && part.name() == QLatin1String("row")) {
-            while (!cells.empty() && cells.back().isEmpty())
-                cells.pop_back();
-            if (!cells.empty())
-                row(line, cells);
+            int count = used;
+            while (count > 0 && cells[static_cast<std::size_t>(count) - 1].empty())
+                --count;
+            if (count > 0)
+                row(line, cells.data(), count);
+            for (int i = 0; i < used; ++i)
+                cells[static_cast<std::size_t>(i)].clear();
+            used = 0;
             continue;
         }
         if (token != QXmlStreamReader::StartElement)
@@ -338,7 +361,9 @@ bool AlarmWorkbookReader::readRows(const RowHandler &row, QString &error)
             const QStringView number = attributes.value(QLatin1String("r"));
             line = number.isEmpty() ? line + 1 : number.toInt();
             column = 0;
-            cells.clear();
+            for (int i = 0; i < used; ++i)
+                cells[static_cast<std::size_t>(i)].clear();
+            used = 0;
             continue;
         }
         const QStringView reference = attributes.value(QLatin1String("r"));
@@ -347,7 +372,7 @@ bool AlarmWorkbookReader::readRows(const RowHandler &row, QString &error)
             return fail(Text::tr("the cell \"%1\" is beyond the sheet's columns")
                             .arg(reference.toString()));
         const QStringView type = attributes.value(QLatin1String("t"));
-        QString value;
+        value.truncate(0);
         // The value and, for an inline string, its text; a formula's own
         // text is not what the cell shows.
         int depth = 1;
@@ -367,22 +392,25 @@ bool AlarmWorkbookReader::readRows(const RowHandler &row, QString &error)
                 }
             }
         }
+        if (static_cast<int>(cells.size()) < column)
+            cells.resize(static_cast<std::size_t>(column));
+        used = std::max(used, column);
+        std::string &cell = cells[static_cast<std::size_t>(column - 1)];
         if (type == QLatin1String("s")) {
             bool number = false;
             const int index = value.toInt(&number);
-            if (!number || index < 0 || index >= m_strings.size())
+            if (!number || index < 0 || index >= static_cast<int>(m_strings.size()))
                 return fail(Text::tr("the cell %1 names the shared string \"%2\", which the "
                                      "workbook does not have")
                                 .arg(reference.toString(), value));
-            value = m_strings.at(index);
+            cell = m_strings[static_cast<std::size_t>(index)];
         } else if (type == QLatin1String("inlineStr")) {
-            value = unescaped(value);
+            assignUtf8(cell, unescaped(value));
         } else if (type == QLatin1String("b")) {
-            value = value == QLatin1String("1") ? QStringLiteral("true") : QStringLiteral("false");
+            cell = value == QLatin1String("1") ? "true" : "false";
+        } else {
+            assignUtf8(cell, value);
         }
-        if (static_cast<int>(cells.size()) < column)
-            cells.resize(static_cast<std::size_t>(column));
-        cells[static_cast<std::size_t>(column - 1)] = value;
     }
     return true;
 }

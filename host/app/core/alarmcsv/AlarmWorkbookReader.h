@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace orv {
@@ -15,7 +16,7 @@ namespace app {
 // The cells of one sheet of a workbook (.xlsx), row by row: shared and
 // inline strings, numbers as the file writes them, booleans as "true" and
 // "false", the cached values of formulas. The zip container is read with
-// libzip, the sheet's XML as it is unpacked.
+// libzip, each part's XML unpacked into one buffer.
 class AlarmWorkbookReader {
 public:
     AlarmWorkbookReader();
@@ -32,9 +33,10 @@ public:
     bool open(const QByteArray &bytes, const QString &wanted, QString &error);
     QString sheetName() const { return m_sheetName; }
 
-    // The rows that hold a value, in order: their number (from 1) and their
-    // cells by column (from A), as long as the last that holds a value.
-    using RowHandler = std::function<void(int line, const std::vector<QString> &cells)>;
+    // The rows that hold a value, in order: their number (from 1) and the
+    // UTF-8 of their cells by column (from A), count of them, as many as up
+    // to the last that holds a value. The texts last until the next row.
+    using RowHandler = std::function<void(int line, const std::string *cells, int count)>;
     bool readRows(const RowHandler &row, QString &error);
 
 private:
@@ -45,7 +47,7 @@ private:
     QByteArray m_bytes;
     QString m_sheetName;
     QString m_sheetPath;
-    QStringList m_strings;
+    std::vector<std::string> m_strings; // UTF-8
 };
 
 } // namespace app

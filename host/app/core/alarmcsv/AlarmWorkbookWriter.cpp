@@ -5,6 +5,11 @@
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/text/NumberText.h"
+#include "host/app/core/text/Utf8Text.h"
+#include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
+#include "variable/dialog/plugins/alarming/Deadband.h"
+#include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +19,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include <xlsxwriter.h>
@@ -31,7 +38,6 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(AlarmWorkbook)
 };
 
-const std::string category = "Alarming";
 // What a cell of a workbook holds at most.
 constexpr int cellCharacters = 32767;
 // What a spreadsheet's list of choices in data validation holds.
@@ -47,15 +53,15 @@ struct Row {
 
 // The choices of every key of the catalog that ends in the suffix, each
 // once, in the order first met.
-QStringList choicesEndingIn(const Project &project, const QString &suffix)
+QStringList choicesEndingIn(const Project &project, const char *suffix)
 {
     QStringList choices;
     const auto categories = project.catalog.categories();
-    const auto found = categories.constFind(QString::fromStdString(category));
+    const auto found = categories.constFind(QLatin1String(alarmingCategoryText));
     if (found == categories.cend())
         return choices;
     for (auto key = found->cbegin(); key != found->cend(); ++key)
-        if (key.key().endsWith(suffix))
+        if (key.key().endsWith(QLatin1String(suffix)))
             for (const QString &choice : key.value())
                 if (!choices.contains(choice))
                     choices.append(choice);
@@ -94,12 +100,30 @@ QString textOf(const Row &row, const Project &project, int column)
 // The library writes a character XML cannot hold as "_xHHHH_", which a
 // spreadsheet reads back as the character; a text that holds such a form
 // itself has its underscore written so ("_x005F_"), to read back as it was.
-QByteArray cellText(const QString &text)
+void cellText(const QString &text, std::string &out)
 {
     static const QRegularExpression escapeLike(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
     if (!text.contains(QLatin1String("_x")))
-        return text.toUtf8();
-    return QString(text).replace(escapeLike, QStringLiteral("_x005F_")).toUtf8();
+        assignUtf8(out, text);
+    else
+        assignUtf8(out, QString(text).replace(escapeLike, QStringLiteral("_x005F_")));
+}
+
+// The number as the page shows it, to 15 digits. The library writes a
+// number to 16 significant digits, which neither hold every stored value nor
+// round to what the page shows: 445.38719405480145 was written as
+// 445.3871940548015, and read back as a change to 445.387194054802 where the
+// page shows 445.387194054801. The shown number's 15 digits go through the
+// library unchanged, and the import takes them for the stored value, as it
+// does a table's.
+double shown(double value)
+{
+    char digits[32];
+    const int size = shownDigits(value, digits);
+    double read = value;
+    return NumberText::toDouble(std::string_view(digits, static_cast<std::size_t>(size)), read)
+               ? read
+               : value;
 }
 
 class Writer {
@@ -114,6 +138,7 @@ private:
 
     const Project &m_project;
     lxw_workbook *m_book;
+    std::string m_text; // a cell's, its room kept for the next
 };
 
 lxw_error Writer::cell(lxw_worksheet *sheet, lxw_row_t line, int column, const Row &row)
@@ -126,22 +151,29 @@ lxw_error Writer::cell(lxw_worksheet *sheet, lxw_row_t line, int column, const R
     case LogColumn:
         return worksheet_write_boolean(sheet, line, col, alarm.allowLog, nullptr);
     case LimitColumn:
-        return worksheet_write_number(sheet, line, col, alarm.limit, nullptr);
+        return worksheet_write_number(sheet, line, col, shown(alarm.limit), nullptr);
     case DeadbandColumn:
-        return worksheet_write_number(sheet, line, col, alarm.deadband, nullptr);
+        return worksheet_write_number(sheet, line, col, shown(alarm.deadband), nullptr);
     case ChangeColumn:
-        return worksheet_write_number(sheet, line, col, alarm.change, nullptr);
+        return worksheet_write_number(sheet, line, col, shown(alarm.change), nullptr);
     case TimeColumn:
         return worksheet_write_number(sheet, line, col, alarm.time, nullptr);
     case PriorityColumn:
         return worksheet_write_number(sheet, line, col, alarm.priority, nullptr);
+    case InvertMaskColumn:
+    case SelectMaskColumn: {
+        NumberText::Digits mask = NumberText::hexMaskDigits(
+            column == InvertMaskColumn ? alarm.invertMask : alarm.selectMask);
+        mask.text[mask.size] = '\0';
+        return worksheet_write_string(sheet, line, col, mask.text, nullptr);
+    }
     default: {
-        const QByteArray text = cellText(textOf(row, m_project, column));
+        cellText(textOf(row, m_project, column), m_text);
         // An empty string would be a cell of its own; a blank reads back
         // the same.
-        if (text.isEmpty())
+        if (m_text.empty())
             return LXW_NO_ERROR;
-        return worksheet_write_string(sheet, line, col, text.constData(), nullptr);
+        return worksheet_write_string(sheet, line, col, m_text.c_str(), nullptr);
     }
     }
 }
@@ -156,7 +188,7 @@ lxw_error Writer::validate(lxw_worksheet *sheet, lxw_row_t last)
     // The lists offer the project's choices; another text stays possible,
     // as the page keeps what a project holds. A spreadsheet holds a list of
     // at most 255 characters, commas included: a longer one is not offered.
-    const auto list = [&](int column, const QString &suffix) {
+    const auto list = [&](int column, const char *suffix) {
         const QStringList choices = choicesEndingIn(m_project, suffix);
         if (choices.isEmpty() || choices.join(QLatin1Char(',')).size() > listCharacters ||
             error != LXW_NO_ERROR)
@@ -174,8 +206,8 @@ lxw_error Writer::validate(lxw_worksheet *sheet, lxw_row_t last)
         rule.error_type = LXW_VALIDATION_ERROR_TYPE_WARNING;
         error = range(column, rule);
     };
-    list(AckTypeColumn, QStringLiteral(":AckType"));
-    list(AlarmOnColumn, QStringLiteral(":AlarmOn"));
+    list(AckTypeColumn, ackTypeSuffix);
+    list(AlarmOnColumn, alarmOnSuffix);
     // The ranges import and the page hold the numbers to.
     const auto between = [&](int column, std::uint8_t type, double low, double high) {
         if (error != LXW_NO_ERROR)
@@ -187,8 +219,10 @@ lxw_error Writer::validate(lxw_worksheet *sheet, lxw_row_t last)
         rule.maximum_number = high;
         error = range(column, rule);
     };
-    between(PriorityColumn, LXW_VALIDATION_TYPE_INTEGER, 0, 1000);
-    between(DeadbandColumn, LXW_VALIDATION_TYPE_DECIMAL, 0, 100);
+    between(PriorityColumn, LXW_VALIDATION_TYPE_INTEGER, Alarm::minimumPriority,
+            Alarm::maximumPriority);
+    between(DeadbandColumn, LXW_VALIDATION_TYPE_DECIMAL, minimumDeadbandPercent,
+            maximumDeadbandPercent);
     return error;
 }
 
@@ -204,9 +238,13 @@ lxw_error Writer::write(const std::vector<Row> &rows)
         widths[column] = std::max<double>(std::strlen(name(column)), 8) + 2;
     for (const Row &row : rows)
         for (int column : {VariableColumn, DataTypeColumn, NameColumn, AckTypeColumn, AreaColumn,
-                           DescriptionColumn, AlarmOnColumn, InvertMaskColumn, SelectMaskColumn})
+                           DescriptionColumn, AlarmOnColumn})
             widths[column] =
                 std::max<double>(widths[column], textOf(row, m_project, column).size() + 2);
+    // A mask is always "0x" and eight digits.
+    if (!rows.empty())
+        for (int column : {InvertMaskColumn, SelectMaskColumn})
+            widths[column] = std::max<double>(widths[column], std::strlen("0x00000000") + 2);
     lxw_format *bold = workbook_add_format(m_book);
     format_set_bold(bold);
     for (int column = 0; column < ColumnCount; ++column) {
@@ -267,7 +305,7 @@ bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &r
                                                 : std::vector<bool>();
     for (int index = 0; index < project.variables.size(); ++index) {
         const Variable &variable = project.variables.at(index);
-        if (!wanted.at(index) || !variable.properties.hasCategoryName(category))
+        if (!wanted.at(index) || !variable.properties.hasCategoryName(alarmingCategoryText))
             continue;
         if (unwritable) {
             const QString fault = AlarmExportChecks::nameFault(project, index, shared);

@@ -1,6 +1,7 @@
 #include "host/app/core/alarms/AlarmNames.h"
 
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 #include <QCoreApplication>
 
@@ -22,15 +23,16 @@ struct PageAlarm {
 // The rows of the page's tables, merged into one order: each table lists its
 // alarms in this order (the level alarms, then the type's own, then bad
 // status and, for numbers, the rate of change last).
+using namespace variable::dialog::plugins;
 const PageAlarm pageAlarms[] = {
-    {"HiHi", "HI_HI", false},
-    {"Hi", "HI", false},
-    {"Lo", "LO", false},
-    {"LoLo", "LO_LO", false},
-    {"Boolean", "Boolean", false},
-    {"BitArray", "BitArray", false},
-    {"Status", "Bad Status", true},
-    {"ROC", "Rate of Change", true},
+    {hiHiKey, "HI_HI", false},
+    {hiKey, "HI", false},
+    {loKey, "LO", false},
+    {loLoKey, "LO_LO", false},
+    {booleanKey, "Boolean", false},
+    {bitArrayKey, "BitArray", false},
+    {statusKey, "Bad Status", true},
+    {rocKey, "Rate of Change", true},
 };
 } // namespace
 
@@ -53,24 +55,23 @@ QStringList pageAlarmNames(const QStringList &keys)
 
 QString alarmKindName(int kind)
 {
-    using namespace variable::dialog::plugins;
     QStringList keys;
     switch (kind) {
     case kindLevel:
-        keys << QStringLiteral("HiHi") << QStringLiteral("Hi") << QStringLiteral("Lo")
-             << QStringLiteral("LoLo");
+        keys << QLatin1String(hiHiKey) << QLatin1String(hiKey) << QLatin1String(loKey)
+             << QLatin1String(loLoKey);
         break;
     case kindRateOfChange:
-        keys.append(QStringLiteral("ROC"));
+        keys.append(QLatin1String(rocKey));
         break;
     case kindBadStatus:
-        keys.append(QStringLiteral("Status"));
+        keys.append(QLatin1String(statusKey));
         break;
     case kindBoolean:
-        keys.append(QStringLiteral("Boolean"));
+        keys.append(QLatin1String(booleanKey));
         break;
     case kindBitArray:
-        keys.append(QStringLiteral("BitArray"));
+        keys.append(QLatin1String(bitArrayKey));
         break;
     default:
         break;

@@ -1,5 +1,7 @@
 #include "host/app/core/alarms/AlarmTextReplace.h"
 
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
+
 #include <QRegularExpression>
 
 #include <string>
@@ -9,13 +11,14 @@ namespace host {
 namespace app {
 
 namespace {
-const std::string prefix = "Alarming:";
+using namespace variable::dialog::plugins;
+const std::string prefix = alarmKeyPrefix;
 
 bool isAlarmText(const std::string &key)
 {
     if (key.compare(0, prefix.size(), prefix) != 0)
         return false;
-    for (const char *suffix : {":Name", ":Area", ":Description"}) {
+    for (const char *suffix : {nameSuffix, areaSuffix, descriptionSuffix}) {
         const std::size_t length = std::char_traits<char>::length(suffix);
         if (key.size() > prefix.size() + length &&
             key.compare(key.size() - length, length, suffix) == 0)

@@ -2,6 +2,7 @@
 
 #include "variable/dialog/WideText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +33,7 @@ QString cutTextProblem(const QString &setting)
 
 QStringList textsCutAtBoundary(const RefPropertySet &properties, const AlarmSetting &alarm)
 {
-    const std::string prefix = "Alarming:" + alarm.key.toStdString();
+    const std::string prefix = alarmKeyPrefixOf(alarm.key.toStdString());
     QStringList cut;
     std::string key = prefix;
     // The setting's name is translated only for a text that is cut.
@@ -41,12 +42,12 @@ QStringList textsCutAtBoundary(const RefPropertySet &properties, const AlarmSett
         if (storedTextIsCut(properties, key))
             cut.append(Text::tr(setting));
     };
-    check(":Name", QT_TRANSLATE_NOOP("CutTexts", "name"));
+    check(nameSuffix, QT_TRANSLATE_NOOP("CutTexts", "name"));
     if (alarm.kind == kindBoolean || alarm.kind == kindBitArray)
-        check(":AlarmOn", QT_TRANSLATE_NOOP("CutTexts", "alarm on"));
-    check(":AckType", QT_TRANSLATE_NOOP("CutTexts", "ack type"));
-    check(":Area", QT_TRANSLATE_NOOP("CutTexts", "area"));
-    check(":Description", QT_TRANSLATE_NOOP("CutTexts", "description"));
+        check(alarmOnSuffix, QT_TRANSLATE_NOOP("CutTexts", "alarm on"));
+    check(ackTypeSuffix, QT_TRANSLATE_NOOP("CutTexts", "ack type"));
+    check(areaSuffix, QT_TRANSLATE_NOOP("CutTexts", "area"));
+    check(descriptionSuffix, QT_TRANSLATE_NOOP("CutTexts", "description"));
     return cut;
 }
 

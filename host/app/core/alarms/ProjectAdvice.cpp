@@ -2,6 +2,7 @@
 
 #include "host/app/core/alarms/AlarmReader.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
+#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -29,7 +30,7 @@ QVector<Advice> adviseProject(const Project &project)
     AlarmReader reader;
     for (int row = 0; row < project.variables.size(); ++row) {
         const Variable &variable = project.variables.at(row);
-        if (!variable.properties.hasCategoryName("Alarming"))
+        if (!variable.properties.hasCategoryName(alarmingCategoryText))
             continue;
         const VariableAlarms &alarms = reader.read(variable);
         const auto add = [&](const char *code, const AlarmSetting *alarm, const QString &text) {

@@ -30,23 +30,23 @@ struct KeyType {
 
 // The keys of an alarm of each kind in byte order (the order of the
 // reports), with the value type the page reads each with.
-constexpr KeyType ackType{":AckType", Type::String, true};
-constexpr KeyType allowLog{":AllowLog", Type::Bool, true};
-constexpr KeyType area{":Area", Type::String, true};
-constexpr KeyType description{":Description", Type::String, true};
-constexpr KeyType enabled{":Enabled", Type::Bool, true};
-constexpr KeyType name{":Name", Type::String, true};
-constexpr KeyType priority{":Priority", Type::Int, true};
-constexpr KeyType alarmOn{":AlarmOn", Type::String, false};
+constexpr KeyType ackType{ackTypeSuffix, Type::String, true};
+constexpr KeyType allowLog{allowLogSuffix, Type::Bool, true};
+constexpr KeyType area{areaSuffix, Type::String, true};
+constexpr KeyType description{descriptionSuffix, Type::String, true};
+constexpr KeyType enabled{enabledSuffix, Type::Bool, true};
+constexpr KeyType name{nameSuffix, Type::String, true};
+constexpr KeyType priority{prioritySuffix, Type::Int, true};
+constexpr KeyType alarmOn{alarmOnSuffix, Type::String, false};
 
 constexpr KeyType otherKeys[] = {ackType, allowLog, area, description, enabled, name, priority};
 constexpr KeyType levelKeys[] = {ackType,
                                  allowLog,
                                  area,
-                                 {":Deadband", Type::Double, false},
+                                 {deadbandSuffix, Type::Double, false},
                                  description,
                                  enabled,
-                                 {":Limit", Type::Double, false},
+                                 {limitSuffix, Type::Double, false},
                                  name,
                                  priority};
 constexpr KeyType rateOfChangeKeys[] = {ackType,
@@ -56,8 +56,8 @@ constexpr KeyType rateOfChangeKeys[] = {ackType,
                                         enabled,
                                         name,
                                         priority,
-                                        {":ROCChange", Type::Double, false},
-                                        {":ROCTime", Type::UInt, false}};
+                                        {rocChangeSuffix, Type::Double, false},
+                                        {rocTimeSuffix, Type::UInt, false}};
 constexpr KeyType booleanKeys[] = {ackType,     alarmOn, allowLog, area,
                                    description, enabled, name,     priority};
 constexpr KeyType bitArrayKeys[] = {ackType,
@@ -66,10 +66,10 @@ constexpr KeyType bitArrayKeys[] = {ackType,
                                     area,
                                     description,
                                     enabled,
-                                    {":InvertMask", Type::UInt, false},
+                                    {invertMaskSuffix, Type::UInt, false},
                                     name,
                                     priority,
-                                    {":SelectMask", Type::UInt, false}};
+                                    {selectMaskSuffix, Type::UInt, false}};
 constexpr int commonCount = static_cast<int>(std::size(otherKeys));
 
 struct KeyTypes {
@@ -138,7 +138,7 @@ QStringList checkProject(const Project &project)
         const RefPropertySet &properties = variable.properties;
         const VariableAlarms &alarms = reader.read(variable);
         for (const AlarmSetting &alarm : alarms.alarms) {
-            const std::string prefix = alarmKeyPrefix + alarm.key.toStdString();
+            const std::string prefix = alarmKeyPrefixOf(alarm.key.toStdString());
             std::string key = prefix;
             int common = 0;
             for (const KeyType &expected : keyTypes(alarm.kind)) {
@@ -157,7 +157,7 @@ QStringList checkProject(const Project &project)
             for (const QString &setting : textsCutAtBoundary(properties, alarm))
                 report(Text::tr("the alarm %1: %2").arg(alarm.typeName, cutTextProblem(setting)));
             // The page itself writes only ":Enabled" false for an alarm it shows off.
-            const bool pageWroteOff = common == 1 && properties.boolValue(prefix + ":Enabled") ==
+            const bool pageWroteOff = common == 1 && properties.boolValue(prefix + enabledSuffix) ==
                                                          std::optional(false);
             if (common > 0 && common < commonCount && !pageWroteOff)
                 report(Text::tr("the alarm %1 has %2 of its %3 common settings: the page shows "
@@ -167,16 +167,16 @@ QStringList checkProject(const Project &project)
                            .arg(commonCount));
             if (common < commonCount)
                 continue;
-            const auto priority = properties.intValue(prefix + ":Priority");
+            const auto priority = properties.intValue(prefix + prioritySuffix);
             if (*priority != alarm.priority)
                 report(Text::tr("the priority %1 of the alarm %2 is outside 0 to 1000: the page "
                                 "shows %3")
                            .arg(*priority)
                            .arg(alarm.typeName)
                            .arg(alarm.priority));
-            const auto limit = properties.doubleValue(prefix + ":Limit");
-            if (alarm.kind == kindLevel && limit && properties.doubleValue(prefix + ":Deadband") &&
-                *limit != alarm.limit)
+            const auto limit = properties.doubleValue(prefix + limitSuffix);
+            if (alarm.kind == kindLevel && limit &&
+                properties.doubleValue(prefix + deadbandSuffix) && *limit != alarm.limit)
                 report(Text::tr("the limit %1 of the alarm %2 does not fit the data type: the "
                                 "page shows %3")
                            .arg(NumberText::fromDouble(*limit), alarm.typeName,

@@ -23,9 +23,6 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(VariableSettings)
 };
 
-const char alarmingCategory[] = "Alarming";
-const char eventOnDataChangeKey[] = "Alarming:EventOnDataChange";
-
 // The names the import's summary gives the settings, so that every report
 // of a change names a setting alike.
 QString settingName(const char *name)
@@ -99,7 +96,7 @@ QList<NamedSetting> variableSettings(const Variable &variable, AlarmReader &read
     QList<NamedSetting> out;
     const QString &name = variable.name;
     out.append({name, QString(), Text::tr("data type"), dataTypeName(variable.dataType)});
-    const bool included = variable.properties.hasCategoryName(alarmingCategory);
+    const bool included = variable.properties.hasCategoryName(alarmingCategoryText);
     out.append({name, QString(), Text::tr("Alarming"),
                 included ? Text::tr("included") : Text::tr("not included")});
     // The keys the page reads are shown as the page shows them, not by key;
@@ -107,7 +104,7 @@ QList<NamedSetting> variableSettings(const Variable &variable, AlarmReader &read
     const VariableAlarms &alarms = reader.read(variable);
     std::unordered_set<std::string> shownKeys{eventOnDataChangeKey};
     for (const AlarmSetting &alarm : alarms.alarms) {
-        const std::string prefix = alarmKeyPrefix + alarm.key.toStdString();
+        const std::string prefix = alarmKeyPrefixOf(alarm.key.toStdString());
         for (const char *suffix : suffixesOf(alarm.kind))
             shownKeys.insert(prefix + suffix);
     }
@@ -121,7 +118,7 @@ QList<NamedSetting> variableSettings(const Variable &variable, AlarmReader &read
                     AlarmCsvColumns::boolText(eventOnChange)});
     }
     for (const std::string &category : variable.properties.categories())
-        if (category != alarmingCategory)
+        if (category != alarmingCategoryText)
             out.append({name, QString(), Text::tr("category %1").arg(quotedKey(category)),
                         Text::tr("included")});
     variable.properties.forEach([&](std::string_view key, const RefPropertySet::ValueRef &) {

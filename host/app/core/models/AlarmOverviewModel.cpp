@@ -8,6 +8,10 @@
 #include "host/app/core/text/NumberText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
+#include "variable/dialog/plugins/alarming/AnalogTableModel.h"
+#include "variable/dialog/plugins/alarming/BitArrayTableModel.h"
+#include "variable/dialog/plugins/alarming/BooleanTableModel.h"
+#include "variable/dialog/plugins/alarming/DefaultTableModel.h"
 #include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <QElapsedTimer>
@@ -26,14 +30,15 @@ int alarmCountOf(AlarmTable table)
 {
     switch (table) {
     case AlarmTable::Analog:
-        return 6;
+        return AnalogTableModel::alarmRows;
     case AlarmTable::Boolean:
+        return BooleanTableModel::alarmRows;
     case AlarmTable::BitArray:
-        return 2;
+        return BitArrayTableModel::alarmRows;
     case AlarmTable::Default:
         break;
     }
-    return 1;
+    return DefaultTableModel::alarmRows;
 }
 
 // A number as the page's cells show one, in the user's locale.

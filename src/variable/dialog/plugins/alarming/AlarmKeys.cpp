@@ -5,8 +5,8 @@ namespace variable {
 namespace dialog {
 namespace plugins {
 
-const tesk::DLLString rocKeyPrefix("Alarming:ROC");
-const tesk::DLLString statusKeyPrefix("Alarming:Status");
+const tesk::DLLString rocKeyPrefix(alarmKeyPrefixOf(rocKey).c_str());
+const tesk::DLLString statusKeyPrefix(alarmKeyPrefixOf(statusKey).c_str());
 
 } // namespace plugins
 } // namespace dialog

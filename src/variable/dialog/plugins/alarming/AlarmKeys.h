@@ -3,6 +3,8 @@
 #include "support/DLLString.h"
 #include "support/WideChar.h"
 
+#include <string>
+
 namespace orv {
 namespace variable {
 namespace dialog {
@@ -10,6 +12,28 @@ namespace plugins {
 
 // Every alarm property lives under "Alarming:" + the alarm's key + a suffix.
 constexpr char alarmKeyPrefix[] = "Alarming:";
+
+// The prefix of every property of the alarm with this key ("Alarming:HiHi").
+inline std::string alarmKeyPrefixOf(const std::string &alarmKey)
+{
+    return alarmKeyPrefix + alarmKey;
+}
+
+// The alarms' keys: the level alarms of the analog table, from HI_HI down to
+// LO_LO, the bad-status and rate-of-change alarms, the Boolean and bit-array
+// alarms of their tables.
+constexpr char hiHiKey[] = "HiHi";
+constexpr char hiKey[] = "Hi";
+constexpr char loKey[] = "Lo";
+constexpr char loLoKey[] = "LoLo";
+constexpr char statusKey[] = "Status";
+constexpr char rocKey[] = "ROC";
+constexpr char booleanKey[] = "Boolean";
+constexpr char bitArrayKey[] = "BitArray";
+// Every alarm key, table by table (analog, Boolean, bit array) in their rows'
+// order; the bad status of the Boolean and bit-array tables is the analog's.
+constexpr const char *alarmKeys[] = {hiHiKey,   hiKey,  loKey,      loLoKey,
+                                     statusKey, rocKey, booleanKey, bitArrayKey};
 
 // The rate-of-change and bad-status alarms of every table share one set of
 // properties, whatever key their model gave them. Built when the library is
@@ -21,6 +45,9 @@ extern const tesk::DLLString statusKeyPrefix;
 // category a variable's property set names when it has alarm settings.
 constexpr tesk::WChar alarmingCategoryName[] = ORV_WIDE("Alarming");
 constexpr char alarmingCategoryText[] = "Alarming";
+
+// The page-wide setting "Generate event on value change".
+constexpr char eventOnDataChangeKey[] = "Alarming:EventOnDataChange";
 
 // Common suffixes of every alarm.
 constexpr char enabledSuffix[] = ":Enabled";

@@ -35,7 +35,6 @@ namespace plugins {
 
 namespace {
 const char pageId[] = "Alarming";
-const char eventOnDataChangeKey[] = "Alarming:EventOnDataChange";
 const char helpTopic[] = "alarms_page.html";
 const char helpFile[] = "quillet.chm";
 const char modeHelpFile[] = "brask.chm";

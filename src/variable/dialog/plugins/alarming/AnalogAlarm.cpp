@@ -1,6 +1,7 @@
 #include "AnalogAlarm.h"
 
 #include "AlarmKeys.h"
+#include "Deadband.h"
 #include "HostAccess.h"
 
 #include "support/exception/NotFound.h"
@@ -106,8 +107,7 @@ void AnalogAlarm::read(const PropertySet &propertySet)
         propertySet.getDouble(propertyKey(limitSuffix), limit);
         propertySet.getDouble(propertyKey(deadbandSuffix), deadband);
         m_limit = limit;
-        // The host holds a fraction, the alarm percent.
-        m_deadband = deadband * 100.0;
+        m_deadband = deadbandPercent(deadband);
         m_hostDeadband = deadband;
     } catch (const tesk::exception::NotFound &) {
         // Limit and deadband go together: without both, keep both.
@@ -159,8 +159,9 @@ void AnalogAlarm::write(PropertySet &propertySet)
     // back exactly: * 0.01 does not undo * 100, and the fraction would move by
     // a unit in the last place on every load and store (0.062 became
     // 0.062000000000000006, then 0.06200000000000001).
-    const bool asRead = m_deadband == m_hostDeadband * 100.0;
-    propertySet.setDouble(propertyKey(deadbandSuffix), asRead ? m_hostDeadband : m_deadband * 0.01);
+    const bool asRead = m_deadband == deadbandPercent(m_hostDeadband);
+    propertySet.setDouble(propertyKey(deadbandSuffix),
+                          asRead ? m_hostDeadband : deadbandFraction(m_deadband));
 }
 
 } // namespace plugins

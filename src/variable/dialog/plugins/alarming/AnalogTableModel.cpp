@@ -1,5 +1,6 @@
 #include "AnalogTableModel.h"
 
+#include "AlarmKeys.h"
 #include "AnalogAlarm.h"
 #include "ExtraColumnTitles.h"
 #include "HostAccess.h"
@@ -15,6 +16,7 @@
 #include <limits>
 
 #include <memory>
+#include <type_traits>
 
 namespace orv {
 namespace variable {
@@ -53,15 +55,16 @@ AnalogTableModel::AnalogTableModel(QObject *parent)
                                              QString(), defaultAllowLog, limit, defaultDeadband);
     };
     std::unique_ptr<Alarm> rows[] = {
-        levelAlarm("HI_HI", "HiHi", 90.0),
-        levelAlarm("HI", "Hi", 75.0),
-        levelAlarm("LO", "Lo", 25.0),
-        levelAlarm("LO_LO", "LoLo", 10.0),
+        levelAlarm("HI_HI", hiHiKey, 90.0),
+        levelAlarm("HI", hiKey, 75.0),
+        levelAlarm("LO", loKey, 25.0),
+        levelAlarm("LO_LO", loLoKey, 10.0),
         newBadStatusRow(),
-        std::make_unique<ROCAlarm>(defaultEnabled, QStringLiteral("ROC"), defaultTime,
+        std::make_unique<ROCAlarm>(defaultEnabled, QLatin1String(rocKey), defaultTime,
                                    defaultPriority, defaultAckType(), QString(), QString(),
                                    defaultAllowLog, defaultChange),
     };
+    static_assert(std::extent<decltype(rows)>::value == alarmRows, "one row per alarm");
     setAlarms(rows);
     connect(this, &TableModelBase::alarmEnabled, this, &AnalogTableModel::onAlarmEnabled,
             Qt::AutoConnection);

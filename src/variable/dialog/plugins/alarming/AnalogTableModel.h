@@ -31,6 +31,9 @@ public:
         logColumn
     };
 
+    // The table's rows: four levels, bad status and rate of change.
+    static constexpr int alarmRows = 6;
+
     explicit AnalogTableModel(QObject *parent = nullptr);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

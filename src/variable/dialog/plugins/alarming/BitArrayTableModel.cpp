@@ -1,9 +1,11 @@
 #include "BitArrayTableModel.h"
 
+#include "AlarmKeys.h"
 #include "BitArrayAlarm.h"
 #include "ExtraColumnTitles.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace orv {
 namespace variable {
@@ -34,12 +36,13 @@ BitArrayTableModel::BitArrayTableModel(QObject *parent)
                      static_cast<int>(extraColumnTitles.bitArray.size()), parent)
 {
     std::unique_ptr<Alarm> rows[] = {
-        std::make_unique<BitArrayAlarm>(defaultEnabled, QStringLiteral("BitArray"),
+        std::make_unique<BitArrayAlarm>(defaultEnabled, QLatin1String(bitArrayKey),
                                         QStringLiteral("Any"), defaultInvertMask, defaultSelectMask,
                                         defaultPriority, defaultAckType(), QString(), QString(),
                                         defaultAllowLog),
         newBadStatusRow(),
     };
+    static_assert(std::extent<decltype(rows)>::value == alarmRows, "one row per alarm");
     setAlarms(rows);
 }
 

@@ -30,6 +30,9 @@ public:
         logColumn
     };
 
+    // The table's rows: the bit-array alarm and bad status.
+    static constexpr int alarmRows = 2;
+
     explicit BitArrayTableModel(QObject *parent = nullptr);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -1,9 +1,11 @@
 #include "BooleanTableModel.h"
 
+#include "AlarmKeys.h"
 #include "BooleanAlarm.h"
 #include "ExtraColumnTitles.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace orv {
 namespace variable {
@@ -23,11 +25,12 @@ BooleanTableModel::BooleanTableModel(QObject *parent)
                      static_cast<int>(extraColumnTitles.boolean.size()), parent)
 {
     std::unique_ptr<Alarm> rows[] = {
-        std::make_unique<BooleanAlarm>(defaultEnabled, QStringLiteral("Boolean"),
+        std::make_unique<BooleanAlarm>(defaultEnabled, QLatin1String(booleanKey),
                                        QStringLiteral("High"), defaultPriority, defaultAckType(),
                                        QString(), QString(), defaultAllowLog),
         newBadStatusRow(),
     };
+    static_assert(std::extent<decltype(rows)>::value == alarmRows, "one row per alarm");
     setAlarms(rows);
 }
 

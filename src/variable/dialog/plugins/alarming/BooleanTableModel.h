@@ -26,6 +26,9 @@ public:
         logColumn
     };
 
+    // The table's rows: the Boolean alarm and bad status.
+    static constexpr int alarmRows = 2;
+
     explicit BooleanTableModel(QObject *parent = nullptr);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

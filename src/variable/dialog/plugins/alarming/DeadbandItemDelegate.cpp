@@ -1,6 +1,7 @@
 #include "DeadbandItemDelegate.h"
 
 #include "Alarm.h"
+#include "Deadband.h"
 #include "EditorChange.h"
 #include "RowAlarm.h"
 #include "ShownNumber.h"
@@ -37,7 +38,7 @@ QWidget *DeadbandItemDelegate::createEditor(QWidget *parent, const QStyleOptionV
     switch (rowKind(index)) {
     case kindLevel: {
         auto *spinBox = new QDoubleSpinBox(parent);
-        spinBox->setRange(0.0, 100.0);
+        spinBox->setRange(minimumDeadbandPercent, maximumDeadbandPercent);
         spinBox->setSuffix(percentSuffix);
         return spinBox;
     }

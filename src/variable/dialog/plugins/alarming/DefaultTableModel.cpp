@@ -1,6 +1,7 @@
 #include "DefaultTableModel.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace orv {
 namespace variable {
@@ -14,6 +15,7 @@ static_assert(int(DefaultTableModel::priorityColumn) == int(TableModelBase::comm
 DefaultTableModel::DefaultTableModel(QObject *parent) : TableModelBase(nullptr, 0, parent)
 {
     std::unique_ptr<Alarm> rows[] = {newBadStatusRow()};
+    static_assert(std::extent<decltype(rows)>::value == alarmRows, "one row per alarm");
     setAlarms(rows);
 }
 

@@ -25,6 +25,9 @@ public:
         logColumn
     };
 
+    // The table's rows: bad status.
+    static constexpr int alarmRows = 1;
+
     explicit DefaultTableModel(QObject *parent = nullptr);
 };
 

@@ -1,5 +1,6 @@
 #include "TableModelBase.h"
 
+#include "AlarmKeys.h"
 #include "BadStatusAlarm.h"
 
 #include <QObject>
@@ -42,7 +43,7 @@ std::optional<std::int32_t> priorityOf(const QVariant &value)
 
 std::unique_ptr<Alarm> TableModelBase::newBadStatusRow()
 {
-    return std::make_unique<BadStatusAlarm>(defaultEnabled, QStringLiteral("Status"),
+    return std::make_unique<BadStatusAlarm>(defaultEnabled, QLatin1String(statusKey),
                                             defaultPriority, defaultAckType(), QString(), QString(),
                                             defaultAllowLog);
 }
