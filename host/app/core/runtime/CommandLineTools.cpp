@@ -9,6 +9,7 @@
 #include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/project/ProjectFile.h"
 #include "host/app/core/runtime/ProfileTool.h"
+#include "host/app/core/runtime/ToolStatus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,8 +26,6 @@ namespace {
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(CommandLineTools)
 };
-
-enum Status { clean = 0, problemsFound = 1, unreadable = 2 };
 
 int check(const AppOptions &options, const Project &project, QTextStream &err)
 {

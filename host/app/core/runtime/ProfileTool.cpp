@@ -3,6 +3,7 @@
 #include "host/app/core/alarms/AlarmProfiles.h"
 #include "host/app/core/document/ProjectDocument.h"
 #include "host/app/core/project/ProjectFile.h"
+#include "host/app/core/runtime/ToolStatus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +18,6 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(CommandLineTools)
 };
 
-enum Status { clean = 0, problemsFound = 1, unreadable = 2 };
 } // namespace
 
 int applyProfile(const AppOptions &options, ProjectDocument &document, const FileStamp &read,
