@@ -458,7 +458,7 @@ bool MainWindow::saveAs()
 AlarmOverviewWindow *MainWindow::showAlarmOverview()
 {
     if (!m_overview) {
-        m_overview = new AlarmOverviewWindow(m_variables, this);
+        m_overview = new AlarmOverviewWindow(m_variables, m_undo, this);
         connect(m_overview, &AlarmOverviewWindow::variableActivated, this, [this](int row) {
             openProperties(row,
                            QString::fromLatin1(variable::dialog::plugins::alarmingCategoryText));

@@ -214,7 +214,33 @@ int AlarmOverviewModel::columnCount(const QModelIndex &parent) const
 
 Qt::ItemFlags AlarmOverviewModel::flags(const QModelIndex &index) const
 {
-    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    // The cells the page has an editor for. Whether the page lets the user
+    // change one (a disabled alarm's settings it does not) its own table
+    // decides as the cell is edited.
+    switch (index.column()) {
+    case EnabledColumn:
+    case LogColumn:
+        return flags | Qt::ItemIsUserCheckable;
+    case NameColumn:
+    case PriorityColumn:
+    case AckTypeColumn:
+    case AreaColumn:
+    case DescriptionColumn:
+        return flags | Qt::ItemIsEditable;
+    case ValueColumn:
+    case DetailColumn: {
+        const std::int32_t kind = alarmAt(index.row()).kind;
+        const bool edited = kind == kindLevel || kind == kindRateOfChange ||
+                            (index.column() == ValueColumn &&
+                             (kind == kindBoolean || kind == kindBitArray));
+        return edited ? flags | Qt::ItemIsEditable : flags;
+    }
+    default:
+        return flags;
+    }
 }
 
 QVariant AlarmOverviewModel::data(const QModelIndex &index, int role) const

@@ -19,7 +19,8 @@ namespace app {
 class VariableTableModel;
 
 // Every alarm of every variable that includes the Alarming settings, one row
-// each, read-only, with the values the alarms page shows. A variable's alarms
+// each, with the values the alarms page shows. The cells the page edits are
+// flagged editable; the overview's window writes them (AlarmOverviewEdit). A variable's alarms
 // are read when a cell of theirs is first asked for and kept until the
 // project changes; the rows themselves follow from the data types alone.
 class AlarmOverviewModel : public QAbstractTableModel {
