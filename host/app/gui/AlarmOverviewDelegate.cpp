@@ -121,7 +121,7 @@ QAbstractItemDelegate *AlarmOverviewDelegate::pageDelegate(const QModelIndex &ce
         // Alarm on: the host's choices for the table's key, as the page
         // asks for them.
         const char *key = qobject_cast<const BitArrayTableModel *>(&table) ? bitArrayAlarmOnKey
-                                                                            : booleanAlarmOnKey;
+                                                                           : booleanAlarmOnKey;
         const HostContextInUse inUse(m_table->context());
         m_choices = std::make_unique<EnumItemDelegate>(
             alarmingChoices(tesk::DLLWString(key)).value_or(QStringList()));

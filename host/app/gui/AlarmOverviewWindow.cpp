@@ -40,7 +40,8 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoSta
     : QWidget(parent, Qt::Window), m_variables(variables), m_undoStack(undoStack),
       m_model(new AlarmOverviewModel(variables, this)),
       m_filterModel(new AlarmOverviewFilter(this)), m_table(new QTableView),
-      m_delegate(new AlarmOverviewDelegate(variables, m_filterModel, this)), m_textBox(new QLineEdit), m_areaBox(new QLineEdit), m_kindBox(new QComboBox),
+      m_delegate(new AlarmOverviewDelegate(variables, m_filterModel, this)),
+      m_textBox(new QLineEdit), m_areaBox(new QLineEdit), m_kindBox(new QComboBox),
       m_enabledOnlyBox(new QCheckBox), m_problemsBox(new QCheckBox), m_countLabel(new QLabel),
       m_ladder(new LadderPanel)
 {
@@ -62,8 +63,7 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoSta
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setItemDelegate(m_delegate);
-    m_table->setEditTriggers(QAbstractItemView::DoubleClicked |
-                             QAbstractItemView::EditKeyPressed |
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
     m_table->verticalHeader()->hide();
     // A problem is what the user looks for: beside the alarm it is about, not
@@ -95,11 +95,10 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoSta
             &AlarmOverviewFilter::setProblemsOnly);
     connect(m_delegate, &AlarmOverviewDelegate::edited, this,
             [this](const QModelIndex &index, const AlarmCellValue &value) {
-                // Once the editor has closed: the write changes the rows under it.
-                const QPersistentModelIndex edited(index);
-                QTimer::singleShot(0, this, [this, edited, value] {
-                    if (edited.isValid())
-                        applyEdit(edited, value);
+                // The selection now, which a click's release changes next; the
+                // write once the editor has closed, as it changes the rows under it.
+                QTimer::singleShot(0, this, [this, targets = targetsOf(index), value] {
+                    applyEdit(targets, value);
                 });
             });
     connect(m_table, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
@@ -151,7 +150,7 @@ void AlarmOverviewWindow::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void AlarmOverviewWindow::applyEdit(const QModelIndex &edited, const AlarmCellValue &value)
+QList<AlarmTarget> AlarmOverviewWindow::targetsOf(const QModelIndex &edited) const
 {
     // The selected rows from the selection's ranges, in the model's order,
     // which is the project's.
@@ -170,6 +169,11 @@ void AlarmOverviewWindow::applyEdit(const QModelIndex &edited, const AlarmCellVa
     targets.reserve(static_cast<int>(rows.size()));
     for (const int row : rows)
         targets.append({m_model->variableRow(row), m_model->alarmAt(row).key});
+    return targets;
+}
+
+void AlarmOverviewWindow::applyEdit(const QList<AlarmTarget> &targets, const AlarmCellValue &value)
+{
 
     const QString column =
         m_model->headerData(value.column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -194,10 +198,9 @@ void AlarmOverviewWindow::applyEdit(const QModelIndex &edited, const AlarmCellVa
     constexpr int writtenAtOnce = 500;
     if (targets.size() <= writtenAtOnce) {
         work(BackgroundTask::Progress());
-    } else if (!BackgroundTask::run(this, tr("Writing %1 into %n alarm(s)...", nullptr,
-                                              targets.size())
-                                               .arg(column),
-                                    work)) {
+    } else if (!BackgroundTask::run(
+                   this, tr("Writing %1 into %n alarm(s)...", nullptr, targets.size()).arg(column),
+                   work)) {
         return;
     }
     if (command)

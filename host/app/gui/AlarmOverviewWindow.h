@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
@@ -14,6 +15,7 @@ namespace host {
 namespace app {
 
 struct AlarmCellValue;
+struct AlarmTarget;
 class AlarmOverviewDelegate;
 class AlarmOverviewFilter;
 class AlarmOverviewModel;
@@ -48,9 +50,10 @@ signals:
     void variableActivated(int row);
 
 private:
-    // Writes an edited cell's value into the selected alarms (the edited one
-    // alone when it is not selected).
-    void applyEdit(const QModelIndex &edited, const AlarmCellValue &value);
+    // The alarms an edit of a cell goes into: the selected ones, or the
+    // edited one alone when it is not selected.
+    QList<AlarmTarget> targetsOf(const QModelIndex &edited) const;
+    void applyEdit(const QList<AlarmTarget> &targets, const AlarmCellValue &value);
     void fitColumns();
     void updateCount();
     void showCurrentLadder();

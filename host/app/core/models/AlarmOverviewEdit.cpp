@@ -59,8 +59,8 @@ AlarmOverviewEdit editOverviewAlarms(const Project &project, const QList<AlarmTa
                 continue;
             }
             // By the words of the overview's Alarm column, which are the page's.
-            const QModelIndex named = table.cell(targets.at(target).alarmKey,
-                                                 AlarmOverviewModel::NameColumn);
+            const QModelIndex named =
+                table.cell(targets.at(target).alarmKey, AlarmOverviewModel::NameColumn);
             const QString alarm = named.isValid() ? model.alarms()[named.row()]->typeName()
                                                   : targets.at(target).alarmKey;
             edit.refused.append(QStringLiteral("%1: %2").arg(before.name, alarm));

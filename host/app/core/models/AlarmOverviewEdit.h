@@ -25,8 +25,8 @@ struct AlarmTarget {
 // the cell wrote it: the value and its role (the check state of a check
 // box, the edit role otherwise).
 struct AlarmCellValue {
-    int column = -1;          // AlarmOverviewModel::Column
-    std::int32_t kind = 0;    // the alarm kind of the edited cell
+    int column = -1;       // AlarmOverviewModel::Column
+    std::int32_t kind = 0; // the alarm kind of the edited cell
     QVariant value;
     int role = Qt::EditRole;
 };
@@ -45,9 +45,9 @@ struct AlarmOverviewEdit {
 // targets: in project order, as the overview's rows are. progress, when
 // given, hears of the share done and stops the edit when it answers false
 // (cancelled is then set, and the changes are left out).
-AlarmOverviewEdit editOverviewAlarms(const Project &project, const QList<AlarmTarget> &targets,
-                                     const AlarmCellValue &value,
-                                     const ProjectJson::Progress &progress = ProjectJson::Progress());
+AlarmOverviewEdit editOverviewAlarms(
+    const Project &project, const QList<AlarmTarget> &targets, const AlarmCellValue &value,
+    const ProjectJson::Progress &progress = ProjectJson::Progress());
 
 } // namespace app
 } // namespace host

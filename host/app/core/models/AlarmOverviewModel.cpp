@@ -233,9 +233,9 @@ Qt::ItemFlags AlarmOverviewModel::flags(const QModelIndex &index) const
     case ValueColumn:
     case DetailColumn: {
         const std::int32_t kind = alarmAt(index.row()).kind;
-        const bool edited = kind == kindLevel || kind == kindRateOfChange ||
-                            (index.column() == ValueColumn &&
-                             (kind == kindBoolean || kind == kindBitArray));
+        const bool edited =
+            kind == kindLevel || kind == kindRateOfChange ||
+            (index.column() == ValueColumn && (kind == kindBoolean || kind == kindBitArray));
         return edited ? flags | Qt::ItemIsEditable : flags;
     }
     default:
