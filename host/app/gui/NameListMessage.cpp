@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QLabel>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +25,11 @@ QMessageBox *newNameListMessage(QWidget *parent, const QString &title, const QSt
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Room for a few names and a long one, in a box that stays on the screen
+    // beside the text it widens.
+    const QFontMetrics metrics = list->fontMetrics();
+    list->setMinimumWidth(40 * metrics.averageCharWidth());
+    list->setFixedHeight(8 * metrics.lineSpacing() + 2 * list->frameWidth());
     auto *copy = new QPushButton(QApplication::translate("NameListMessage", "&Copy names"));
     copy->setObjectName(QStringLiteral("copyNames"));
     // Its own button, not one of the box's, which would close it.
@@ -39,10 +45,19 @@ QMessageBox *newNameListMessage(QWidget *parent, const QString &title, const QSt
     // Under the text, above the buttons: where a box's informative text
     // would go, which this one has none of.
     auto *grid = qobject_cast<QGridLayout *>(box->layout());
-    if (grid)
-        grid->addWidget(below, 1, 1);
-    else
-        box->layout()->addWidget(below);
+    for (int item = 0; grid && item < grid->count(); ++item) {
+        const auto *label = qobject_cast<const QLabel *>(grid->itemAt(item)->widget());
+        if (!label || label->text() != text)
+            continue;
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(item, &row, &column, &rows, &columns);
+        grid->addWidget(below, row + 1, column, 1, columns);
+        return box;
+    }
+    box->layout()->addWidget(below);
     return box;
 }
 

@@ -146,7 +146,7 @@ void VariableActions::pasteAlarmSettings()
     if (command)
         m_undoStack->push(command.release());
     // A box of thousands of names would outgrow the screen: the first few
-    // and the count, every name in the details.
+    // and the count, every name in the box's list.
     constexpr int namesInText = 10;
     if (paste.skipped.isEmpty())
         return;
@@ -158,11 +158,11 @@ void VariableActions::pasteAlarmSettings()
     }
     emit failed(
         tr("The alarm settings of %1 were not pasted onto %n variable(s): their "
-           "data types have another alarm table. The first are %2; the details "
-           "list them all.",
+           "data types have another alarm table. The first are %2; the list "
+           "names them all.",
            nullptr, paste.skipped.size())
             .arg(m_copied->name, paste.skipped.mid(0, namesInText).join(QStringLiteral(", "))),
-        paste.skipped.join(QLatin1Char('\n')));
+        paste.skipped);
 }
 
 void VariableActions::chooseExport(bool selectionOnly)
