@@ -741,6 +741,13 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     </message>
 </context>
 <context>
+    <name>NameListMessage</name>
+    <message>
+        <source>&amp;Copy names</source>
+        <translation>Namen &amp;kopieren</translation>
+    </message>
+</context>
+<context>
     <name>PluginLibraries</name>
     <message>
         <source>The plug-in folder %1 does not exist.</source>
@@ -1546,6 +1553,27 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
             <numerusform>%1 von %n Alarmen angezeigt</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Edit %1 of %n alarm(s)</source>
+        <translation>
+            <numerusform>%1 von %n Alarm bearbeiten</numerusform>
+            <numerusform>%1 von %n Alarmen bearbeiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing %1 into %n alarm(s)...</source>
+        <translation>
+            <numerusform>%1 wird in %n Alarm geschrieben...</numerusform>
+            <numerusform>%1 wird in %n Alarme geschrieben...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the value was not written into %n alarm(s), which are of another kind, switched off, or do not offer that choice.</source>
+        <translation>
+            <numerusform>%1: Der Wert wurde nicht in %n Alarm geschrieben: Er ist von anderer Art, ausgeschaltet oder bietet diese Auswahl nicht an.</numerusform>
+            <numerusform>%1: Der Wert wurde nicht in %n Alarme geschrieben: Sie sind von anderer Art, ausgeschaltet oder bieten diese Auswahl nicht an.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::AlarmTextReplaceDialog</name>
@@ -2004,13 +2032,6 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
             <numerusform>Alarmeinstellungen von %1 in %n Variablen einfügen</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The alarm settings of %1 were not pasted onto %n variable(s): their data types have another alarm table. The first are %2; the details list them all.</source>
-        <translation>
-            <numerusform>Die Alarmeinstellungen von %1 wurden in %n Variable nicht eingefügt: ihr Datentyp hat eine andere Alarmtabelle. Es ist %2; die Details nennen sie.</numerusform>
-            <numerusform>Die Alarmeinstellungen von %1 wurden in %n Variablen nicht eingefügt: ihre Datentypen haben eine andere Alarmtabelle. Die ersten sind %2; die Details nennen alle.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Tables for a spreadsheet in German: semicolons, decimal commas (*.csv)</source>
         <translation>Tabellen für eine Tabellenkalkulation auf Deutsch: Semikolons, Dezimalkommas (*.csv)</translation>
@@ -2030,6 +2051,13 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     <message>
         <source>Paste cancelled: nothing was changed</source>
         <translation>Einfügen abgebrochen: nichts wurde geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>The alarm settings of %1 were not pasted onto %n variable(s): their data types have another alarm table. The first are %2; the list names them all.</source>
+        <translation>
+            <numerusform>Die Alarmeinstellungen von %1 wurden in %n Variable nicht eingefügt: ihr Datentyp hat eine andere Alarmtabelle. Es ist %2; die Liste nennt sie.</numerusform>
+            <numerusform>Die Alarmeinstellungen von %1 wurden in %n Variablen nicht eingefügt: ihre Datentypen haben eine andere Alarmtabelle. Die ersten sind %2; die Liste nennt alle.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
