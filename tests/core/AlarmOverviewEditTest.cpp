@@ -55,10 +55,9 @@ private slots:
         }
         QList<AlarmTarget> targets;
         for (int variable = 0; variable < project.variables.size(); ++variable)
-            targets.append({variable, QStringLiteral("Status")});
+            targets.append({variable, 0});
         AlarmCellValue value;
         value.column = AlarmOverviewModel::PriorityColumn;
-        value.kind = orv::variable::dialog::plugins::kindBadStatus;
         value.value = 5;
         const AlarmOverviewEdit done = editOverviewAlarms(project, targets, value);
         QVERIFY(!done.changes.isEmpty());

@@ -100,7 +100,7 @@ QModelIndex AlarmOverviewDelegate::pageCell(std::unique_ptr<AlarmPageTable> &tab
     const Project &project = m_variables->project();
     table = std::make_unique<AlarmPageTable>(project.catalog);
     table->load(project.variables.at(overview->variableRow(row)));
-    const QModelIndex cell = table->cell(overview->alarmAt(row).key, index.column());
+    const QModelIndex cell = table->cell(overview->alarmRow(row), index.column());
     return table->isWritable(cell, role) ? cell : QModelIndex();
 }
 

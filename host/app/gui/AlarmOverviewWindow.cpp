@@ -168,7 +168,7 @@ QList<AlarmTarget> AlarmOverviewWindow::targetsOf(const QModelIndex &edited) con
     QList<AlarmTarget> targets;
     targets.reserve(static_cast<int>(rows.size()));
     for (const int row : rows)
-        targets.append({m_model->variableRow(row), m_model->alarmAt(row).key});
+        targets.append({m_model->variableRow(row), m_model->alarmRow(row)});
     return targets;
 }
 

@@ -53,17 +53,17 @@ AlarmOverviewEdit editOverviewAlarms(const Project &project, const QList<AlarmTa
         TableModelBase &model = table.load(before);
         bool written = false;
         for (int target = first; target < end; ++target) {
-            const QModelIndex cell = table.cell(targets.at(target).alarmKey, value.column);
+            const int alarm = targets.at(target).alarm;
+            const QModelIndex cell = table.cell(alarm, value.column);
             if (applies(table, cell, value) && model.setData(cell, value.value, value.role)) {
                 written = true;
                 continue;
             }
             // By the words of the overview's Alarm column, which are the page's.
-            const QModelIndex named =
-                table.cell(targets.at(target).alarmKey, AlarmOverviewModel::NameColumn);
-            const QString alarm = named.isValid() ? model.alarms()[named.row()]->typeName()
-                                                  : targets.at(target).alarmKey;
-            edit.refused.append(QStringLiteral("%1: %2").arg(before.name, alarm));
+            edit.refused.append(
+                cell.isValid() || (alarm >= 0 && alarm < model.alarmCount())
+                    ? QStringLiteral("%1: %2").arg(before.name, model.alarms()[alarm]->typeName())
+                    : before.name);
         }
         first = end;
         if (!written)

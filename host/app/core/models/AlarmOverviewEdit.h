@@ -14,11 +14,11 @@ namespace orv {
 namespace host {
 namespace app {
 
-// One alarm of the overview: its variable's project row and the alarm's
-// part of its keys ("HiHi", "ROC", ...).
+// One alarm of the overview: its variable's project row and the alarm's row
+// in the variable's table (the overview lists them in the page's order).
 struct AlarmTarget {
     int variable = -1;
-    QString alarmKey;
+    int alarm = -1;
 };
 
 // A value for one overview column of many alarms, as the page's editor of

@@ -5,6 +5,7 @@
 #include "host/app/core/alarms/ProjectCheck.h"
 #include "host/app/core/models/VariableTableModel.h"
 #include "host/app/core/project/DataTypes.h"
+#include "host/app/core/runtime/DiscardLater.h"
 #include "host/app/core/text/NumberText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
@@ -115,6 +116,9 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
     // One change announced for the span of the changed rows.
     int first = -1;
     int last = -1;
+    // The reads replaced go on a pool thread: freeing those of 100 000
+    // variables takes longer than the window may stand still.
+    std::vector<VariableAlarms> dropped;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const int start = m_startOf.at(row);
         const std::size_t entry = static_cast<std::size_t>(
@@ -127,12 +131,17 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
             endResetModel();
             return;
         }
-        m_cache[static_cast<std::size_t>(row)].reset();
+        std::optional<VariableAlarms> &read = m_cache[static_cast<std::size_t>(row)];
+        if (read) {
+            dropped.push_back(std::move(*read));
+            read.reset();
+        }
         if (count > 0) {
             first = first < 0 ? start : first;
             last = start + count - 1;
         }
     }
+    discardLater(std::move(dropped));
     if (first >= 0)
         emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
     // A name may now be shared, or no longer, with any other alarm.
@@ -175,6 +184,12 @@ int AlarmOverviewModel::variableRow(int row) const
 {
     const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
     return m_included.at(static_cast<std::size_t>(after - m_firstRows.cbegin() - 1));
+}
+
+int AlarmOverviewModel::alarmRow(int row) const
+{
+    const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
+    return row - *(after - 1);
 }
 
 const AlarmSetting &AlarmOverviewModel::alarmAt(int row) const

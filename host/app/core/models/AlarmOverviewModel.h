@@ -51,8 +51,10 @@ public:
     explicit AlarmOverviewModel(VariableTableModel *variables, QObject *parent = nullptr);
     ~AlarmOverviewModel() override;
 
-    // The project row of the variable an overview row belongs to.
+    // The project row of the variable an overview row belongs to, and the
+    // row's alarm's row in that variable's table.
     int variableRow(int row) const;
+    int alarmRow(int row) const;
     // An overview row's alarm, with its variable's, as the cells show them:
     // for filters that look at every row without making its cells.
     const AlarmSetting &alarmAt(int row) const;

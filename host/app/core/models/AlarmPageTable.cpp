@@ -4,13 +4,10 @@
 #include "host/app/core/alarms/HostContextInUse.h"
 #include "host/app/core/models/AlarmOverviewModel.h"
 #include "host/app/core/project/VariablePropertiesView.h"
-#include "variable/dialog/plugins/alarming/AlarmKeys.h"
 #include "variable/dialog/plugins/alarming/AnalogTableModel.h"
 #include "variable/dialog/plugins/alarming/BitArrayTableModel.h"
 #include "variable/dialog/plugins/alarming/BooleanTableModel.h"
 #include "variable/dialog/plugins/alarming/DefaultTableModel.h"
-
-#include <cstring>
 
 namespace orv {
 namespace host {
@@ -92,21 +89,12 @@ void AlarmPageTable::store(Variable &variable)
     m_table->store(variable.properties);
 }
 
-QModelIndex AlarmPageTable::cell(const QString &alarmKey, int overviewColumn) const
+QModelIndex AlarmPageTable::cell(int alarmRow, int overviewColumn) const
 {
-    if (!m_table)
+    if (!m_table || alarmRow < 0 || alarmRow >= m_table->alarmCount())
         return QModelIndex();
     const int column = tableColumn(*m_table, overviewColumn);
-    if (column < 0)
-        return QModelIndex();
-    const QByteArray prefix = QByteArray(alarmKeyPrefix) + alarmKey.toUtf8();
-    for (int row = 0; row < m_table->alarmCount(); ++row) {
-        const tesk::DLLString &key = m_table->alarms()[row]->keyPrefix();
-        if (key.size() == std::size_t(prefix.size()) &&
-            std::memcmp(key.c_str(), prefix.constData(), key.size()) == 0)
-            return m_table->index(row, column);
-    }
-    return QModelIndex();
+    return column < 0 ? QModelIndex() : m_table->index(alarmRow, column);
 }
 
 bool AlarmPageTable::isWritable(const QModelIndex &cell, int role) const

@@ -41,10 +41,10 @@ public:
     void store(Variable &variable);
     variable::dialog::plugins::TableModelBase *table() const { return m_table.get(); }
 
-    // The loaded table's cell of an overview column on the row of the alarm
-    // with the key; invalid where the table has none (the bad-status alarm's
-    // limit, a column the overview shows but does not edit).
-    QModelIndex cell(const QString &alarmKey, int overviewColumn) const;
+    // The loaded table's cell of an overview column on an alarm's row;
+    // invalid where the table has none (a column the overview shows but
+    // does not edit, a row past the table's).
+    QModelIndex cell(int alarmRow, int overviewColumn) const;
     // Whether the page lets the user change the cell: check boxes by their
     // check state, the other cells in the edit role.
     bool isWritable(const QModelIndex &cell, int role) const;
