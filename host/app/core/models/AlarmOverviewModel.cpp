@@ -142,12 +142,20 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
         }
     }
     discardLater(std::move(dropped));
-    if (first >= 0)
-        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
-    // A name may now be shared, or no longer, with any other alarm.
+    // A name may now be shared, or no longer, with any other alarm: the
+    // Problem cells of the other rows change too. Each cell is announced
+    // once; a proxy takes long over every row of a large project.
     m_advice.reset();
-    if (rowCount() > 0)
-        emit dataChanged(index(0, ProblemColumn), index(rowCount() - 1, ProblemColumn));
+    if (first < 0) {
+        first = rowCount();
+        last = rowCount() - 1;
+    } else {
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    }
+    if (first > 0)
+        emit dataChanged(index(0, ProblemColumn), index(first - 1, ProblemColumn));
+    if (last + 1 < rowCount())
+        emit dataChanged(index(last + 1, ProblemColumn), index(rowCount() - 1, ProblemColumn));
     m_readAhead = 0;
     m_readAheadTimer->start();
 }
