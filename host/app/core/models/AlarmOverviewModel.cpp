@@ -15,6 +15,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <thread>
 
 namespace orv {
 namespace host {
@@ -107,6 +108,32 @@ void AlarmOverviewModel::readAhead()
         alarmsOf(m_included[m_readAhead++]);
     if (allRead())
         m_readAheadTimer->stop();
+}
+
+void AlarmOverviewModel::readAll()
+{
+    std::vector<int> unread;
+    for (std::size_t next = m_readAhead; next < m_included.size(); ++next)
+        if (!m_cache[static_cast<std::size_t>(m_included[next])])
+            unread.push_back(m_included[next]);
+    // Each thread with a reader of its own (the page's model reaches the
+    // host of its thread), filling the entries of its own variables only.
+    const QList<Variable> &list = m_variables->project().variables;
+    const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const std::size_t share = (unread.size() + threads - 1) / threads;
+    std::vector<std::thread> workers;
+    for (std::size_t begin = 0; begin < unread.size(); begin += share)
+        workers.emplace_back([&, begin] {
+            AlarmReader reader;
+            for (std::size_t next = begin; next < std::min(unread.size(), begin + share); ++next) {
+                const int variable = unread[next];
+                m_cache[static_cast<std::size_t>(variable)] = reader.read(list.at(variable));
+            }
+        });
+    for (std::thread &worker : workers)
+        worker.join();
+    m_readAhead = m_included.size();
+    m_readAheadTimer->stop();
 }
 
 void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,

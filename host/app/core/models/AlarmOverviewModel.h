@@ -69,6 +69,9 @@ public:
     // slices of the event loop's idle time, so that the first filter over
     // all rows finds them read instead of reading them all at once.
     bool allRead() const { return m_readAhead >= m_included.size(); }
+    // Reads every alarm not read yet, now, on several threads: for a filter
+    // over all rows asked for before the read-ahead is done.
+    void readAll();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
