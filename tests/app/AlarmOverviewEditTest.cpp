@@ -115,9 +115,11 @@ private slots:
 
     void cleanup() { window.reset(); }
 
-    // Rows of the sample: 0 TankLevel HI_HI (a double), 1 its HI, 6 PumpSpeed
-    // HI_HI (an Int16, switched off), 7 its HI, 11 its rate of change, 12
-    // PumpRunning's Boolean alarm, 16 BatchName's bad status.
+    // Rows of the sample: 0 TankLevel HI_HI (a double), 1 its HI, 4 its bad
+    // status, 5 its rate of change (switched off), 6 PumpSpeed HI_HI (an
+    // Int16, switched off), 7 its HI, 11 its rate of change, 12 PumpRunning's
+    // Boolean alarm, 14 DriveStatus's bit-array alarm, 16 BatchName's bad
+    // status.
     void multiRowEdit_data()
     {
         QTest::addColumn<QList<int>>("rows"); // the last is the edited cell's
@@ -133,6 +135,12 @@ private slots:
             << QList<int>{7, 11, 12, 0} << int(Column::ValueColumn) << "40000.5"
             << QStringList{"32767", "100", "Low", "40000.5"}
             << QStringList{"PumpSpeed: Rate of Change", "PumpRunning: Boolean"};
+        QTest::newRow("a choice of the host's list, into alarms of its kind")
+            << QList<int>{14, 12} << int(Column::ValueColumn) << "High"
+            << QStringList{"Any", "High"} << QStringList{"DriveStatus: BitArray"};
+        QTest::newRow("an acknowledgement type, not into a switched-off alarm")
+            << QList<int>{5, 4} << int(Column::AckTypeColumn) << "Manual"
+            << QStringList{"Auto", "Manual"} << QStringList{"TankLevel: Rate of Change"};
         QTest::newRow("a text into each")
             << QList<int>{0, 1} << int(Column::NameColumn) << "Tank alarm"
             << QStringList{"Tank alarm", "Tank alarm"} << QStringList();

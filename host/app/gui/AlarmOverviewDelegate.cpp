@@ -138,6 +138,8 @@ QWidget *AlarmOverviewDelegate::createEditor(QWidget *parent, const QStyleOption
     if (!cell.isValid())
         return nullptr;
     QAbstractItemDelegate *delegate = pageDelegate(cell);
+    // The acknowledgement types are the host's, asked for by the alarm.
+    const HostContextInUse inUse(m_table->context());
     QWidget *editor = delegate->createEditor(parent, option, cell);
     if (editor) {
         m_editing = delegate;

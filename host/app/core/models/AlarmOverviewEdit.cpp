@@ -1,5 +1,7 @@
 #include "host/app/core/models/AlarmOverviewEdit.h"
 
+#include "host/app/core/alarms/HostContextInUse.h"
+
 #include "host/app/core/models/AlarmOverviewModel.h"
 #include "host/app/core/models/AlarmPageTable.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
@@ -50,6 +52,8 @@ AlarmOverviewEdit editOverviewAlarms(const Project &project, const QList<AlarmTa
         while (end < targets.size() && targets.at(end).variable == row)
             ++end;
         const Variable &before = project.variables.at(row);
+        // The alarms ask the host for their choices as the value is given.
+        const HostContextInUse inUse(table.context());
         TableModelBase &model = table.load(before);
         bool written = false;
         for (int target = first; target < end; ++target) {

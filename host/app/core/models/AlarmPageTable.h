@@ -26,7 +26,8 @@ namespace app {
 // table's setData and stored by the table's store, so the page's rules
 // (ranges, whole numbers, the priority's bounds) hold for the overview too.
 // The table learns the data type's range through a host context with the
-// project's choices, which it reaches only while load() runs.
+// project's choices, which it reaches while load() runs; its alarms ask it
+// for their choices where it is in use (HostContextInUse) as they are asked.
 class AlarmPageTable {
 public:
     explicit AlarmPageTable(const HostCatalog &catalog);
