@@ -245,8 +245,10 @@ void replaceAll(benchmark::State &state)
 }
 
 // The alarm overview shown for the first time (arg 0), or one character typed
-// into its text filter (args 1 and 2), in a window of its own for each
-// repetition.
+// into its text filter (args 1 and 2), or, with every alarm selected, a
+// priority typed into one cell and Enter, which writes it into all of them
+// that are switched on and names the others (arg 3); in a window of its own
+// for each repetition.
 void overview(benchmark::State &state)
 {
     static const PluginLibraries plugins(AppPaths::buildTree().pluginFolder);
@@ -264,14 +266,33 @@ void overview(benchmark::State &state)
         } else {
             AlarmOverviewWindow *shownOverview = own.showAlarmOverview();
             auto *edit = shownOverview->findChild<QLineEdit *>(QStringLiteral("textFilter"));
-            // Typed once the overview has read ahead (arg 1), or at once (arg 2).
+            // Typed once the overview has read ahead (args 1 and 3), or at once (arg 2).
             const auto *model = shownOverview->findChild<AlarmOverviewModel *>();
             QElapsedTimer reading;
             reading.start();
-            while (state.range(0) == 1 && !model->allRead())
+            while (state.range(0) != 2 && !model->allRead())
                 QCoreApplication::processEvents();
             state.counters["read_ahead_ms"] = double(reading.elapsed());
-            report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); }));
+            if (state.range(0) != 3) {
+                report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); }));
+                continue;
+            }
+            auto *alarms = shownOverview->findChild<QTableView *>(QStringLiteral("alarmTable"));
+            alarms->setCurrentIndex(alarms->model()->index(0, AlarmOverviewModel::PriorityColumn));
+            alarms->selectAll();
+            QUndoStack *steps = own.findChild<QUndoStack *>(QStringLiteral("undoStack"));
+            report(state, bench::longestPause(
+                              [alarms] {
+                                  QTest::keyClick(alarms, Qt::Key_F2);
+                                  QWidget *editor = QApplication::focusWidget();
+                                  QTest::keyClicks(editor, QStringLiteral("777"));
+                                  QTest::keyClick(editor, Qt::Key_Enter);
+                              },
+                              [steps] { return steps->count() == 1; }));
+            if (steps->count() != 1)
+                state.SkipWithError("nothing written");
+            for (QMessageBox *box : shownOverview->findChildren<QMessageBox *>())
+                box->close();
         }
     }
 }
@@ -292,4 +313,4 @@ PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
 PAUSE(openAnother, "Pause/OpenAnother");
 PAUSE(replaceAll, "Pause/ReplaceAll")->Arg(0)->Arg(1);
 PAUSE(properties, "Pause/Properties");
-PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2);
+PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3);

@@ -11,11 +11,13 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStringListModel>
 #include <QUndoStack>
 
 #include <sys/stat.h>
@@ -107,10 +109,12 @@ private slots:
         QCOMPARE(shownError(*window),
                  QStringLiteral("The alarm settings of TankLevel were not pasted onto 2003 "
                                 "variable(s): their data types have another alarm table. The "
-                                "first are %1; the details list them all.")
+                                "first are %1; the list names them all.")
                      .arg(skipped.mid(0, 10).join(QStringLiteral(", "))));
         auto *box = window->findChild<QMessageBox *>(QStringLiteral("errorBox"));
-        QCOMPARE(box->detailedText().split(QLatin1Char('\n')), skipped);
+        auto *list = box->findChild<QListView *>(QStringLiteral("nameList"));
+        QVERIFY(list);
+        QCOMPARE(qobject_cast<QStringListModel *>(list->model())->stringList(), skipped);
         QTRY_VERIFY(box->isVisible());
         QVERIFY2(box->screen()->availableGeometry().contains(box->frameGeometry()),
                  qPrintable(QStringLiteral("%1x%2").arg(box->width()).arg(box->height())));

@@ -1,10 +1,15 @@
 #include "host/app/gui/AlarmOverviewWindow.h"
 
 #include "host/app/core/alarms/AlarmNames.h"
+#include "host/app/core/models/AlarmOverviewEdit.h"
 #include "host/app/core/models/AlarmOverviewFilter.h"
 #include "host/app/core/models/AlarmOverviewModel.h"
 #include "host/app/core/models/VariableTableModel.h"
+#include "host/app/gui/AlarmOverviewDelegate.h"
+#include "host/app/gui/BackgroundTask.h"
 #include "host/app/gui/LadderPanel.h"
+#include "host/app/gui/NameListMessage.h"
+#include "host/app/gui/ProjectCommands.h"
 #include "host/app/gui/WindowFit.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
@@ -14,10 +19,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,10 +35,12 @@ namespace orv {
 namespace host {
 namespace app {
 
-AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_variables(variables),
+AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoStack *undoStack,
+                                         QWidget *parent)
+    : QWidget(parent, Qt::Window), m_variables(variables), m_undoStack(undoStack),
       m_model(new AlarmOverviewModel(variables, this)),
       m_filterModel(new AlarmOverviewFilter(this)), m_table(new QTableView),
+      m_delegate(new AlarmOverviewDelegate(variables, m_filterModel, this)),
       m_textBox(new QLineEdit), m_areaBox(new QLineEdit), m_kindBox(new QComboBox),
       m_enabledOnlyBox(new QCheckBox), m_problemsBox(new QCheckBox), m_countLabel(new QLabel),
       m_ladder(new LadderPanel)
@@ -52,7 +62,9 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setItemDelegate(m_delegate);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
     m_table->verticalHeader()->hide();
     // A problem is what the user looks for: beside the alarm it is about, not
     // past a dozen columns at the right.
@@ -81,6 +93,14 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QWidget 
             &AlarmOverviewFilter::setEnabledOnly);
     connect(m_problemsBox, &QCheckBox::toggled, m_filterModel,
             &AlarmOverviewFilter::setProblemsOnly);
+    connect(m_delegate, &AlarmOverviewDelegate::edited, this,
+            [this](const QModelIndex &index, const AlarmCellValue &value) {
+                // The selection now, which a click's release changes next; the
+                // write once the editor has closed, as it changes the rows under it.
+                QTimer::singleShot(0, this, [this, targets = targetsOf(index), value] {
+                    applyEdit(targets, value);
+                });
+            });
     connect(m_table, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
         emit variableActivated(m_model->variableRow(m_filterModel->mapToSource(index).row()));
     });
@@ -128,6 +148,73 @@ void AlarmOverviewWindow::setVisible(bool visible)
         placeOnScreen(this, QSize(width + margins.left() + margins.right(), 520));
     }
     QWidget::setVisible(visible);
+}
+
+QList<AlarmTarget> AlarmOverviewWindow::targetsOf(const QModelIndex &edited) const
+{
+    // The selected rows from the selection's ranges, in the model's order,
+    // which is the project's.
+    std::vector<int> rows;
+    const QItemSelectionModel *selection = m_table->selectionModel();
+    if (selection->isRowSelected(edited.row(), QModelIndex())) {
+        for (const QItemSelectionRange &range : selection->selection())
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                rows.push_back(m_filterModel->mapToSource(m_filterModel->index(row, 0)).row());
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    } else {
+        rows.push_back(m_filterModel->mapToSource(edited).row());
+    }
+    QList<AlarmTarget> targets;
+    targets.reserve(static_cast<int>(rows.size()));
+    for (const int row : rows)
+        targets.append({m_model->variableRow(row), m_model->alarmRow(row)});
+    return targets;
+}
+
+void AlarmOverviewWindow::applyEdit(const QList<AlarmTarget> &targets, const AlarmCellValue &value)
+{
+    const QString column =
+        m_model->headerData(value.column, Qt::Horizontal, Qt::DisplayRole).toString();
+    AlarmOverviewEdit edit;
+    std::unique_ptr<ChangeVariablesCommand> command;
+    const auto work = [&](const BackgroundTask::Progress &progress) {
+        const Project project = m_variables->project();
+        edit = editOverviewAlarms(project, targets, value, progress);
+        if (edit.cancelled)
+            return false;
+        if (!edit.changes.isEmpty())
+            command = std::make_unique<ChangeVariablesCommand>(
+                m_variables->document(),
+                tr("Edit %1 of %n alarm(s)", nullptr, targets.size() - edit.refused.size())
+                    .arg(column),
+                edit.changes);
+        edit.changes.clear();
+        return true;
+    };
+    // A few alarms are written at once; many on another thread, with
+    // progress and Cancel, which leaves the project as it was.
+    constexpr int writtenAtOnce = 500;
+    if (targets.size() <= writtenAtOnce) {
+        work(BackgroundTask::Progress());
+    } else if (!BackgroundTask::run(
+                   this, tr("Writing %1 into %n alarm(s)...", nullptr, targets.size()).arg(column),
+                   work)) {
+        return;
+    }
+    if (command)
+        m_undoStack->push(command.release());
+    if (edit.refused.isEmpty())
+        return;
+    QMessageBox *box = newNameListMessage(
+        this, windowTitle(),
+        tr("%1: the value was not written into %n alarm(s), which are of another kind, "
+           "switched off, or do not offer that choice.",
+           nullptr, edit.refused.size())
+            .arg(column),
+        edit.refused);
+    box->setObjectName(QStringLiteral("refusedBox"));
+    box->open();
 }
 
 void AlarmOverviewWindow::fitColumns()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
@@ -7,11 +8,15 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
+class QUndoStack;
 
 namespace orv {
 namespace host {
 namespace app {
 
+struct AlarmCellValue;
+struct AlarmTarget;
+class AlarmOverviewDelegate;
 class AlarmOverviewFilter;
 class AlarmOverviewModel;
 class LadderPanel;
@@ -19,13 +24,18 @@ class VariableTableModel;
 
 // A window with every alarm of the project in one sortable table, filtered by
 // text, enabled state, kind, area and level-order problems, with the limit
-// ladder of the current alarm's variable beside it. Read-only: a double
-// click (or Enter) asks for the variable's properties dialog.
+// ladder of the current alarm's variable beside it. Its cells are edited
+// with the page's editors (a double click, F2 or typing); the value goes into
+// that column of every selected alarm where it applies, as one step on the
+// undo stack, and the alarms it does not apply to are named in one message.
+// A double click on a cell that is not edited (or Enter) asks for the
+// variable's properties dialog.
 class AlarmOverviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AlarmOverviewWindow(VariableTableModel *variables, QWidget *parent = nullptr);
+    AlarmOverviewWindow(VariableTableModel *variables, QUndoStack *undoStack,
+                        QWidget *parent = nullptr);
 
     // Opens first inside the screen, as wide as its columns if the screen allows.
     void setVisible(bool visible) override;
@@ -40,14 +50,20 @@ signals:
     void variableActivated(int row);
 
 private:
+    // The alarms an edit of a cell goes into: the selected ones, or the
+    // edited one alone when it is not selected.
+    QList<AlarmTarget> targetsOf(const QModelIndex &edited) const;
+    void applyEdit(const QList<AlarmTarget> &targets, const AlarmCellValue &value);
     void fitColumns();
     void updateCount();
     void showCurrentLadder();
 
     VariableTableModel *m_variables;
+    QUndoStack *m_undoStack;
     AlarmOverviewModel *m_model;
     AlarmOverviewFilter *m_filterModel;
     QTableView *m_table;
+    AlarmOverviewDelegate *m_delegate;
     QLineEdit *m_textBox;
     QLineEdit *m_areaBox;
     QComboBox *m_kindBox;

@@ -13,6 +13,7 @@
 #include "host/app/gui/BackgroundTask.h"
 #include "host/app/gui/CompareWindow.h"
 #include "host/app/gui/DiskChangeQuestions.h"
+#include "host/app/gui/NameListMessage.h"
 #include "host/app/gui/PageTab.h"
 #include "host/app/gui/ProjectCommands.h"
 #include "host/app/gui/ReportActions.h"
@@ -488,7 +489,7 @@ bool MainWindow::saveAs()
 AlarmOverviewWindow *MainWindow::showAlarmOverview()
 {
     if (!m_overview) {
-        m_overview = new AlarmOverviewWindow(m_variables, this);
+        m_overview = new AlarmOverviewWindow(m_variables, m_undo, this);
         connect(m_overview, &AlarmOverviewWindow::variableActivated, this, [this](int row) {
             openProperties(row,
                            QString::fromLatin1(variable::dialog::plugins::alarmingCategoryText));
@@ -509,13 +510,13 @@ void MainWindow::reportNotDone(bool cancelled, const QString &cancelNote, const 
         showError(error);
 }
 
-void MainWindow::showError(const QString &text, const QString &details)
+void MainWindow::showError(const QString &text, const QStringList &names)
 {
     m_lastError = text;
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, tr("Alarming host"), text, QMessageBox::Ok, this);
+    QMessageBox *box = names.isEmpty() ? new QMessageBox(QMessageBox::Warning, tr("Alarming host"),
+                                                         text, QMessageBox::Ok, this)
+                                       : newNameListMessage(this, tr("Alarming host"), text, names);
     box->setObjectName(QStringLiteral("errorBox"));
-    box->setDetailedText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // At start the window is not shown yet: a box opened now would sit in a
     // corner of the screen, so it waits for the event loop, after the window.

@@ -60,9 +60,9 @@ public:
     // or was changed on disk since.
     CompareWindow *showChangesSinceSaved();
 
-    // A window-modal note that leaves the window usable behind it; details,
-    // if any, behind the box's button for them.
-    void showError(const QString &text, const QString &details = QString());
+    // A window-modal note that leaves the window usable behind it; the
+    // names it is about, if any, listed below its text.
+    void showError(const QString &text, const QStringList &names = QStringList());
 
     // The properties dialog of the variable in the project's row, shown
     // window-modal, on the tab of the page with that category if given; it

@@ -127,8 +127,8 @@ void VariableActions::pasteAlarmSettings()
     };
     texts.refusedMany = [name](int count, const QString &first) {
         return tr("The alarm settings of %1 were not pasted onto %n variable(s): their "
-                  "data types have another alarm table. The first are %2; the details "
-                  "list them all.",
+                  "data types have another alarm table. The first are %2; the list "
+                  "names them all.",
                   nullptr, count)
             .arg(name, first);
     };
@@ -169,7 +169,7 @@ void VariableActions::applyToSelection(const Variable &source, const ApplyTexts 
     if (command)
         m_undoStack->push(command.release());
     // A box of thousands of names would outgrow the screen: the first few
-    // and the count, every name in the details.
+    // and the count, every name in the box's list.
     constexpr int namesInText = 10;
     if (paste.skipped.isEmpty())
         return;
@@ -179,7 +179,7 @@ void VariableActions::applyToSelection(const Variable &source, const ApplyTexts 
     }
     emit failed(texts.refusedMany(paste.skipped.size(),
                                   paste.skipped.mid(0, namesInText).join(QStringLiteral(", "))),
-                paste.skipped.join(QLatin1Char('\n')));
+                paste.skipped);
 }
 
 void VariableActions::saveAlarmProfile()
@@ -236,7 +236,7 @@ void VariableActions::applyAlarmProfile(const QString &name)
     };
     texts.refusedMany = [name](int count, const QString &first) {
         return tr("The alarm profile %1 was not applied to %n variable(s): their data types "
-                  "have another alarm table. The first are %2; the details list them all.",
+                  "have another alarm table. The first are %2; the list names them all.",
                   nullptr, count)
             .arg(name, first);
     };

@@ -87,8 +87,8 @@ signals:
     void copiedChanged(bool copied);
     // The window opens the variable's properties dialog.
     void propertiesWanted(int row);
-    // The window shows the error, with details to unfold.
-    void failed(const QString &text, const QString &details = QString());
+    // The window shows the error, with the names it is about.
+    void failed(const QString &text, const QStringList &names = QStringList());
 
 private:
     // What a paste says, in its source's words.

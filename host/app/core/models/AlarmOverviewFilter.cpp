@@ -68,9 +68,14 @@ void AlarmOverviewFilter::setProblemsOnly(bool on)
 void AlarmOverviewFilter::decideAll()
 {
     m_accepted.clear();
-    const auto *source = static_cast<const AlarmOverviewModel *>(sourceModel());
-    // Unread alarms would be read on these threads: only the window's may.
-    if (!source || !source->allRead())
+    auto *source = static_cast<AlarmOverviewModel *>(sourceModel());
+    if (!source)
+        return;
+    // No filter reads no alarm; any other reads them all, here at once
+    // rather than row by row below.
+    if (!acceptsAll())
+        source->readAll();
+    if (!source->allRead())
         return;
     // The advice is made once, here, before the threads look it up.
     if (m_problemsOnly)
@@ -90,6 +95,11 @@ void AlarmOverviewFilter::decideAll()
     m_accepted = std::move(accepted);
 }
 
+bool AlarmOverviewFilter::acceptsAll() const
+{
+    return !m_enabledOnly && m_kind == 0 && !m_problemsOnly && m_area.isEmpty() && m_text.isEmpty();
+}
+
 bool AlarmOverviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     Q_UNUSED(sourceParent)
@@ -103,7 +113,7 @@ bool AlarmOverviewFilter::accepts(int sourceRow) const
     using namespace variable::dialog::plugins;
     // From the alarm itself, not through the cells' QVariants.
     // With no filter on, no alarm is read: the rows follow from the types.
-    if (!m_enabledOnly && m_kind == 0 && !m_problemsOnly && m_area.isEmpty() && m_text.isEmpty())
+    if (acceptsAll())
         return true;
     const auto *source = static_cast<const AlarmOverviewModel *>(sourceModel());
     const AlarmSetting &alarm = source->alarmAt(sourceRow);

@@ -36,9 +36,12 @@ private:
     template <class T>
     void change(T &field, const T &value);
     bool accepts(int sourceRow) const;
+    // Whether no filter is on: every row is shown, and no alarm read for it.
+    bool acceptsAll() const;
     // Every row's answer, worked out on several threads while this one
-    // waits, once every alarm is read: the texts' comparisons over hundreds
-    // of thousands of alarms take too long on one.
+    // waits, once every alarm is read (the alarms not read ahead yet are
+    // read first, on several threads too): the texts' comparisons over
+    // hundreds of thousands of alarms take too long on one.
     void decideAll();
 
     QString m_text;

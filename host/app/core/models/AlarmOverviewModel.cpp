@@ -5,6 +5,7 @@
 #include "host/app/core/alarms/ProjectCheck.h"
 #include "host/app/core/models/VariableTableModel.h"
 #include "host/app/core/project/DataTypes.h"
+#include "host/app/core/runtime/DiscardLater.h"
 #include "host/app/core/text/NumberText.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
@@ -18,6 +19,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <thread>
 
 namespace orv {
 namespace host {
@@ -113,6 +115,32 @@ void AlarmOverviewModel::readAhead()
         m_readAheadTimer->stop();
 }
 
+void AlarmOverviewModel::readAll()
+{
+    std::vector<int> unread;
+    for (std::size_t next = m_readAhead; next < m_included.size(); ++next)
+        if (!m_cache[static_cast<std::size_t>(m_included[next])])
+            unread.push_back(m_included[next]);
+    // Each thread with a reader of its own (the page's model reaches the
+    // host of its thread), filling the entries of its own variables only.
+    const QList<Variable> &list = m_variables->project().variables;
+    const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const std::size_t share = (unread.size() + threads - 1) / threads;
+    std::vector<std::thread> workers;
+    for (std::size_t begin = 0; begin < unread.size(); begin += share)
+        workers.emplace_back([&, begin] {
+            AlarmReader reader;
+            for (std::size_t next = begin; next < std::min(unread.size(), begin + share); ++next) {
+                const int variable = unread[next];
+                m_cache[static_cast<std::size_t>(variable)] = reader.read(list.at(variable));
+            }
+        });
+    for (std::thread &worker : workers)
+        worker.join();
+    m_readAhead = m_included.size();
+    m_readAheadTimer->stop();
+}
+
 void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
                                           const QModelIndex &bottomRight)
 {
@@ -120,6 +148,9 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
     // One change announced for the span of the changed rows.
     int first = -1;
     int last = -1;
+    // The reads replaced go on a pool thread: freeing those of 100 000
+    // variables takes longer than the window may stand still.
+    std::vector<VariableAlarms> dropped;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const int start = m_startOf.at(row);
         const std::size_t entry = static_cast<std::size_t>(
@@ -132,18 +163,31 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
             endResetModel();
             return;
         }
-        m_cache[static_cast<std::size_t>(row)].reset();
+        std::optional<VariableAlarms> &read = m_cache[static_cast<std::size_t>(row)];
+        if (read) {
+            dropped.push_back(std::move(*read));
+            read.reset();
+        }
         if (count > 0) {
             first = first < 0 ? start : first;
             last = start + count - 1;
         }
     }
-    if (first >= 0)
-        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
-    // A name may now be shared, or no longer, with any other alarm.
+    discardLater(std::move(dropped));
+    // A name may now be shared, or no longer, with any other alarm: the
+    // Problem cells of the other rows change too. Each cell is announced
+    // once; a proxy takes long over every row of a large project.
     m_advice.reset();
-    if (rowCount() > 0)
-        emit dataChanged(index(0, ProblemColumn), index(rowCount() - 1, ProblemColumn));
+    if (first < 0) {
+        first = rowCount();
+        last = rowCount() - 1;
+    } else {
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    }
+    if (first > 0)
+        emit dataChanged(index(0, ProblemColumn), index(first - 1, ProblemColumn));
+    if (last + 1 < rowCount())
+        emit dataChanged(index(last + 1, ProblemColumn), index(rowCount() - 1, ProblemColumn));
     m_readAhead = 0;
     m_readAheadTimer->start();
 }
@@ -180,6 +224,12 @@ int AlarmOverviewModel::variableRow(int row) const
 {
     const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
     return m_included.at(static_cast<std::size_t>(after - m_firstRows.cbegin() - 1));
+}
+
+int AlarmOverviewModel::alarmRow(int row) const
+{
+    const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
+    return row - *(after - 1);
 }
 
 const AlarmSetting &AlarmOverviewModel::alarmAt(int row) const
@@ -219,7 +269,33 @@ int AlarmOverviewModel::columnCount(const QModelIndex &parent) const
 
 Qt::ItemFlags AlarmOverviewModel::flags(const QModelIndex &index) const
 {
-    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    // The cells the page has an editor for. Whether the page lets the user
+    // change one (a disabled alarm's settings it does not) its own table
+    // decides as the cell is edited.
+    switch (index.column()) {
+    case EnabledColumn:
+    case LogColumn:
+        return flags | Qt::ItemIsUserCheckable;
+    case NameColumn:
+    case PriorityColumn:
+    case AckTypeColumn:
+    case AreaColumn:
+    case DescriptionColumn:
+        return flags | Qt::ItemIsEditable;
+    case ValueColumn:
+    case DetailColumn: {
+        const std::int32_t kind = alarmAt(index.row()).kind;
+        const bool edited =
+            kind == kindLevel || kind == kindRateOfChange ||
+            (index.column() == ValueColumn && (kind == kindBoolean || kind == kindBitArray));
+        return edited ? flags | Qt::ItemIsEditable : flags;
+    }
+    default:
+        return flags;
+    }
 }
 
 QVariant AlarmOverviewModel::data(const QModelIndex &index, int role) const

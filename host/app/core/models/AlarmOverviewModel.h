@@ -19,7 +19,8 @@ namespace app {
 class VariableTableModel;
 
 // Every alarm of every variable that includes the Alarming settings, one row
-// each, read-only, with the values the alarms page shows. A variable's alarms
+// each, with the values the alarms page shows. The cells the page edits are
+// flagged editable; the overview's window writes them (AlarmOverviewEdit). A variable's alarms
 // are read when a cell of theirs is first asked for and kept until the
 // project changes; the rows themselves follow from the data types alone.
 class AlarmOverviewModel : public QAbstractTableModel {
@@ -50,8 +51,10 @@ public:
     explicit AlarmOverviewModel(VariableTableModel *variables, QObject *parent = nullptr);
     ~AlarmOverviewModel() override;
 
-    // The project row of the variable an overview row belongs to.
+    // The project row of the variable an overview row belongs to, and the
+    // row's alarm's row in that variable's table.
     int variableRow(int row) const;
+    int alarmRow(int row) const;
     // An overview row's alarm, with its variable's, as the cells show them:
     // for filters that look at every row without making its cells.
     const AlarmSetting &alarmAt(int row) const;
@@ -66,6 +69,9 @@ public:
     // slices of the event loop's idle time, so that the first filter over
     // all rows finds them read instead of reading them all at once.
     bool allRead() const { return m_readAhead >= m_included.size(); }
+    // Reads every alarm not read yet, now, on several threads: for a filter
+    // over all rows asked for before the read-ahead is done.
+    void readAll();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

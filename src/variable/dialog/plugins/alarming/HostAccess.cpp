@@ -14,7 +14,7 @@ namespace variable {
 namespace dialog {
 namespace plugins {
 
-HostContext *currentHostContext = nullptr;
+thread_local HostContext *currentHostContext = nullptr;
 Page *currentPage = nullptr;
 
 bool hostRecorded()

@@ -21,7 +21,7 @@ namespace plugins {
 // Set by every createWidget and never cleared: the views, models and alarms
 // reach the host through these, by way of the functions below. With several
 // pages, the newest one's.
-extern HostContext *currentHostContext;
+extern thread_local HostContext *currentHostContext;
 extern Page *currentPage;
 
 // Whether a page has recorded its host.
