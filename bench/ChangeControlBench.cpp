@@ -66,8 +66,8 @@ const Files &filesFor(bool varied)
 {
     static const Files variedFiles =
         filesOf(QStringLiteral("varied"), bench::variedProject(variableCount));
-    static const Files sampleFiles =
-        filesOf(QStringLiteral("sample"), bench::scaleProject(variableCount));
+    static const Files sampleFiles = filesOf(
+        QStringLiteral("sample"), bench::scaleProject(variableCount, bench::Shape::Repeated));
     return varied ? variedFiles : sampleFiles;
 }
 
