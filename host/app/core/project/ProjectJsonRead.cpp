@@ -5,15 +5,12 @@
 #include "host/app/core/project/ProjectJson.h"
 
 #include "host/app/core/project/DataTypes.h"
+#include "host/app/core/project/JsonValueEnd.h"
 #include "host/app/core/project/PropertyTexts.h"
 
 #include <QCoreApplication>
 
 #include <simdjson.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -235,6 +232,8 @@ private:
     std::int64_t keyOffset(const ondemand::field &field) const;
     // Once in so many properties, progress is asked whether to go on.
     void askProgress(std::size_t at);
+    // The end of the JSON value that starts at start (jsonValueEnd). Only used
+    // on values the parser has already indexed, to keep their text.
     std::size_t valueEnd(std::size_t start) const;
     Scalar scalar(ondemand::value value);
     // Only for values of a document parsed in place.
@@ -249,10 +248,12 @@ private:
     std::int64_t firstInvalidUtf8() const;
     std::int64_t unclosedQuote() const;
     std::size_t skipSpace(std::size_t at) const;
-    std::size_t nextSpecial(std::size_t at) const;
     std::size_t readVariables(std::size_t begin, Project &result, QString &problem);
     bool readInWindow(std::size_t begin, std::size_t length, int index, Variable &variable,
                       QString &problem, std::size_t &end);
+    std::size_t indentedWindow(std::size_t begin);
+    bool readUpTo(std::size_t begin, std::size_t cut, int index, Variable &variable,
+                  QString &problem, std::size_t &end);
     std::shared_ptr<ProjectSource> m_source; // set when the text is kept
     template <class Visit>
     void parseValue(std::size_t begin, std::size_t end, Visit visit);
@@ -279,6 +280,12 @@ private:
     std::unordered_map<std::size_t, Expected> m_after;
     // The room the next variable's properties get at first.
     std::size_t m_expectedProperties = 0;
+    // Whether a value was kept since the variable's read began: the parser
+    // steps over a value it was not asked to read by its brackets alone, and
+    // whatever stands there is then checked by finding the variable's end.
+    bool m_skipped = false;
+    // The line that closes a variable laid out over lines (indentedWindow).
+    std::string m_closing;
     // Where each key of the variable's properties stands, in the file's order.
     std::vector<std::int64_t> m_keyOffsets;
     std::size_t m_untilProgress = 0;
@@ -291,83 +298,9 @@ private:
     } m_copy;
 };
 
-// The first quote or bracket at or after at, sixteen bytes at a time where
-// the processor allows; a position near the end is left to the caller.
-std::size_t Reader::nextSpecial(std::size_t at) const
-{
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i open = _mm_set1_epi8('{');
-    const __m128i close = _mm_set1_epi8('}');
-    const __m128i openList = _mm_set1_epi8('[');
-    const __m128i closeList = _mm_set1_epi8(']');
-    while (at + 16 <= m_size) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + at));
-        const __m128i found =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, open)),
-                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, close),
-                                                   _mm_cmpeq_epi8(bytes, openList)),
-                                      _mm_cmpeq_epi8(bytes, closeList)));
-        const int mask = _mm_movemask_epi8(found);
-        if (mask)
-            return at + std::size_t(__builtin_ctz(static_cast<unsigned>(mask)));
-        at += 16;
-    }
-#endif
-    return at;
-}
-
-// The end of the JSON value that starts at start: the bracket or quote that
-// closes it, or the first delimiter after a scalar. Only used on values the
-// parser has already indexed, to keep their text.
 std::size_t Reader::valueEnd(std::size_t start) const
 {
-    std::size_t at = start;
-    const char first = m_data[at];
-    if (first != '{' && first != '[' && first != '"') {
-        while (at < m_size && !std::strchr(",}] \t\r\n", m_data[at]))
-            ++at;
-        return at;
-    }
-    // Outside a text the brackets and quotes matter; inside one only its
-    // closing quote, found with memchr and checked for an escaping backslash.
-    static const auto special = [] {
-        std::array<bool, 256> table{};
-        for (const unsigned char c : {'"', '{', '}', '[', ']'})
-            table[c] = true;
-        return table;
-    }();
-    int depth = 0;
-    while (at < m_size) {
-        at = nextSpecial(at);
-        while (at < m_size && !special[static_cast<unsigned char>(m_data[at])])
-            ++at;
-        if (at >= m_size)
-            break;
-        const char c = m_data[at++];
-        if (c == '"') {
-            for (;;) {
-                const auto *quote =
-                    static_cast<const char *>(std::memchr(m_data + at, '"', m_size - at));
-                if (!quote)
-                    return m_size;
-                std::size_t backslashes = 0;
-                while (quote - backslashes > m_data + at &&
-                       quote[-1 - std::ptrdiff_t(backslashes)] == '\\')
-                    ++backslashes;
-                at = std::size_t(quote - m_data) + 1;
-                if (backslashes % 2 == 0)
-                    break;
-            }
-            if (depth == 0)
-                return at;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (--depth == 0) {
-            return at;
-        }
-    }
-    return m_size;
+    return jsonValueEnd(m_data, m_size, start);
 }
 
 std::int64_t Reader::offsetOf(const char *at) const
@@ -400,6 +333,7 @@ void Reader::askProgress(std::size_t at)
 // on-demand parser only skips over it.
 std::string Reader::keep(ondemand::value value)
 {
+    m_skipped = true;
     const std::size_t begin = static_cast<std::size_t>(offsetOf(value.raw_json_token().data()));
     return keepText(begin, valueEnd(begin));
 }
@@ -961,7 +895,11 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
         const std::size_t guess = known ? after->second.length : longest;
         m_expectedProperties = seen ? after->second.properties : 0;
         bool missed = seen && after->second.missed;
-        bool done = !missed && readInWindow(at, guess, index, variable, fault, end);
+        // Where the variable's layout tells its end, its window ends there.
+        const std::size_t indented = indentedWindow(at);
+        bool done = indented != 0 && readUpTo(at, indented, index, variable, fault, end);
+        if (!done)
+            done = !missed && readInWindow(at, guess, index, variable, fault, end);
         if (!done && !missed) {
             missed = known;
             done = longest > guess && readInWindow(at, longest, index, variable, fault, end);
@@ -1007,18 +945,53 @@ bool Reader::readInWindow(std::size_t begin, std::size_t length, int index, Vari
         std::memchr(m_data + expected, '\n', std::min(m_size - expected, lineSearch)));
     if (!lineBreak)
         return false;
-    const std::size_t cut = std::size_t(lineBreak - m_data);
+    return readUpTo(begin, std::size_t(lineBreak - m_data), index, variable, problem, end);
+}
+
+// The window of a variable laid out over lines, whose closing brace stands at
+// the start of a line indented as the line of its opening brace, as this
+// program writes it: up to the line break after that brace; 0 when it is laid
+// out otherwise. A line break cannot stand inside a text, so the brace found
+// is the first outside all texts that may close the variable; one that
+// closes a value inside it instead makes the window too short, and the
+// parser, looking at the line break past the window, sees white space where
+// more was expected.
+std::size_t Reader::indentedWindow(std::size_t begin)
+{
+    std::size_t line = begin;
+    while (line > 0 && (m_data[line - 1] == ' ' || m_data[line - 1] == '\t'))
+        --line;
+    if (line == 0 || m_data[line - 1] != '\n' || m_data[begin] != '{')
+        return 0;
+    m_closing.assign(1, '\n');
+    m_closing.append(m_data + line, begin - line);
+    m_closing += '}';
+    const std::string_view text(m_data, m_size);
+    const std::size_t found = text.find(m_closing, begin);
+    if (found == std::string_view::npos)
+        return 0;
+    const std::size_t lineBreak = text.find('\n', found + m_closing.size());
+    return lineBreak == std::string_view::npos ? 0 : lineBreak;
+}
+
+// Reads the variable at begin from the window of the text that ends at cut,
+// at a line break.
+bool Reader::readUpTo(std::size_t begin, std::size_t cut, int index, Variable &variable,
+                      QString &problem, std::size_t &end)
+{
     try {
         ondemand::document document =
             take(m_parser.iterate(m_data + begin, cut - begin, m_size - begin + padding));
+        m_skipped = false;
         readVariable(take(document.get_value()), index, variable, problem);
         const char *rest = nullptr;
         // The variable may end right at the window's end.
         end = document.current_location().get(rest) ? cut : std::size_t(rest - m_data);
-        // The parser skips what the variable does not ask for without
-        // checking its structure: where it stopped must be where the value's
-        // brackets close, or the text is no JSON (and the caller says where).
-        if (end != valueEnd(begin)) {
+        // The parser checks the commas and colons between the values it
+        // reads, and skips the others without checking their structure: where
+        // it stopped must then be where the value's brackets close, or the
+        // text is no JSON (and the caller says where).
+        if (m_skipped && end != valueEnd(begin)) {
             variable = Variable();
             problem.clear();
             return false;
