@@ -9,6 +9,7 @@
 #include "variable/dialog/PropertySet.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orv {
 namespace variable {
@@ -101,9 +102,18 @@ const tesk::DLLString &Alarm::keyPrefix() const
     return m_prefix;
 }
 
-tesk::DLLString Alarm::propertyKey(const char *suffix) const
+const tesk::DLLString &Alarm::propertyKey(const char *suffix) const
 {
-    return keyPrefix() + suffix;
+    // The suffixes are one constant each (AlarmKeys.h): found by address,
+    // and by text only when that fails.
+    for (const Key &known : m_keys)
+        if (known.suffix == suffix)
+            return known.key;
+    for (const Key &known : m_keys)
+        if (std::strcmp(known.suffix, suffix) == 0)
+            return known.key;
+    // Made in place; a key that runs out of memory adds nothing.
+    return m_keys.emplace_back(suffix, keyPrefix()).key;
 }
 
 const QList<QString> &Alarm::ackTypes()

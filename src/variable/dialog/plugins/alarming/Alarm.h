@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 
 namespace orv {
 namespace variable {
@@ -67,8 +68,11 @@ protected:
           const QString &name, std::int32_t priority, const QString &ackType, const QString &area,
           const QString &description, bool allowLog);
 
-    // A new key for each property access: keyPrefix() followed by suffix.
-    tesk::DLLString propertyKey(const char *suffix) const;
+    // keyPrefix() followed by suffix, made at the first access with that
+    // suffix and kept with the alarm: a load and the stores after it ask for
+    // the same keys. Each key keeps its own storage, so that one handed to the
+    // host stays as it is while the host asks for another.
+    const tesk::DLLString &propertyKey(const char *suffix) const;
 
 private:
     bool m_enabled;
@@ -83,6 +87,16 @@ private:
     tesk::DLLString m_prefix;
     bool m_ackTypeChoicesFetched = false;
     QList<QString> m_ackTypeChoices;
+    struct Key {
+        Key(const char *suffix, const tesk::DLLString &prefix)
+            : suffix(suffix), key(prefix + suffix)
+        {
+        }
+        const char *suffix;
+        tesk::DLLString key;
+    };
+    // A deque, so that a key added does not move the ones handed out.
+    mutable std::deque<Key> m_keys;
 };
 
 } // namespace plugins
