@@ -3,13 +3,13 @@
 #include "AlarmKeys.h"
 #include "BoundaryText.h"
 #include "HostAccess.h"
+#include "PropertyKeys.h"
 
 #include "support/DLLWString.h"
 #include "support/exception/NotFound.h"
 #include "variable/dialog/PropertySet.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace orv {
 namespace variable {
@@ -104,16 +104,9 @@ const tesk::DLLString &Alarm::keyPrefix() const
 
 const tesk::DLLString &Alarm::propertyKey(const char *suffix) const
 {
-    // The suffixes are one constant each (AlarmKeys.h): found by address,
-    // and by text only when that fails.
-    for (const Key &known : m_keys)
-        if (known.suffix == suffix)
-            return known.key;
-    for (const Key &known : m_keys)
-        if (std::strcmp(known.suffix, suffix) == 0)
-            return known.key;
-    // Made in place; a key that runs out of memory adds nothing.
-    return m_keys.emplace_back(suffix, keyPrefix()).key;
+    if (!m_keys)
+        m_keys = &PropertyKeys::of(keyPrefix());
+    return m_keys->key(suffix);
 }
 
 const QList<QString> &Alarm::ackTypes()

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <deque>
 
 namespace orv {
 namespace variable {
@@ -14,6 +13,7 @@ namespace dialog {
 class PropertySet;
 
 namespace plugins {
+class PropertyKeys;
 
 // The kind of an alarm; models and delegates choose their behaviour by it.
 enum AlarmKind : std::int32_t {
@@ -68,10 +68,8 @@ protected:
           const QString &name, std::int32_t priority, const QString &ackType, const QString &area,
           const QString &description, bool allowLog);
 
-    // keyPrefix() followed by suffix, made at the first access with that
-    // suffix and kept with the alarm: a load and the stores after it ask for
-    // the same keys. Each key keeps its own storage, so that one handed to the
-    // host stays as it is while the host asks for another.
+    // keyPrefix() followed by suffix, one of the suffixes of AlarmKeys.h: made
+    // once in the program for every alarm with this prefix (PropertyKeys).
     const tesk::DLLString &propertyKey(const char *suffix) const;
 
 private:
@@ -87,16 +85,8 @@ private:
     tesk::DLLString m_prefix;
     bool m_ackTypeChoicesFetched = false;
     QList<QString> m_ackTypeChoices;
-    struct Key {
-        Key(const char *suffix, const tesk::DLLString &prefix)
-            : suffix(suffix), key(prefix + suffix)
-        {
-        }
-        const char *suffix;
-        tesk::DLLString key;
-    };
-    // A deque, so that a key added does not move the ones handed out.
-    mutable std::deque<Key> m_keys;
+    // The keys under keyPrefix(), found at the first access.
+    mutable const PropertyKeys *m_keys = nullptr;
 };
 
 } // namespace plugins

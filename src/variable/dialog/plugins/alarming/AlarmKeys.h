@@ -23,7 +23,7 @@ constexpr tesk::WChar alarmingCategoryName[] = ORV_WIDE("Alarming");
 constexpr char alarmingCategoryText[] = "Alarming";
 
 // Common suffixes of every alarm. Each is one object in the program (inline),
-// so that an alarm finds the keys it made by a suffix's address.
+// so that PropertyKeys finds a suffix's key by its address.
 inline constexpr char enabledSuffix[] = ":Enabled";
 inline constexpr char prioritySuffix[] = ":Priority";
 inline constexpr char nameSuffix[] = ":Name";
