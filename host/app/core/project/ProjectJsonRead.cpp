@@ -317,22 +317,30 @@ bool Reader::readInWindow(std::size_t begin, std::size_t length, int index, Vari
 // closes a value inside it instead makes the window too short, and the
 // parser, looking at the line break past the window, sees white space where
 // more was expected.
-std::size_t Reader::indentedWindow(std::size_t begin)
+std::size_t Reader::indentedWindow(std::size_t begin) const
 {
     std::size_t line = begin;
     while (line > 0 && (m_data[line - 1] == ' ' || m_data[line - 1] == '\t'))
         --line;
     if (line == 0 || m_data[line - 1] != '\n' || m_data[begin] != '{')
         return 0;
-    m_closing.assign(1, '\n');
-    m_closing.append(m_data + line, begin - line);
-    m_closing += '}';
-    const std::string_view text(m_data, m_size);
-    const std::size_t found = text.find(m_closing, begin);
-    if (found == std::string_view::npos)
-        return 0;
-    const std::size_t lineBreak = text.find('\n', found + m_closing.size());
-    return lineBreak == std::string_view::npos ? 0 : lineBreak;
+    const std::size_t indent = begin - line;
+    // Each "}" is looked at (they are fewer than the line breaks): the one
+    // that follows a line break and the opening line's indentation.
+    for (std::size_t at = begin + 1; at < m_size;) {
+        const auto *brace = static_cast<const char *>(std::memchr(m_data + at, '}', m_size - at));
+        if (!brace)
+            return 0;
+        const std::size_t found = std::size_t(brace - m_data);
+        if (found > begin + indent + 1 && m_data[found - indent - 1] == '\n' &&
+            std::memcmp(m_data + found - indent, m_data + line, indent) == 0) {
+            const auto *lineBreak =
+                static_cast<const char *>(std::memchr(brace, '\n', m_size - found));
+            return lineBreak ? std::size_t(lineBreak - m_data) : 0;
+        }
+        at = found + 1;
+    }
+    return 0;
 }
 
 // Reads the variable at begin from the window of the text that ends at cut,

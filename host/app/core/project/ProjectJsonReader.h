@@ -155,7 +155,7 @@ private:
     std::size_t readVariables(std::size_t begin, Project &result, QString &problem);
     bool readInWindow(std::size_t begin, std::size_t length, int index, Variable &variable,
                       QString &problem, std::size_t &end);
-    std::size_t indentedWindow(std::size_t begin);
+    std::size_t indentedWindow(std::size_t begin) const;
     bool readUpTo(std::size_t begin, std::size_t cut, int index, Variable &variable,
                   QString &problem, std::size_t &end);
     std::shared_ptr<ProjectSource> m_source; // set when the text is kept
@@ -188,8 +188,6 @@ private:
     // steps over a value it was not asked to read by its brackets alone, and
     // whatever stands there is then checked by finding the variable's end.
     bool m_skipped = false;
-    // The line that closes a variable laid out over lines (indentedWindow).
-    std::string m_closing;
     // Where each key of the variable's properties stands, in the file's order.
     std::vector<std::int64_t> m_keyOffsets;
     std::size_t m_untilProgress = 0;
