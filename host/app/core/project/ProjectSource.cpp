@@ -38,6 +38,10 @@ public:
 private:
     void append(const void *data, std::size_t size)
     {
+        // An empty text may have no bytes at all (a null pointer), which
+        // memcpy must not be given.
+        if (size == 0)
+            return;
         if (m_bytes.size() - m_size < size)
             m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size + 256));
         std::memcpy(&m_bytes[m_size], data, size);
