@@ -44,7 +44,7 @@ struct KeyLess {
     template <class Entry>
     bool operator()(const Entry &entry, std::string_view key) const
     {
-        return entry.key.view() < key;
+        return entry.key() < key;
     }
 };
 } // namespace
@@ -110,7 +110,7 @@ template <class T>
 void RefPropertySet::get(const char *operation, const tesk::DLLString &key, T &value) const
 {
     const Entry *found = find(std::string_view(key.c_str(), key.size()));
-    if (!found || found->type != typeOf<T>()) {
+    if (!found || found->type() != typeOf<T>()) {
         if (m_journaling)
             record(operation, textOf(key), QString::fromLatin1(notFoundText));
         tesk::exception::throwAt(tesk::exception::NotFound(), __FILE__, __LINE__);
@@ -123,13 +123,13 @@ void RefPropertySet::get(const char *operation, const tesk::DLLString &key, T &v
 void RefPropertySet::getString(const tesk::DLLString &key, tesk::DLLString &value) const
 {
     const Entry *found = find(std::string_view(key.c_str(), key.size()));
-    if (!found || found->type != ValueType::String) {
+    if (!found || found->type() != ValueType::String) {
         if (m_journaling)
             record("getString", textOf(key), QString::fromLatin1(notFoundText));
         tesk::exception::throwAt(tesk::exception::NotFound(), __FILE__, __LINE__);
     }
     // DLLString's assignment keeps or reallocates the target's task storage.
-    value = tesk::DLLString(found->text.c_str());
+    value = tesk::DLLString(found->c_str());
     if (m_journaling)
         record("getString", textOf(key), valueText(valueOf(*found)));
 }
@@ -196,17 +196,14 @@ void RefPropertySet::set(const char *operation, const tesk::DLLString &key, Valu
     // the stored one its storage: a page writes back mostly what it read.
     const std::string_view name(key.c_str(), key.size());
     const auto at = std::lower_bound(m_values.begin(), m_values.end(), name, KeyLess());
-    if (at == m_values.end() || at->key.view() != name) {
+    if (at == m_values.end() || at->key() != name) {
         m_values.insert(at, entryOf(SharedText(name), value));
         return;
     }
     const auto *text = std::get_if<std::string>(&value);
-    if (text && at->type == ValueType::String && at->text.view() == *text)
+    if (text && at->type() == ValueType::String && at->text() == *text)
         return;
-    Entry entry = entryOf(SharedText(), value);
-    at->text = std::move(entry.text);
-    at->number = entry.number;
-    at->type = entry.type;
+    assign(*at, value);
 }
 
 void RefPropertySet::setString(const tesk::DLLString &key, const tesk::DLLString &value)
@@ -234,61 +231,66 @@ void RefPropertySet::setBool(const tesk::DLLString &key, bool value)
     set("setBool", key, value);
 }
 
-RefPropertySet::Entry RefPropertySet::entryOf(SharedText key, const Value &value)
+void RefPropertySet::assign(Entry &entry, const Value &value)
 {
-    Entry entry{std::move(key), SharedText(), {0.0}, static_cast<ValueType>(value.index())};
-    switch (entry.type) {
+    switch (static_cast<ValueType>(value.index())) {
     case ValueType::String:
-        entry.text = SharedText(std::get<std::string>(value));
+        entry.setText(SharedText(std::get<std::string>(value)));
         break;
     case ValueType::Double:
-        entry.number.d = std::get<double>(value);
+        entry.setDouble(std::get<double>(value));
         break;
     case ValueType::UInt:
-        entry.number.u = std::get<std::uint32_t>(value);
+        entry.setUInt(std::get<std::uint32_t>(value));
         break;
     case ValueType::Int:
-        entry.number.i = std::get<std::int32_t>(value);
+        entry.setInt(std::get<std::int32_t>(value));
         break;
     case ValueType::Bool:
-        entry.number.b = std::get<bool>(value);
+        entry.setBool(std::get<bool>(value));
         break;
     }
+}
+
+RefPropertySet::Entry RefPropertySet::entryOf(SharedText key, const Value &value)
+{
+    Entry entry(std::move(key));
+    assign(entry, value);
     return entry;
 }
 
 RefPropertySet::Value RefPropertySet::valueOf(const Entry &entry)
 {
-    switch (entry.type) {
+    switch (entry.type()) {
     case ValueType::String:
-        return std::string(entry.text.view());
+        return std::string(entry.text());
     case ValueType::Double:
-        return entry.number.d;
+        return entry.doubleValue();
     case ValueType::UInt:
-        return entry.number.u;
+        return entry.uintValue();
     case ValueType::Int:
-        return entry.number.i;
+        return entry.intValue();
     case ValueType::Bool:
-        return entry.number.b;
+        return entry.boolValue();
     }
     return Value();
 }
 
 bool RefPropertySet::sameValue(const Entry &a, const Entry &b)
 {
-    if (a.type != b.type || a.key != b.key)
+    if (a.type() != b.type() || !a.sameKey(b))
         return false;
-    switch (a.type) {
+    switch (a.type()) {
     case ValueType::String:
-        return a.text == b.text;
+        return a.sameText(b);
     case ValueType::Double:
-        return a.number.d == b.number.d;
+        return a.doubleValue() == b.doubleValue();
     case ValueType::UInt:
-        return a.number.u == b.number.u;
+        return a.uintValue() == b.uintValue();
     case ValueType::Int:
-        return a.number.i == b.number.i;
+        return a.intValue() == b.intValue();
     case ValueType::Bool:
-        return a.number.b == b.number.b;
+        return a.boolValue() == b.boolValue();
     }
     return false;
 }
@@ -296,22 +298,20 @@ bool RefPropertySet::sameValue(const Entry &a, const Entry &b)
 const RefPropertySet::Entry *RefPropertySet::find(std::string_view key) const
 {
     const auto found = std::lower_bound(m_values.begin(), m_values.end(), key, KeyLess());
-    return found != m_values.end() && found->key.view() == key ? &*found : nullptr;
+    return found != m_values.end() && found->key() == key ? &*found : nullptr;
 }
 
 void RefPropertySet::store(Entry entry)
 {
     // Sets are mostly filled in key order: then the new key goes last.
-    if (m_values.empty() || m_values.back().key.view() < entry.key.view()) {
+    if (m_values.empty() || m_values.back().key() < entry.key()) {
         m_values.push_back(std::move(entry));
         return;
     }
-    const auto at = std::lower_bound(m_values.begin(), m_values.end(), entry.key.view(), KeyLess());
-    if (at != m_values.end() && at->key.view() == entry.key.view()) {
+    const auto at = std::lower_bound(m_values.begin(), m_values.end(), entry.key(), KeyLess());
+    if (at != m_values.end() && at->key() == entry.key()) {
         // The key stays as it was, shared with whatever shared it.
-        at->text = std::move(entry.text);
-        at->number = entry.number;
-        at->type = entry.type;
+        at->takeValue(std::move(entry));
     } else {
         m_values.insert(at, std::move(entry));
     }
@@ -329,7 +329,8 @@ void RefPropertySet::put(const SharedText &key, const Value &value)
 
 void RefPropertySet::putString(const SharedText &key, const SharedText &value)
 {
-    Entry entry{key, value, {0.0}, ValueType::String};
+    Entry entry(key);
+    entry.setText(value);
     store(std::move(entry));
 }
 
@@ -340,14 +341,12 @@ void RefPropertySet::add(const SharedText &key, const Value &value)
 
 void RefPropertySet::addString(const SharedText &key, const SharedText &value)
 {
-    m_values.push_back(Entry{key, value, {0.0}, ValueType::String});
+    m_values.emplace_back(key).setText(value);
 }
 
 std::optional<RefPropertySet::AddedTwice> RefPropertySet::sortAdded()
 {
-    const auto notBefore = [](const Entry &a, const Entry &b) {
-        return !(a.key.view() < b.key.view());
-    };
+    const auto notBefore = [](const Entry &a, const Entry &b) { return !(a.key() < b.key()); };
     // Most sets come in key order, as this program writes them.
     if (std::adjacent_find(m_values.begin(), m_values.end(), notBefore) == m_values.end())
         return std::nullopt;
@@ -356,13 +355,13 @@ std::optional<RefPropertySet::AddedTwice> RefPropertySet::sortAdded()
     std::vector<std::size_t> order(m_values.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        return m_values[a].key.view() < m_values[b].key.view();
+        return m_values[a].key() < m_values[b].key();
     });
     std::optional<AddedTwice> twice;
     for (std::size_t i = 1; i < order.size(); ++i)
-        if (m_values[order[i]].key.view() == m_values[order[i - 1]].key.view() &&
+        if (m_values[order[i]].key() == m_values[order[i - 1]].key() &&
             (!twice || order[i] < twice->index))
-            twice = AddedTwice{order[i], std::string(m_values[order[i]].key.view())};
+            twice = AddedTwice{order[i], std::string(m_values[order[i]].key())};
     if (twice) {
         m_values.clear();
         return twice;
@@ -379,7 +378,7 @@ void RefPropertySet::remove(const std::string &key)
 {
     const auto at =
         std::lower_bound(m_values.begin(), m_values.end(), std::string_view(key), KeyLess());
-    if (at != m_values.end() && at->key.view() == key)
+    if (at != m_values.end() && at->key() == key)
         m_values.erase(at);
 }
 
@@ -387,7 +386,7 @@ template <class T>
 std::optional<T> RefPropertySet::typed(const std::string &key) const
 {
     const Entry *found = find(key);
-    if (!found || found->type != typeOf<T>())
+    if (!found || found->type() != typeOf<T>())
         return std::nullopt;
     return std::get<T>(valueOf(*found));
 }
@@ -430,7 +429,7 @@ std::optional<RefPropertySet::ValueType> RefPropertySet::type(const std::string 
     const Entry *found = find(key);
     if (!found)
         return std::nullopt;
-    return found->type;
+    return found->type();
 }
 
 std::vector<std::string> RefPropertySet::keys() const
@@ -438,7 +437,7 @@ std::vector<std::string> RefPropertySet::keys() const
     std::vector<std::string> result;
     result.reserve(m_values.size());
     for (const Entry &entry : m_values)
-        result.emplace_back(entry.key.view());
+        result.emplace_back(entry.key());
     return result;
 }
 
@@ -449,8 +448,8 @@ QString RefPropertySet::describe(const std::string &key) const
         return QStringLiteral("missing");
     static const char *const typeNames[] = {"string", "double", "uint", "int", "bool"};
     const QString text = valueText(valueOf(*found));
-    const bool isString = found->type == ValueType::String;
-    return QString::fromLatin1(typeNames[static_cast<int>(found->type)]) + QLatin1Char(' ') +
+    const bool isString = found->type() == ValueType::String;
+    return QString::fromLatin1(typeNames[static_cast<int>(found->type())]) + QLatin1Char(' ') +
            (isString ? QLatin1Char('"') + text + QLatin1Char('"') : text);
 }
 
@@ -460,7 +459,7 @@ QString RefPropertySet::describeAll() const
     for (const Entry &entry : m_values) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        const std::string key(entry.key.view());
+        const std::string key(entry.key());
         text += QString::fromStdString(key) + QStringLiteral(": ") + describe(key);
     }
     return text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/reference/JournalEntry.h"
+#include "host/reference/PropertyEntry.h"
 #include "host/reference/SharedText.h"
 #include "variable/dialog/PropertySet.h"
 
@@ -35,11 +36,12 @@ namespace host {
 // values, categories, type handle and journal.
 //
 // Held compactly, because a project holds one set per variable: the values in
-// one vector sorted by key, keys and string values as SharedText, so that
-// sets read together share their keys and repeated texts.
+// one vector sorted by key, two words a value (PropertyEntry), keys and string
+// values as SharedText, so that sets read together share their keys and
+// repeated texts.
 class RefPropertySet : public variable::dialog::PropertySet {
 public:
-    enum class ValueType { String, Double, UInt, Int, Bool };
+    using ValueType = PropertyType;
     using Value = std::variant<std::string, double, std::uint32_t, std::int32_t, bool>;
 
     RefPropertySet() = default;
@@ -154,18 +156,9 @@ public:
     static QString valueText(const Value &value);
 
 private:
-    struct Entry {
-        SharedText key;
-        SharedText text; // a string's value
-        union {
-            double d;
-            std::uint32_t u;
-            std::int32_t i;
-            bool b;
-        } number;
-        ValueType type;
-    };
+    using Entry = PropertyEntry;
     static Entry entryOf(SharedText key, const Value &value);
+    static void assign(Entry &entry, const Value &value);
     static Value valueOf(const Entry &entry);
     static bool sameValue(const Entry &a, const Entry &b);
     const Entry *find(std::string_view key) const;
@@ -189,12 +182,12 @@ private:
 class RefPropertySet::ValueRef {
 public:
     explicit ValueRef(const Entry &entry) : m_entry(entry) {}
-    ValueType type() const { return m_entry.type; }
-    std::string_view text() const { return m_entry.text.view(); }
-    double doubleValue() const { return m_entry.number.d; }
-    std::uint32_t uintValue() const { return m_entry.number.u; }
-    std::int32_t intValue() const { return m_entry.number.i; }
-    bool boolValue() const { return m_entry.number.b; }
+    ValueType type() const { return m_entry.type(); }
+    std::string_view text() const { return m_entry.text(); }
+    double doubleValue() const { return m_entry.doubleValue(); }
+    std::uint32_t uintValue() const { return m_entry.uintValue(); }
+    std::int32_t intValue() const { return m_entry.intValue(); }
+    bool boolValue() const { return m_entry.boolValue(); }
 
 private:
     const Entry &m_entry;
@@ -204,7 +197,7 @@ inline std::optional<RefPropertySet::ValueRef> RefPropertySet::valueOfType(std::
                                                                            ValueType type) const
 {
     const Entry *found = find(key);
-    if (!found || found->type != type)
+    if (!found || found->type() != type)
         return std::nullopt;
     return ValueRef(*found);
 }
@@ -213,7 +206,7 @@ template <class Visit>
 void RefPropertySet::forEach(Visit visit) const
 {
     for (const Entry &entry : m_values)
-        visit(entry.key.view(), ValueRef(entry));
+        visit(entry.key(), ValueRef(entry));
 }
 
 } // namespace host

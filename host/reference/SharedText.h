@@ -6,6 +6,7 @@
 #include <new>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace orv {
 namespace host {
@@ -54,12 +55,46 @@ public:
     }
     bool operator!=(const SharedText &other) const { return !(*this == other); }
 
+    // The text as one word for a holder that packs it with a small number
+    // (PropertyEntry): a block's address is a multiple of spare + 1, so its
+    // low bits are free. The handle owns the reference it was given.
+    static constexpr std::uintptr_t spare = 7;
+    std::uintptr_t take() noexcept
+    {
+        return reinterpret_cast<std::uintptr_t>(std::exchange(m_block, nullptr));
+    }
+    static SharedText adopt(std::uintptr_t handle) noexcept
+    {
+        SharedText text;
+        text.m_block = reinterpret_cast<Block *>(handle & ~spare);
+        return text;
+    }
+    // A copy of the text a handle stands for, as a handle with the same low bits.
+    static std::uintptr_t share(std::uintptr_t handle) noexcept
+    {
+        if (Block *block = reinterpret_cast<Block *>(handle & ~spare))
+            block->references.fetch_add(1, std::memory_order_relaxed);
+        return handle;
+    }
+    static std::string_view view(std::uintptr_t handle) noexcept
+    {
+        const Block *block = reinterpret_cast<const Block *>(handle & ~spare);
+        return block ? std::string_view(block->text(), block->size) : std::string_view();
+    }
+    static const char *c_str(std::uintptr_t handle) noexcept
+    {
+        const Block *block = reinterpret_cast<const Block *>(handle & ~spare);
+        return block ? block->text() : "";
+    }
+
 private:
     struct Block {
         std::atomic<int> references;
         std::uint32_t size;
         char *text() { return reinterpret_cast<char *>(this + 1); }
+        const char *text() const { return reinterpret_cast<const char *>(this + 1); }
     };
+    static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ > spare, "a block's low bits must be free");
     void retain()
     {
         if (m_block)

@@ -162,6 +162,28 @@ private slots:
                           "[{\"name\": \"A\", \"dataType\": \"Double\", \"propertiex\": "
                           "\":Lo:Limit\": {\"tuble\", \"catege\": 3}}}]}\n")
             << QStringList{QStringLiteral(":1:"), QStringLiteral("not valid JSON")};
+        // The same where every value is read: no comma, colon or bracket may be
+        // missing or out of place. (Long enough to be read up to the line break.)
+        const auto lineOf = [](const QByteArray &variable) {
+            return "{\"format\": \"alarming-project\", \"version\": 1, \"variables\": [" +
+                   variable.left(1) + QByteArray(100, ' ') + variable.mid(1) + "]}\n";
+        };
+        const QByteArray named = "{\"name\": \"A\", \"dataType\": \"Double\", ";
+        const QStringList notJson{QStringLiteral(":1:"), QStringLiteral("not valid JSON")};
+        QTest::newRow("no comma between members, a line break after")
+            << lineOf("{\"name\": \"A\" \"dataType\": \"Double\"}") << notJson;
+        QTest::newRow("a colon for a comma, a line break after")
+            << lineOf("{\"name\": \"A\": \"dataType\": \"Double\"}") << notJson;
+        QTest::newRow("no colon, a line break after")
+            << lineOf("{\"name\" \"A\", \"dataType\": \"Double\"}") << notJson;
+        QTest::newRow("no comma between categories, a line break after")
+            << lineOf(named + "\"categories\": [\"a\" \"b\"]}") << notJson;
+        QTest::newRow("no comma in a property, a line break after")
+            << lineOf(named + "\"properties\": {\"k\": {\"type\": \"bool\" \"value\": true}}}")
+            << notJson;
+        QTest::newRow("a bracket for a brace, a line break after")
+            << lineOf(named + "\"properties\": {\"k\": {\"type\": \"bool\", \"value\": true]}}")
+            << notJson;
         QTest::newRow("not an object") << QByteArray("[]") << QStringList{"expected a JSON object"};
         QTest::newRow("other format") << QByteArray("{\"format\": \"text\", \"version\": 1}")
                                       << QStringList{"key \"format\""};

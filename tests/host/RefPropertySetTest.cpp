@@ -246,6 +246,45 @@ private slots:
         QCOMPARE(set.keys(), (std::vector<std::string>{"i", "k", "u"}));
     }
 
+    // A value replaced by one of each type, on the host's side and through the
+    // interface: the set holds only the new value, and a copy made before,
+    // which shares the key and any text, keeps the old one.
+    void valueReplacedByAnyType_data()
+    {
+        QTest::addColumn<RefPropertySet::ValueType>("before");
+        QTest::addColumn<RefPropertySet::ValueType>("after");
+        for (const auto before : allTypes)
+            for (const auto after : allTypes)
+                QTest::addRow("%s to %s", typeName(before), typeName(after)) << before << after;
+    }
+
+    void valueReplacedByAnyType()
+    {
+        QFETCH(RefPropertySet::ValueType, before);
+        QFETCH(RefPropertySet::ValueType, after);
+        RefPropertySet set;
+        putTyped(set, "k", before);
+        const RefPropertySet copy = set;
+        putTyped(set, "k", after);
+        QCOMPARE(set.type("k"), std::optional<RefPropertySet::ValueType>(after));
+        QCOMPARE(copy.type("k"), std::optional<RefPropertySet::ValueType>(before));
+        RefPropertySet expected;
+        putTyped(expected, "k", after);
+        QVERIFY(set == expected);
+        putTyped(expected, "k", before);
+        QVERIFY(copy == expected);
+
+        PropertySet &host = set;
+        if (before == RefPropertySet::ValueType::String)
+            host.setString("k", "other text");
+        else
+            host.setDouble("k", -0.5);
+        QCOMPARE(copy.describe("k"), expected.describe("k"));
+        QCOMPARE(set.describe("k"), before == RefPropertySet::ValueType::String
+                                        ? QStringLiteral("string \"other text\"")
+                                        : QStringLiteral("double -0.5"));
+    }
+
     void hostSide()
     {
         RefPropertySet set;

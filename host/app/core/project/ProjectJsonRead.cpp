@@ -1,34 +1,21 @@
 // Reading a project with simdjson's on-demand parser: the variables are built
 // straight from the text, one variable's document at a time, without a
-// document tree in between.
+// document tree in between. This file follows the project's frame; the
+// members of a variable are walked in ProjectJsonMembers.cpp, its values read
+// in ProjectJsonValues.cpp, and faults placed in ProjectJsonFaults.cpp.
 
-#include "host/app/core/project/ProjectJson.h"
+#include "host/app/core/project/ProjectJsonReader.h"
 
-#include "host/app/core/alarms/AlarmProfiles.h"
-#include "host/app/core/project/DataTypes.h"
-#include "host/app/core/project/PropertyTexts.h"
-#include "variable/dialog/plugins/alarming/AlarmKeys.h"
+#include "host/app/core/project/JsonValueEnd.h"
 
 #include <QCoreApplication>
 
-#include <simdjson.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
-#include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
-#include <vector>
 
 namespace orv {
 namespace host {
@@ -37,358 +24,11 @@ namespace ProjectJson {
 
 const std::size_t padding = simdjson::SIMDJSON_PADDING;
 
-namespace {
+namespace reading {
 
-namespace ondemand = simdjson::ondemand;
-using ondemand::json_type;
-
-const std::string_view formatName = "alarming-project";
-
-// Variables whose lengths differ by less than this count as alike in length.
-const std::size_t lengthStep = 64;
-
-// The error texts' translation context.
-struct Text {
-    Q_DECLARE_TR_FUNCTIONS(ProjectJson)
-};
-
-// A fault in the JSON itself, at the parser's position or at offset.
-struct JsonFault {
-    simdjson::error_code code;
-    std::int64_t offset = -1;
-};
-
-// A member given twice in one object: only one of its values could be kept,
-// and a file holding both is refused where the second stands.
-struct Repeated {
-    QString reason;
-    std::int64_t offset;
-};
-
-// The reader was told to stop.
-struct Cancelled {};
-
-template <class T>
-T take(simdjson::simdjson_result<T> &&result)
-{
-    T value;
-    if (const simdjson::error_code code = std::move(result).get(value))
-        throw JsonFault{code};
-    return value;
-}
-
-QString faultText(simdjson::error_code code)
-{
-    switch (code) {
-    case simdjson::UTF8_ERROR:
-        return Text::tr("the text is not valid UTF-8");
-    case simdjson::UNCLOSED_STRING:
-        return Text::tr("a text has no closing quote");
-    case simdjson::UNESCAPED_CHARS:
-    case simdjson::STRING_ERROR:
-        return Text::tr("a text holds a control character or a bad escape");
-    case simdjson::NUMBER_ERROR:
-    case simdjson::NUMBER_OUT_OF_RANGE:
-        return Text::tr("a number is malformed or too large");
-    case simdjson::T_ATOM_ERROR:
-    case simdjson::F_ATOM_ERROR:
-    case simdjson::N_ATOM_ERROR:
-        return Text::tr("a value that is not true, false, null, a number, a text, a list or an "
-                        "object");
-    case simdjson::DEPTH_ERROR:
-        return Text::tr("lists and objects nested too deeply");
-    case simdjson::CAPACITY:
-        return Text::tr("the file is too large");
-    case simdjson::MEMALLOC:
-        return Text::tr("not enough memory");
-    default:
-        return Text::tr("a comma, colon, bracket or brace is missing or out of place");
-    }
-}
-
-// A leading U+FEFF is part of the text: Qt 5's conversion would drop it as a
-// byte-order mark, and a name would then change at the next save.
-QString fromUtf8(std::string_view text)
-{
-    const std::string_view mark = "\xEF\xBB\xBF";
-    if (text.substr(0, mark.size()) == mark) {
-        const std::string_view rest = text.substr(mark.size());
-        return QChar(0xFEFF) + QString::fromUtf8(rest.data(), static_cast<int>(rest.size()));
-    }
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-QString where(const QString &variable, const QString &key)
-{
-    return Text::tr("variable \"%1\": key \"%2\": ").arg(variable, key);
-}
-
-// A text compared with a word of the format: a few bytes, compared in place.
-template <std::size_t N>
-bool is(std::string_view text, const char (&word)[N])
-{
-    return text.size() == N - 1 && std::memcmp(text.data(), word, N - 1) == 0;
-}
-
-// Whether text is one JSON number, whatever its size.
-bool isJsonNumber(std::string_view text)
-{
-    std::size_t at = 0;
-    const auto digits = [&] {
-        const std::size_t start = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-            ++at;
-        return at > start;
-    };
-    if (at < text.size() && text[at] == '-')
-        ++at;
-    if (at < text.size() && text[at] == '0')
-        ++at;
-    else if (!digits())
-        return false;
-    if (at < text.size() && text[at] == '.' && (++at, !digits()))
-        return false;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-            ++at;
-        if (!digits())
-            return false;
-    }
-    return at == text.size();
-}
-
-bool isIntegral(double number, double low, double high)
-{
-    return std::floor(number) == number && number >= low && number <= high;
-}
-
-// A scalar read before its meaning is known (a property's "value" may come
-// before its "type"), or what stood there instead.
-struct Scalar {
-    json_type type = json_type::null;
-    bool present = false;
-    double number = 0;
-    bool boolean = false;
-    std::string_view text;
-};
-
-QString describe(const Scalar &scalar)
-{
-    if (!scalar.present)
-        return QStringLiteral("nothing");
-    switch (scalar.type) {
-    case json_type::boolean:
-        return QStringLiteral("a Boolean");
-    case json_type::number:
-        return QStringLiteral("the number %1").arg(scalar.number, 0, 'g', 17);
-    case json_type::string:
-        return QStringLiteral("a string");
-    case json_type::array:
-        return QStringLiteral("a list");
-    case json_type::object:
-        return QStringLiteral("an object");
-    case json_type::null:
-        return QStringLiteral("null");
-    }
-    return QStringLiteral("nothing");
-}
-
-// Kept in the order the writer puts them, among the known members by key, so
-// that a project read from a file equals the one read from its saved copy.
-void sortByKey(JsonMembers &members)
-{
-    std::stable_sort(members.begin(), members.end(),
-                     [](const JsonMember &a, const JsonMember &b) { return a.key < b.key; });
-}
-
-// The names of the variables read, hashed by their bytes: Qt 5's hash of a
-// text puts names that differ only in a number at their end ("Tank1",
-// "Tank2") into few buckets.
-struct NameHash {
-    std::size_t operator()(const QString &name) const
-    {
-        return std::hash<std::u16string_view>()(std::u16string_view(
-            reinterpret_cast<const char16_t *>(name.utf16()), std::size_t(name.size())));
-    }
-};
-
-class Reader {
-public:
-    Reader(const char *data, std::size_t size, const Progress &progress)
-        : m_data(data), m_size(size), m_progress(progress)
-    {
-    }
-
-    void read(Project &project, ReadError &error);
-    // The text stays with the project read (its ProjectSource), owned by text.
-    void keep(std::shared_ptr<const char> text)
-    {
-        m_source = std::make_shared<ProjectSource>();
-        m_source->text = std::move(text);
-        m_source->size = m_size;
-    }
-
-private:
-    // Where at stands in the file's text, also when it points into the copy
-    // that a scalar is parsed in.
-    std::int64_t offsetOf(const char *at) const;
-    // Where the key of a field parsed in place starts: at its opening quote.
-    std::int64_t keyOffset(const ondemand::field &field) const;
-    // Once in so many properties, progress is asked whether to go on.
-    void askProgress(std::size_t at);
-    std::size_t valueEnd(std::size_t start) const;
-    Scalar scalar(ondemand::value value);
-    // Only for values of a document parsed in place.
-    std::string keep(ondemand::value value);
-    std::string keepText(std::size_t begin, std::size_t end);
-    void readCatalog(ondemand::value value, HostCatalog &catalog, QString &problem);
-    void readProfiles(ondemand::value value, QList<AlarmProfile> &profiles, QString &problem);
-    void readProfile(ondemand::value value, int index, AlarmProfile &profile, QString &problem);
-    void readVariable(ondemand::value value, int index, Variable &variable, QString &problem);
-    // A string's text is left in text (value holds an empty string).
-    bool readProperty(ondemand::value value, RefPropertySet::Value &result, std::string_view &text,
-                      QString &problem);
-    void readTexts(ondemand::value value, QStringList &texts, bool &ok);
-    std::int64_t firstInvalidUtf8() const;
-    std::int64_t unclosedQuote() const;
-    std::size_t skipSpace(std::size_t at) const;
-    std::size_t nextSpecial(std::size_t at) const;
-    std::size_t readVariables(std::size_t begin, Project &result, QString &problem);
-    bool readInWindow(std::size_t begin, std::size_t length, int index, Variable &variable,
-                      QString &problem, std::size_t &end);
-    std::shared_ptr<ProjectSource> m_source; // set when the text is kept
-    template <class Visit>
-    void parseValue(std::size_t begin, std::size_t end, Visit visit);
-
-    const char *m_data;
-    std::size_t m_size;
-    const Progress &m_progress;
-    simdjson::dom::parser m_validator;
-    ondemand::parser m_parser;
-    // Keys and texts repeat from variable to variable: each is held once.
-    PropertyTexts m_shared;
-    // The lengths of the variables read last, for the window the next one is
-    // parsed in: the length (and the number of properties) that followed a
-    // variable of about the last one's length before, else the longest of the
-    // last few. After a length that once did not follow, the next variable's
-    // end is found first: where variables differ, a window too short costs a
-    // parse that fails, an exception and another parse.
-    std::array<std::size_t, 8> m_recentLengths{};
-    struct Expected {
-        std::size_t length = 0;
-        std::size_t properties = 0;
-        bool missed = false;
-    };
-    std::unordered_map<std::size_t, Expected> m_after;
-    // The room the next variable's properties get at first.
-    std::size_t m_expectedProperties = 0;
-    // Where each key of the variable's properties stands, in the file's order.
-    std::vector<std::int64_t> m_keyOffsets;
-    std::size_t m_untilProgress = 0;
-    // The copy a scalar is being parsed in, and where its value stands in data.
-    struct Copy {
-        const char *text = nullptr;
-        std::size_t size = 0;
-        std::size_t begin = 0;
-        std::size_t length = 0;
-    } m_copy;
-};
-
-// The first quote or bracket at or after at, sixteen bytes at a time where
-// the processor allows; a position near the end is left to the caller.
-std::size_t Reader::nextSpecial(std::size_t at) const
-{
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i open = _mm_set1_epi8('{');
-    const __m128i close = _mm_set1_epi8('}');
-    const __m128i openList = _mm_set1_epi8('[');
-    const __m128i closeList = _mm_set1_epi8(']');
-    while (at + 16 <= m_size) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + at));
-        const __m128i found =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, open)),
-                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, close),
-                                                   _mm_cmpeq_epi8(bytes, openList)),
-                                      _mm_cmpeq_epi8(bytes, closeList)));
-        const int mask = _mm_movemask_epi8(found);
-        if (mask)
-            return at + std::size_t(__builtin_ctz(static_cast<unsigned>(mask)));
-        at += 16;
-    }
-#endif
-    return at;
-}
-
-// The end of the JSON value that starts at start: the bracket or quote that
-// closes it, or the first delimiter after a scalar. Only used on values the
-// parser has already indexed, to keep their text.
 std::size_t Reader::valueEnd(std::size_t start) const
 {
-    std::size_t at = start;
-    const char first = m_data[at];
-    if (first != '{' && first != '[' && first != '"') {
-        while (at < m_size && !std::strchr(",}] \t\r\n", m_data[at]))
-            ++at;
-        return at;
-    }
-    // Outside a text the brackets and quotes matter; inside one only its
-    // closing quote, found with memchr and checked for an escaping backslash.
-    static const auto special = [] {
-        std::array<bool, 256> table{};
-        for (const unsigned char c : {'"', '{', '}', '[', ']'})
-            table[c] = true;
-        return table;
-    }();
-    int depth = 0;
-    while (at < m_size) {
-        at = nextSpecial(at);
-        while (at < m_size && !special[static_cast<unsigned char>(m_data[at])])
-            ++at;
-        if (at >= m_size)
-            break;
-        const char c = m_data[at++];
-        if (c == '"') {
-            for (;;) {
-                const auto *quote =
-                    static_cast<const char *>(std::memchr(m_data + at, '"', m_size - at));
-                if (!quote)
-                    return m_size;
-                std::size_t backslashes = 0;
-                while (quote - backslashes > m_data + at &&
-                       quote[-1 - std::ptrdiff_t(backslashes)] == '\\')
-                    ++backslashes;
-                at = std::size_t(quote - m_data) + 1;
-                if (backslashes % 2 == 0)
-                    break;
-            }
-            if (depth == 0)
-                return at;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (--depth == 0) {
-            return at;
-        }
-    }
-    return m_size;
-}
-
-std::int64_t Reader::offsetOf(const char *at) const
-{
-    const std::less<const char *> before;
-    if (m_copy.text && !before(at, m_copy.text) && before(at, m_copy.text + m_copy.size)) {
-        // The copy holds the value between a '[' and a ']'.
-        const std::int64_t inCopy = std::int64_t(at - m_copy.text) - 1;
-        return std::clamp<std::int64_t>(inCopy, 0, std::int64_t(m_copy.length)) +
-               std::int64_t(m_copy.begin);
-    }
-    return at - m_data;
-}
-
-std::int64_t Reader::keyOffset(const ondemand::field &field) const
-{
-    return offsetOf(field.key().raw()) - 1;
+    return jsonValueEnd(m_data, m_size, start);
 }
 
 void Reader::askProgress(std::size_t at)
@@ -398,355 +38,6 @@ void Reader::askProgress(std::size_t at)
     m_untilProgress = 4096;
     if (!m_progress(double(at) / double(m_size)))
         throw Cancelled();
-}
-
-// The text of a value the program does not know, checked in full: the
-// on-demand parser only skips over it.
-std::string Reader::keep(ondemand::value value)
-{
-    const std::size_t begin = static_cast<std::size_t>(offsetOf(value.raw_json_token().data()));
-    return keepText(begin, valueEnd(begin));
-}
-
-std::string Reader::keepText(std::size_t begin, std::size_t end)
-{
-    std::string json(m_data + begin, end - begin);
-    simdjson::error_code code = m_validator.parse(json).error();
-    if (code == simdjson::NUMBER_ERROR || code == simdjson::NUMBER_OUT_OF_RANGE) {
-        // The validator refuses numbers it cannot convert (an integer beyond
-        // 64 bits, 1e309), which JSON allows and a kept text never converts:
-        // each number is checked here and shown to the validator as a 0.
-        std::string checked = json;
-        bool inText = false;
-        for (std::size_t at = 0; at < checked.size(); ++at) {
-            const char c = checked[at];
-            if (inText) {
-                if (c == '\\')
-                    ++at;
-                else if (c == '"')
-                    inText = false;
-            } else if (c == '"') {
-                inText = true;
-            } else if (c == '-' || (c >= '0' && c <= '9')) {
-                const std::size_t start = at;
-                while (at < checked.size() && std::strchr("0123456789+-.eE", checked[at]) &&
-                       checked[at] != '\0')
-                    ++at;
-                if (!isJsonNumber(std::string_view(checked).substr(start, at - start)))
-                    throw JsonFault{simdjson::NUMBER_ERROR, std::int64_t(begin + start)};
-                checked.replace(start, at - start, at - start, ' ');
-                checked[start] = '0';
-                --at;
-            }
-        }
-        code = m_validator.parse(checked).error();
-    }
-    if (code)
-        throw JsonFault{code, std::int64_t(begin)};
-    return json;
-}
-
-Scalar Reader::scalar(ondemand::value value)
-{
-    Scalar result;
-    result.present = true;
-    result.type = take(value.type());
-    switch (result.type) {
-    case json_type::number:
-        result.number = take(value.get_double());
-        break;
-    case json_type::boolean:
-        result.boolean = take(value.get_bool());
-        break;
-    case json_type::string:
-        result.text = take(value.get_string());
-        break;
-    case json_type::null: {
-        // Asked for its error, not converted: a misspelt null ("nul") would
-        // throw the library's own exception past every handler.
-        bool isNull = false;
-        if (value.is_null().get(isNull) || !isNull)
-            throw JsonFault{simdjson::N_ATOM_ERROR, offsetOf(value.raw_json_token().data())};
-        break;
-    }
-    case json_type::array:
-    case json_type::object:
-        keep(value);
-        break;
-    }
-    return result;
-}
-
-void Reader::readTexts(ondemand::value value, QStringList &texts, bool &ok)
-{
-    ok = take(value.type()) == json_type::array;
-    if (!ok) {
-        scalar(value);
-        return;
-    }
-    for (auto element : take(value.get_array())) {
-        const Scalar item = scalar(take(std::move(element)));
-        if (item.type != json_type::string)
-            ok = false;
-        else if (ok)
-            texts.append(fromUtf8(item.text));
-    }
-}
-
-void Reader::readCatalog(ondemand::value value, HostCatalog &catalog, QString &problem)
-{
-    if (take(value.type()) != json_type::object) {
-        problem =
-            Text::tr("key \"catalog\": expected an object, found %1").arg(describe(scalar(value)));
-        return;
-    }
-    std::unordered_set<std::string> categories;
-    for (auto categoryField : take(value.get_object())) {
-        ondemand::field category = take(std::move(categoryField));
-        const std::int64_t categoryAt = keyOffset(category);
-        const std::string_view categoryKey = take(category.unescaped_key());
-        const QString categoryName = fromUtf8(categoryKey);
-        if (!categories.emplace(categoryKey).second)
-            throw Repeated{Text::tr("catalog: category \"%1\" is given twice").arg(categoryName),
-                           categoryAt};
-        ondemand::value keys = category.value();
-        if (take(keys.type()) != json_type::object) {
-            const QString found = describe(scalar(keys));
-            if (problem.isEmpty())
-                problem = Text::tr("catalog: category \"%1\": expected an object, found %2")
-                              .arg(categoryName, found);
-            continue;
-        }
-        std::unordered_set<std::string> keysRead;
-        for (auto keyField : take(keys.get_object())) {
-            ondemand::field key = take(std::move(keyField));
-            const std::int64_t keyAt = keyOffset(key);
-            const std::string_view keyText = take(key.unescaped_key());
-            const QString keyName = fromUtf8(keyText);
-            if (!keysRead.emplace(keyText).second)
-                throw Repeated{Text::tr("catalog: category \"%1\": key \"%2\" is given twice")
-                                   .arg(categoryName, keyName),
-                               keyAt};
-            ondemand::value list = key.value();
-            const bool isList = take(list.type()) == json_type::array;
-            QStringList choices;
-            bool ok = false;
-            readTexts(list, choices, ok);
-            // The page offers the first choice of a new alarm: an empty list is no choice.
-            if (!ok || choices.isEmpty()) {
-                if (problem.isEmpty())
-                    problem =
-                        Text::tr("catalog: category \"%1\": key \"%2\": expected a non-empty "
-                                 "list of texts, found %3")
-                            .arg(categoryName, keyName,
-                                 isList ? QStringLiteral("a list") : QStringLiteral("a value"));
-                continue;
-            }
-            catalog.setChoices(categoryName, keyName, choices);
-        }
-    }
-}
-
-// One typed value, {"type": ..., "value": ...}.
-bool Reader::readProperty(ondemand::value json, RefPropertySet::Value &value,
-                          std::string_view &text, QString &problem)
-{
-    if (take(json.type()) != json_type::object) {
-        problem = Text::tr("expected an object with \"type\" and \"value\", found %1")
-                      .arg(describe(scalar(json)));
-        return false;
-    }
-    Scalar type;
-    Scalar data;
-    for (auto memberField : take(json.get_object())) {
-        ondemand::field member = take(std::move(memberField));
-        // Compared where they stand: most keys are "type" or "value" without
-        // escapes; the others are unescaped first.
-        const ondemand::raw_json_string raw = member.key();
-        bool isType = raw.unsafe_is_equal("type");
-        bool isValue = !isType && raw.unsafe_is_equal("value");
-        if (!isType && !isValue) {
-            const std::string_view key = take(member.unescaped_key());
-            isType = is(key, "type");
-            isValue = is(key, "value");
-        }
-        if ((isType && type.present) || (isValue && data.present))
-            throw Repeated{Text::tr("\"%1\" is given twice")
-                               .arg(isType ? QStringLiteral("type") : QStringLiteral("value")),
-                           keyOffset(member)};
-        if (isType)
-            type = scalar(member.value());
-        else if (isValue)
-            data = scalar(member.value());
-        else
-            keep(member.value());
-    }
-    if (!type.present || !data.present) {
-        problem = Text::tr("expected an object with \"type\" and \"value\", found %1")
-                      .arg(QStringLiteral("an object"));
-        return false;
-    }
-    const auto expected = [&](const QString &what) {
-        problem = Text::tr("expected %1, found %2").arg(what, describe(data));
-        return false;
-    };
-    const std::string_view name = type.type == json_type::string ? type.text : std::string_view();
-    if (is(name, "string")) {
-        if (data.type != json_type::string)
-            return expected(Text::tr("a string"));
-        value = std::string();
-        text = data.text;
-    } else if (is(name, "double")) {
-        if (data.type != json_type::number)
-            return expected(Text::tr("a number"));
-        value = data.number;
-    } else if (is(name, "uint")) {
-        if (data.type != json_type::number ||
-            !isIntegral(data.number, 0, std::numeric_limits<std::uint32_t>::max()))
-            return expected(Text::tr("an unsigned 32-bit integer"));
-        value = static_cast<std::uint32_t>(data.number);
-    } else if (is(name, "int")) {
-        if (data.type != json_type::number ||
-            !isIntegral(data.number, std::numeric_limits<std::int32_t>::min(),
-                        std::numeric_limits<std::int32_t>::max()))
-            return expected(Text::tr("a signed 32-bit integer"));
-        value = static_cast<std::int32_t>(data.number);
-    } else if (is(name, "bool")) {
-        if (data.type != json_type::boolean)
-            return expected(Text::tr("a Boolean"));
-        value = data.boolean;
-    } else {
-        problem = Text::tr("unknown value type \"%1\" (expected string, double, uint, int or bool)")
-                      .arg(fromUtf8(name));
-        return false;
-    }
-    return true;
-}
-
-// The members may come in any order; the faults are reported in the order
-// name, data type, categories, properties, whichever came first in the file.
-void Reader::readVariable(ondemand::value json, int index, Variable &variable, QString &problem)
-{
-    if (take(json.type()) != json_type::object) {
-        scalar(json);
-        problem = Text::tr("variable %1: key \"name\": expected a non-empty name").arg(index + 1);
-        return;
-    }
-    Scalar name;
-    Scalar type;
-    bool categoriesOk = true;
-    bool hasCategories = false;
-    bool hasProperties = false;
-    QString propertiesProblem;
-    QString propertyKey;
-    std::unordered_set<std::string> unknownKeys;
-    // Named as far as the name is read.
-    const auto label = [&] {
-        return name.type == json_type::string
-                   ? Text::tr("variable \"%1\": ").arg(fromUtf8(name.text))
-                   : Text::tr("variable %1: ").arg(index + 1);
-    };
-    for (auto memberField : take(json.get_object())) {
-        ondemand::field member = take(std::move(memberField));
-        const std::int64_t keyAt = keyOffset(member);
-        const std::string_view key = take(member.unescaped_key());
-        ondemand::value value = member.value();
-        const bool twice = is(key, "name")         ? name.present
-                           : is(key, "dataType")   ? type.present
-                           : is(key, "categories") ? std::exchange(hasCategories, true)
-                           : is(key, "properties") ? std::exchange(hasProperties, true)
-                                                   : !unknownKeys.emplace(key).second;
-        if (twice)
-            throw Repeated{label() + Text::tr("key \"%1\" is given twice").arg(fromUtf8(key)),
-                           keyAt};
-        if (is(key, "name")) {
-            name = scalar(value);
-        } else if (is(key, "dataType")) {
-            type = scalar(value);
-        } else if (is(key, "categories")) {
-            QStringList categories;
-            readTexts(value, categories, categoriesOk);
-            for (const QString &category : categories)
-                variable.properties.addCategoryName(category.toStdString());
-        } else if (is(key, "properties")) {
-            if (take(value.type()) != json_type::object) {
-                propertiesProblem =
-                    Text::tr("expected an object, found %1").arg(describe(scalar(value)));
-                propertyKey = QStringLiteral("properties");
-                continue;
-            }
-            m_shared.startVariable();
-            variable.properties.reserve(m_expectedProperties);
-            m_keyOffsets.clear();
-            for (auto propertyField : take(value.get_object())) {
-                ondemand::field property = take(std::move(propertyField));
-                const std::int64_t propertyAt = keyOffset(property);
-                askProgress(std::size_t(propertyAt));
-                const std::string_view propertyName = take(property.unescaped_key());
-                RefPropertySet::Value propertyValue;
-                QString valueProblem;
-                std::string_view text;
-                bool ok = false;
-                try {
-                    ok = readProperty(property.value(), propertyValue, text, valueProblem);
-                } catch (Repeated &repeated) {
-                    repeated.reason = label() +
-                                      Text::tr("key \"%1\": ").arg(fromUtf8(propertyName)) +
-                                      repeated.reason;
-                    throw;
-                }
-                // Added in the file's order and sorted once at the end: a
-                // variable's keys need not be sorted in the file.
-                const SharedText &sharedKey = m_shared.key(propertyName);
-                m_keyOffsets.push_back(propertyAt);
-                if (!ok) {
-                    variable.properties.add(sharedKey, RefPropertySet::Value(false));
-                    if (propertiesProblem.isEmpty()) {
-                        propertiesProblem = valueProblem;
-                        propertyKey = fromUtf8(propertyName);
-                    }
-                } else if (std::holds_alternative<std::string>(propertyValue)) {
-                    variable.properties.addString(sharedKey, m_shared.value(text));
-                } else {
-                    variable.properties.add(sharedKey, propertyValue);
-                }
-            }
-            if (const auto again = variable.properties.sortAdded())
-                throw Repeated{label() +
-                                   Text::tr("key \"%1\" is given twice").arg(fromUtf8(again->key)),
-                               m_keyOffsets[again->index]};
-        } else {
-            variable.unknownMembers.push_back(JsonMember{std::string(key), keep(value)});
-        }
-    }
-
-    sortByKey(variable.unknownMembers);
-    variable.properties.shrinkToFit();
-    if (name.type == json_type::string)
-        variable.name = fromUtf8(name.text);
-    if (name.type != json_type::string || variable.name.trimmed().isEmpty()) {
-        problem = Text::tr("variable %1: key \"name\": expected a non-empty name").arg(index + 1);
-        return;
-    }
-    const auto code = type.type == json_type::string ? dataTypeCode(fromUtf8(type.text))
-                                                     : std::optional<std::int32_t>();
-    if (!code) {
-        problem = where(variable.name, QStringLiteral("dataType")) +
-                  Text::tr("unknown data type %1 (known: %2)")
-                      .arg(type.type == json_type::string
-                               ? QStringLiteral("\"%1\"").arg(fromUtf8(type.text))
-                               : describe(type),
-                           dataTypeNames().join(QStringLiteral(", ")));
-        return;
-    }
-    variable.dataType = *code;
-    if (!categoriesOk) {
-        problem = where(variable.name, QStringLiteral("categories")) +
-                  Text::tr("expected a list of category names");
-        return;
-    }
-    if (!propertiesProblem.isEmpty())
-        problem = where(variable.name, propertyKey) + propertiesProblem;
 }
 
 // The project's frame (the top-level object and the list of variables) is
@@ -976,7 +267,11 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
         const std::size_t guess = known ? after->second.length : longest;
         m_expectedProperties = seen ? after->second.properties : 0;
         bool missed = seen && after->second.missed;
-        bool done = !missed && readInWindow(at, guess, index, variable, fault, end);
+        // Where the variable's layout tells its end, its window ends there.
+        const std::size_t indented = indentedWindow(at);
+        bool done = indented != 0 && readUpTo(at, indented, index, variable, fault, end);
+        if (!done)
+            done = !missed && readInWindow(at, guess, index, variable, fault, end);
         if (!done && !missed) {
             missed = known;
             done = longest > guess && readInWindow(at, longest, index, variable, fault, end);
@@ -1022,18 +317,61 @@ bool Reader::readInWindow(std::size_t begin, std::size_t length, int index, Vari
         std::memchr(m_data + expected, '\n', std::min(m_size - expected, lineSearch)));
     if (!lineBreak)
         return false;
-    const std::size_t cut = std::size_t(lineBreak - m_data);
+    return readUpTo(begin, std::size_t(lineBreak - m_data), index, variable, problem, end);
+}
+
+// The window of a variable laid out over lines, whose closing brace stands at
+// the start of a line indented as the line of its opening brace, as this
+// program writes it: up to the line break after that brace; 0 when it is laid
+// out otherwise. A line break cannot stand inside a text, so the brace found
+// is the first outside all texts that may close the variable; one that
+// closes a value inside it instead makes the window too short, and the
+// parser, looking at the line break past the window, sees white space where
+// more was expected.
+std::size_t Reader::indentedWindow(std::size_t begin) const
+{
+    std::size_t line = begin;
+    while (line > 0 && (m_data[line - 1] == ' ' || m_data[line - 1] == '\t'))
+        --line;
+    if (line == 0 || m_data[line - 1] != '\n' || m_data[begin] != '{')
+        return 0;
+    const std::size_t indent = begin - line;
+    // Each "}" is looked at (they are fewer than the line breaks): the one
+    // that follows a line break and the opening line's indentation.
+    for (std::size_t at = begin + 1; at < m_size;) {
+        const auto *brace = static_cast<const char *>(std::memchr(m_data + at, '}', m_size - at));
+        if (!brace)
+            return 0;
+        const std::size_t found = std::size_t(brace - m_data);
+        if (found > begin + indent + 1 && m_data[found - indent - 1] == '\n' &&
+            std::memcmp(m_data + found - indent, m_data + line, indent) == 0) {
+            const auto *lineBreak =
+                static_cast<const char *>(std::memchr(brace, '\n', m_size - found));
+            return lineBreak ? std::size_t(lineBreak - m_data) : 0;
+        }
+        at = found + 1;
+    }
+    return 0;
+}
+
+// Reads the variable at begin from the window of the text that ends at cut,
+// at a line break.
+bool Reader::readUpTo(std::size_t begin, std::size_t cut, int index, Variable &variable,
+                      QString &problem, std::size_t &end)
+{
     try {
         ondemand::document document =
             take(m_parser.iterate(m_data + begin, cut - begin, m_size - begin + padding));
+        m_skipped = false;
         readVariable(take(document.get_value()), index, variable, problem);
         const char *rest = nullptr;
         // The variable may end right at the window's end.
         end = document.current_location().get(rest) ? cut : std::size_t(rest - m_data);
-        // The parser skips what the variable does not ask for without
-        // checking its structure: where it stopped must be where the value's
-        // brackets close, or the text is no JSON (and the caller says where).
-        if (end != valueEnd(begin)) {
+        // The parser checks the commas and colons between the values it
+        // reads, and skips the others without checking their structure: where
+        // it stopped must then be where the value's brackets close, or the
+        // text is no JSON (and the caller says where).
+        if (m_skipped && end != valueEnd(begin)) {
             variable = Variable();
             problem.clear();
             return false;
@@ -1044,130 +382,6 @@ bool Reader::readInWindow(std::size_t begin, std::size_t length, int index, Vari
         problem.clear();
         return false;
     }
-}
-
-// The alarm profiles: a list of objects, each name used once.
-void Reader::readProfiles(ondemand::value value, QList<AlarmProfile> &profiles, QString &problem)
-{
-    if (take(value.type()) != json_type::array) {
-        problem = Text::tr("key \"alarmProfiles\": expected a list, found %1")
-                      .arg(describe(scalar(value)));
-        // Gone through, so that the document ends where its text does.
-        if (take(value.type()) == json_type::object)
-            for (auto field : take(value.get_object()))
-                take(std::move(field));
-        return;
-    }
-    int index = 0;
-    for (auto element : take(value.get_array())) {
-        ondemand::value json = take(std::move(element));
-        const std::int64_t at = offsetOf(json.raw_json_token().data());
-        AlarmProfile profile;
-        QString fault;
-        readProfile(json, index++, profile, fault);
-        if (fault.isEmpty() && profileRow(profiles, profile.name) >= 0)
-            throw Repeated{
-                Text::tr("alarm profile \"%1\": the name is used twice").arg(profile.name), at};
-        if (!fault.isEmpty() && problem.isEmpty())
-            problem = fault;
-        profiles.append(profile);
-    }
-}
-
-// {"name": ..., "alarmTable": ..., "categories": [...], "properties": {...}};
-// only the Alarming category and "Alarming:" properties belong in it.
-void Reader::readProfile(ondemand::value json, int index, AlarmProfile &profile, QString &problem)
-{
-    const auto label = [&] {
-        return profile.name.isEmpty() ? Text::tr("alarm profile %1: ").arg(index + 1)
-                                      : Text::tr("alarm profile \"%1\": ").arg(profile.name);
-    };
-    const auto fault = [&](const QString &key, const QString &what) {
-        if (problem.isEmpty())
-            problem = label() + Text::tr("key \"%1\": ").arg(key) + what;
-    };
-    if (take(json.type()) != json_type::object) {
-        scalar(json);
-        problem = label() + Text::tr("expected an object");
-        return;
-    }
-    using namespace variable::dialog::plugins;
-    Scalar name;
-    Scalar table;
-    std::unordered_set<std::string> keys;
-    const std::string prefix = alarmKeyPrefix;
-    for (auto memberField : take(json.get_object())) {
-        ondemand::field member = take(std::move(memberField));
-        const std::int64_t keyAt = keyOffset(member);
-        const std::string key(take(member.unescaped_key()));
-        ondemand::value value = member.value();
-        if (!keys.insert(key).second)
-            throw Repeated{label() + Text::tr("key \"%1\" is given twice").arg(fromUtf8(key)),
-                           keyAt};
-        if (key == "name") {
-            name = scalar(value);
-            if (name.type == json_type::string)
-                profile.name = fromUtf8(name.text);
-        } else if (key == "alarmTable") {
-            table = scalar(value);
-        } else if (key == "categories") {
-            QStringList categories;
-            bool ok = true;
-            readTexts(value, categories, ok);
-            for (const QString &category : categories)
-                ok = ok && category == QLatin1String(alarmingCategoryText);
-            if (!ok)
-                fault(QStringLiteral("categories"),
-                      Text::tr("expected a list that holds at most \"%1\"")
-                          .arg(QLatin1String(alarmingCategoryText)));
-            else if (!categories.isEmpty())
-                profile.settings.addCategoryName(alarmingCategoryText);
-        } else if (key == "properties") {
-            if (take(value.type()) != json_type::object) {
-                fault(QStringLiteral("properties"),
-                      Text::tr("expected an object, found %1").arg(describe(scalar(value))));
-                continue;
-            }
-            for (auto propertyField : take(value.get_object())) {
-                ondemand::field property = take(std::move(propertyField));
-                const std::int64_t propertyAt = keyOffset(property);
-                const std::string propertyName(take(property.unescaped_key()));
-                if (profile.settings.contains(propertyName))
-                    throw Repeated{
-                        label() + Text::tr("key \"%1\" is given twice").arg(fromUtf8(propertyName)),
-                        propertyAt};
-                RefPropertySet::Value propertyValue;
-                std::string_view text;
-                QString valueProblem;
-                if (!readProperty(property.value(), propertyValue, text, valueProblem)) {
-                    fault(fromUtf8(propertyName), valueProblem);
-                    propertyValue = false;
-                } else if (propertyName.compare(0, prefix.size(), prefix) != 0) {
-                    fault(fromUtf8(propertyName),
-                          Text::tr("only \"%1\" properties belong in a profile")
-                              .arg(QLatin1String(alarmKeyPrefix)));
-                }
-                if (std::holds_alternative<std::string>(propertyValue))
-                    propertyValue = std::string(text);
-                profile.settings.put(propertyName, propertyValue);
-            }
-        } else {
-            profile.unknownMembers.push_back(JsonMember{key, keep(value)});
-        }
-    }
-    sortByKey(profile.unknownMembers);
-    if (name.type != json_type::string || profile.name.trimmed().isEmpty()) {
-        profile.name.clear();
-        problem = label() + Text::tr("key \"name\": expected a non-empty name");
-        return;
-    }
-    const std::optional<AlarmTable> known =
-        table.type == json_type::string ? alarmTableNamed(table.text) : std::nullopt;
-    if (!known)
-        problem = label() + Text::tr("key \"alarmTable\": expected one of %1")
-                                .arg(QStringLiteral("Analog, Boolean, BitArray, Default"));
-    else
-        profile.table = *known;
 }
 
 // Parses the JSON value at [begin, end) as a document of its own and hands
@@ -1213,46 +427,12 @@ void Reader::parseValue(std::size_t begin, std::size_t end, Visit visit)
     m_copy = {};
 }
 
-// Where the first byte is that does not belong to UTF-8 text: the line is
-// found with the library's check, then the character within it.
-std::int64_t Reader::firstInvalidUtf8() const
-{
-    std::size_t line = 0;
-    while (line < m_size) {
-        const char *newline =
-            static_cast<const char *>(std::memchr(m_data + line, '\n', m_size - line));
-        const std::size_t end = newline ? std::size_t(newline - m_data) + 1 : m_size;
-        if (!simdjson::validate_utf8(m_data + line, end - line)) {
-            std::size_t good = line;
-            // Grow the valid prefix one character (up to four bytes) at a time.
-            for (std::size_t at = line + 1; at <= end; ++at)
-                if (simdjson::validate_utf8(m_data + line, at - line))
-                    good = at;
-                else if (at - good > 4)
-                    break;
-            return std::int64_t(good);
-        }
-        line = end;
-    }
-    return -1;
-}
+} // namespace reading
 
-// The quote that opens the text left unclosed: the last quote outside a text.
-std::int64_t Reader::unclosedQuote() const
-{
-    std::int64_t open = -1;
-    bool inText = false;
-    for (std::size_t at = 0; at < m_size; ++at) {
-        if (inText && m_data[at] == '\\') {
-            ++at;
-        } else if (m_data[at] == '"') {
-            inText = !inText;
-            if (inText)
-                open = std::int64_t(at);
-        }
-    }
-    return inText ? open : -1;
-}
+namespace {
+
+using reading::Reader;
+using reading::Text;
 
 bool isBlank(const char *data, std::size_t size)
 {

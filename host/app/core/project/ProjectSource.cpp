@@ -4,6 +4,7 @@
 
 #include <xxhash.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -16,26 +17,39 @@ namespace {
 class DigestText {
 public:
     // Made for every variable a file holds: the bytes are kept from one to
-    // the next, so that only the first allocates.
-    explicit DigestText(std::string &bytes) : m_bytes(bytes) { m_bytes.clear(); }
+    // the next, so that only the first allocates, and a part is copied in
+    // place without a call into the string for each.
+    explicit DigestText(std::string &bytes) : m_bytes(bytes) {}
 
     void text(const char *data, std::size_t size)
     {
         number(size);
-        m_bytes.append(data, size);
+        append(data, size);
     }
     void text(const std::string &text) { this->text(text.data(), text.size()); }
     template <class T>
     void number(T value)
     {
-        char bytes[sizeof value];
-        std::memcpy(bytes, &value, sizeof value);
-        m_bytes.append(bytes, sizeof value);
+        append(&value, sizeof value);
     }
-    const std::string &bytes() const { return m_bytes; }
+    const char *data() const { return m_bytes.data(); }
+    std::size_t size() const { return m_size; }
 
 private:
+    void append(const void *data, std::size_t size)
+    {
+        // An empty text may have no bytes at all (a null pointer), which
+        // memcpy must not be given.
+        if (size == 0)
+            return;
+        if (m_bytes.size() - m_size < size)
+            m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size + 256));
+        std::memcpy(&m_bytes[m_size], data, size);
+        m_size += size;
+    }
+
     std::string &m_bytes;
+    std::size_t m_size = 0;
 };
 } // namespace
 
@@ -78,7 +92,7 @@ void ProjectSource::digest(const Variable &variable, std::uint64_t (&out)[2])
         text.text(member.key);
         text.text(member.json);
     }
-    const XXH128_hash_t hash = XXH3_128bits(text.bytes().data(), text.bytes().size());
+    const XXH128_hash_t hash = XXH3_128bits(text.data(), text.size());
     out[0] = hash.low64;
     out[1] = hash.high64;
 }

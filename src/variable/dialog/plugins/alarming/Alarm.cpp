@@ -3,6 +3,7 @@
 #include "AlarmKeys.h"
 #include "BoundaryText.h"
 #include "HostAccess.h"
+#include "PropertyKeys.h"
 
 #include "support/DLLWString.h"
 #include "support/exception/NotFound.h"
@@ -101,9 +102,11 @@ const tesk::DLLString &Alarm::keyPrefix() const
     return m_prefix;
 }
 
-tesk::DLLString Alarm::propertyKey(const char *suffix) const
+const tesk::DLLString &Alarm::propertyKey(const char *suffix) const
 {
-    return keyPrefix() + suffix;
+    if (!m_keys)
+        m_keys = &PropertyKeys::of(keyPrefix());
+    return m_keys->key(suffix);
 }
 
 const QList<QString> &Alarm::ackTypes()

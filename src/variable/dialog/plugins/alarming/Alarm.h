@@ -13,6 +13,7 @@ namespace dialog {
 class PropertySet;
 
 namespace plugins {
+class PropertyKeys;
 
 // The kind of an alarm; models and delegates choose their behaviour by it.
 enum AlarmKind : std::int32_t {
@@ -67,8 +68,9 @@ protected:
           const QString &name, std::int32_t priority, const QString &ackType, const QString &area,
           const QString &description, bool allowLog);
 
-    // A new key for each property access: keyPrefix() followed by suffix.
-    tesk::DLLString propertyKey(const char *suffix) const;
+    // keyPrefix() followed by suffix, one of the suffixes of AlarmKeys.h: made
+    // once in the program for every alarm with this prefix (PropertyKeys).
+    const tesk::DLLString &propertyKey(const char *suffix) const;
 
 private:
     bool m_enabled;
@@ -83,6 +85,8 @@ private:
     tesk::DLLString m_prefix;
     bool m_ackTypeChoicesFetched = false;
     QList<QString> m_ackTypeChoices;
+    // The keys under keyPrefix(), found at the first access.
+    mutable const PropertyKeys *m_keys = nullptr;
 };
 
 } // namespace plugins

@@ -49,30 +49,31 @@ constexpr char alarmingCategoryText[] = "Alarming";
 // The page-wide setting "Generate event on value change".
 constexpr char eventOnDataChangeKey[] = "Alarming:EventOnDataChange";
 
-// Common suffixes of every alarm.
-constexpr char enabledSuffix[] = ":Enabled";
-constexpr char prioritySuffix[] = ":Priority";
-constexpr char nameSuffix[] = ":Name";
-constexpr char ackTypeSuffix[] = ":AckType";
-constexpr char areaSuffix[] = ":Area";
-constexpr char descriptionSuffix[] = ":Description";
-constexpr char allowLogSuffix[] = ":AllowLog";
+// Common suffixes of every alarm. Each is one object in the program (inline),
+// so that PropertyKeys finds a suffix's key by its address.
+inline constexpr char enabledSuffix[] = ":Enabled";
+inline constexpr char prioritySuffix[] = ":Priority";
+inline constexpr char nameSuffix[] = ":Name";
+inline constexpr char ackTypeSuffix[] = ":AckType";
+inline constexpr char areaSuffix[] = ":Area";
+inline constexpr char descriptionSuffix[] = ":Description";
+inline constexpr char allowLogSuffix[] = ":AllowLog";
 
 // Level alarms.
-constexpr char limitSuffix[] = ":Limit";
-constexpr char deadbandSuffix[] = ":Deadband";
+inline constexpr char limitSuffix[] = ":Limit";
+inline constexpr char deadbandSuffix[] = ":Deadband";
 
 // Rate-of-change alarm.
-constexpr char rocChangeSuffix[] = ":ROCChange";
-constexpr char rocTimeSuffix[] = ":ROCTime";
+inline constexpr char rocChangeSuffix[] = ":ROCChange";
+inline constexpr char rocTimeSuffix[] = ":ROCTime";
 
 // Boolean and bit-array alarms.
-constexpr char alarmOnSuffix[] = ":AlarmOn";
+inline constexpr char alarmOnSuffix[] = ":AlarmOn";
 // The host catalog's enumerated properties that offer their alarm-on states.
 constexpr char booleanAlarmOnKey[] = "Alarming:Boolean:AlarmOn";
 constexpr char bitArrayAlarmOnKey[] = "Alarming:BitArray:AlarmOn";
-constexpr char invertMaskSuffix[] = ":InvertMask";
-constexpr char selectMaskSuffix[] = ":SelectMask";
+inline constexpr char invertMaskSuffix[] = ":InvertMask";
+inline constexpr char selectMaskSuffix[] = ":SelectMask";
 
 } // namespace plugins
 } // namespace dialog

@@ -5,8 +5,21 @@ namespace variable {
 namespace dialog {
 namespace plugins {
 
+namespace {
+// More keys and texts than a store of any table writes: a table has at most
+// six alarms, and an alarm writes fewer than twenty.
+constexpr std::size_t firstStoreRoom = 128;
+} // namespace
+
 void StagedPropertySet::begin(PropertySet &target)
 {
+    // A page's first store gets room for a store of every alarm of a table at
+    // once: the list of strings, grown one string at a time, would copy every
+    // string it holds (each with a task allocation) at each step.
+    if (m_texts.capacity() == 0) {
+        m_texts.reserve(firstStoreRoom);
+        m_writes.reserve(firstStoreRoom);
+    }
     m_target = &target;
     m_writes.clear();
     m_textsInUse = 0;
