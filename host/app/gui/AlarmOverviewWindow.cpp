@@ -111,6 +111,14 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoSta
     connect(m_filterModel, &QAbstractItemModel::modelReset, this, &AlarmOverviewWindow::fitColumns);
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this,
             &AlarmOverviewWindow::updateCount);
+    // The advice comes after the column was fitted: it widens to show it,
+    // but never narrows what the user made wider.
+    connect(m_model, &AlarmOverviewModel::adviceShown, this, [this] {
+        const int column = AlarmOverviewModel::ProblemColumn;
+        const int width = m_table->columnWidth(column);
+        m_table->resizeColumnToContents(column);
+        m_table->setColumnWidth(column, std::max(width, m_table->columnWidth(column)));
+    });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &AlarmOverviewWindow::showCurrentLadder);
     connect(m_filterModel, &QAbstractItemModel::dataChanged, this,
