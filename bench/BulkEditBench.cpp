@@ -275,6 +275,8 @@ void overview(benchmark::State &state)
                 QCoreApplication::processEvents();
             state.counters["read_ahead_ms"] = double(reading.elapsed());
             if (state.range(0) == 4) {
+                auto *alarms = shownOverview->findChild<QTableView *>(QStringLiteral("alarmTable"));
+                alarms->scrollTo(alarms->model()->index(0, AlarmOverviewModel::ProblemColumn));
                 while (!model->adviceReady())
                     QCoreApplication::processEvents();
                 ProjectDocument *document = own.findChild<VariableTableModel *>()->document();

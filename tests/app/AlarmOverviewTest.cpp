@@ -256,9 +256,9 @@ private slots:
     // its column widens to show it.
     void adviceFillsInItsColumn()
     {
-        Project project = window->project();
-        project.variables[1].properties.putDouble("Alarming:Hi:Deadband", 0.0);
-        projectDocument(*window)->setProject(project);
+        Variable pump = window->project().variables.at(1);
+        pump.properties.putDouble("Alarming:Hi:Deadband", 0.0);
+        projectDocument(*window)->setVariable(1, pump);
         const QString deadband = QStringLiteral(
             "PumpSpeed/zero-deadband: the level alarm HI has a deadband of 0: it chatters around "
             "its limit");
