@@ -2,6 +2,7 @@
 
 #include "host/app/core/alarms/CutTexts.h"
 #include "host/app/core/alarms/ProjectCheck.h"
+#include "host/app/core/models/AlarmOverviewEdit.h"
 #include "host/app/core/models/VariableTableModel.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/runtime/DiscardLater.h"
@@ -244,6 +245,17 @@ int AlarmOverviewModel::alarmRow(int row) const
 {
     const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
     return row - *(after - 1);
+}
+
+void AlarmOverviewModel::appendTargets(int first, int last, QList<AlarmTarget> &targets) const
+{
+    const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), first);
+    std::size_t entry = static_cast<std::size_t>(after - m_firstRows.cbegin() - 1);
+    for (int row = first; row <= last; ++entry) {
+        const int end = std::min(last + 1, m_firstRows.at(entry + 1));
+        for (; row < end; ++row)
+            targets.append({m_included.at(entry), row - m_firstRows.at(entry)});
+    }
 }
 
 const AlarmSetting &AlarmOverviewModel::alarmAt(int row) const

@@ -17,6 +17,7 @@ namespace orv {
 namespace host {
 namespace app {
 
+struct AlarmTarget;
 class VariableTableModel;
 
 // Every alarm of every variable that includes the Alarming settings, one row
@@ -56,6 +57,9 @@ public:
     // row's alarm's row in that variable's table.
     int variableRow(int row) const;
     int alarmRow(int row) const;
+    // The alarms of the overview rows first to last, appended in order: a
+    // whole span without looking each row up.
+    void appendTargets(int first, int last, QList<AlarmTarget> &targets) const;
     // An overview row's alarm, with its variable's, as the cells show them:
     // for filters that look at every row without making its cells.
     const AlarmSetting &alarmAt(int row) const;
