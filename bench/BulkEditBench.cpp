@@ -247,8 +247,9 @@ void replaceAll(benchmark::State &state)
 // The alarm overview shown for the first time (arg 0), or one character typed
 // into its text filter (args 1 and 2), or, with every alarm selected, a
 // priority typed into one cell and Enter, which writes it into all of them
-// that are switched on and names the others (arg 3); in a window of its own
-// for each repetition.
+// that are switched on and names the others (arg 3), or, with the Problem
+// column shown, one variable changed, until its advice is shown anew (arg 4);
+// in a window of its own for each repetition.
 void overview(benchmark::State &state)
 {
     static const PluginLibraries plugins(AppPaths::buildTree().pluginFolder);
@@ -273,6 +274,20 @@ void overview(benchmark::State &state)
             while (state.range(0) != 2 && !model->allRead())
                 QCoreApplication::processEvents();
             state.counters["read_ahead_ms"] = double(reading.elapsed());
+            if (state.range(0) == 4) {
+                auto *alarms = shownOverview->findChild<QTableView *>(QStringLiteral("alarmTable"));
+                alarms->scrollTo(alarms->model()->index(0, AlarmOverviewModel::ProblemColumn));
+                while (!model->adviceReady())
+                    QCoreApplication::processEvents();
+                ProjectDocument *document = own.findChild<VariableTableModel *>()->document();
+                Variable changed = document->project().variables.at(variables / 2);
+                changed.name += QStringLiteral("_changed");
+                report(state,
+                       bench::longestPause(
+                           [document, &changed] { document->setVariable(variables / 2, changed); },
+                           [model] { return model->adviceReady(); }));
+                continue;
+            }
             if (state.range(0) != 3) {
                 report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); }));
                 continue;
@@ -313,4 +328,4 @@ PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
 PAUSE(openAnother, "Pause/OpenAnother");
 PAUSE(replaceAll, "Pause/ReplaceAll")->Arg(0)->Arg(1);
 PAUSE(properties, "Pause/Properties");
-PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4);

@@ -176,6 +176,22 @@ private slots:
         QCOMPARE(shown, after);
     }
 
+    // A span of rows selected with Shift, across two variables, is each of
+    // its alarms.
+    void spanAcrossVariables()
+    {
+        selectByMouse({4}, Column::PriorityColumn);
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          centreOf(7, Column::PriorityColumn));
+        QTest::keyClick(table(), Qt::Key_F2);
+        typeAndEnter(QStringLiteral("750"));
+        QTRY_COMPARE(undoStack(*window)->count(), 1);
+        QCOMPARE(text(4, Column::PriorityColumn), QStringLiteral("750"));
+        QCOMPARE(text(7, Column::PriorityColumn), QStringLiteral("750"));
+        QCOMPARE(refusedNames(), (QStringList{"TankLevel: Rate of Change", "PumpSpeed: HI_HI"}));
+        compareWithThePage();
+    }
+
     // A double click opens the page's editor of the cell: for a limit of an
     // integer variable a spin box of whole numbers.
     void doubleClickOpensThePagesEditor()

@@ -227,7 +227,7 @@ private slots:
     }
 
     // The advice shows on its alarm's row, and follows a change of another
-    // variable that now shares a name with it.
+    // variable that now shares a name with it once it is made anew.
     void problemsShowTheAdvice()
     {
         Project project = window->project();
@@ -241,7 +241,7 @@ private slots:
         Variable drive = project.variables.at(3);
         drive.properties.putString("Alarming:BitArray:Name", "Pump overspeed");
         projectDocument(*window)->setVariable(3, drive);
-        QCOMPARE(
+        QTRY_COMPARE(
             shown(AlarmOverviewModel::ProblemColumn),
             (QStringList{deadband + QStringLiteral("; duplicate-name: the name \"Pump "
                                                    "overspeed\" of the alarm HI is the name "
@@ -250,6 +250,25 @@ private slots:
                          QStringLiteral("DriveStatus/duplicate-name: the name \"Pump "
                                         "overspeed\" of the alarm BitArray is the name of 1 "
                                         "other enabled alarm(s) in the area \"Pump house\"")}));
+    }
+
+    // Without a filter the advice comes when made: its cell fills in, and
+    // its column widens to show it.
+    void adviceFillsInItsColumn()
+    {
+        Variable pump = window->project().variables.at(1);
+        pump.properties.putDouble("Alarming:Hi:Deadband", 0.0);
+        projectDocument(*window)->setVariable(1, pump);
+        const QString deadband = QStringLiteral(
+            "PumpSpeed/zero-deadband: the level alarm HI has a deadband of 0: it chatters around "
+            "its limit");
+        QTRY_VERIFY(shown(AlarmOverviewModel::ProblemColumn).contains(deadband));
+        QTableView *view = overviewTable(*overview);
+        const int row = int(shown(AlarmOverviewModel::ProblemColumn).indexOf(deadband));
+        QTRY_VERIFY(
+            view->columnWidth(AlarmOverviewModel::ProblemColumn) >=
+            view->sizeHintForIndex(view->model()->index(row, AlarmOverviewModel::ProblemColumn))
+                .width());
     }
 
     // Types, alarm names, values and masks are short texts of their own: the

@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace orv {
 namespace host {
@@ -111,6 +113,14 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoSta
     connect(m_filterModel, &QAbstractItemModel::modelReset, this, &AlarmOverviewWindow::fitColumns);
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this,
             &AlarmOverviewWindow::updateCount);
+    // The advice comes after the column was fitted: it widens to show it,
+    // but never narrows what the user made wider.
+    connect(m_model, &AlarmOverviewModel::adviceShown, this, [this] {
+        const int column = AlarmOverviewModel::ProblemColumn;
+        const int width = m_table->columnWidth(column);
+        m_table->resizeColumnToContents(column);
+        m_table->setColumnWidth(column, std::max(width, m_table->columnWidth(column)));
+    });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &AlarmOverviewWindow::showCurrentLadder);
     connect(m_filterModel, &QAbstractItemModel::dataChanged, this,
@@ -156,7 +166,24 @@ QList<AlarmTarget> AlarmOverviewWindow::targetsOf(const QModelIndex &edited) con
     // which is the project's.
     std::vector<int> rows;
     const QItemSelectionModel *selection = m_table->selectionModel();
-    if (selection->isRowSelected(edited.row(), QModelIndex())) {
+    const bool many = selection->isRowSelected(edited.row(), QModelIndex());
+    if (many && m_filterModel->showsSourceAsIs()) {
+        // The view's rows are the model's: each span of rows becomes its
+        // alarms at once, not row by row through the filter.
+        std::vector<std::pair<int, int>> spans;
+        for (const QItemSelectionRange &range : selection->selection())
+            spans.emplace_back(range.top(), range.bottom());
+        std::sort(spans.begin(), spans.end());
+        QList<AlarmTarget> targets;
+        int next = 0; // the first row not taken yet
+        for (const auto &[top, bottom] : spans) {
+            if (bottom >= next)
+                m_model->appendTargets(std::max(top, next), bottom, targets);
+            next = std::max(next, bottom + 1);
+        }
+        return targets;
+    }
+    if (many) {
         for (const QItemSelectionRange &range : selection->selection())
             for (int row = range.top(); row <= range.bottom(); ++row)
                 rows.push_back(m_filterModel->mapToSource(m_filterModel->index(row, 0)).row());

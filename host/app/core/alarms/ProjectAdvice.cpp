@@ -22,13 +22,15 @@ struct Text {
 };
 } // namespace
 
-QVector<Advice> adviseProject(const Project &project)
+QVector<Advice> adviseProject(const Project &project, const std::atomic<bool> *stopped)
 {
     QVector<Advice> advice;
     // Enabled alarms by area and name; the names are compared as stored.
     QHash<std::pair<QString, QString>, QVector<int>> named;
     AlarmReader reader;
     for (int row = 0; row < project.variables.size(); ++row) {
+        if (stopped && stopped->load(std::memory_order_relaxed))
+            return {};
         const Variable &variable = project.variables.at(row);
         if (!variable.properties.hasCategoryName(alarmingCategoryText))
             continue;

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
+
 namespace orv {
 namespace host {
 namespace app {
@@ -26,8 +28,9 @@ struct Advice {
     QString text; // one sentence, translated
 };
 
-// Every advice, by project row and then in the page's row order.
-QVector<Advice> adviseProject(const Project &project);
+// Every advice, by project row and then in the page's row order. Once
+// *stopped is set (from another thread), it gives up and returns none.
+QVector<Advice> adviseProject(const Project &project, const std::atomic<bool> *stopped = nullptr);
 
 // `variable "X": advice CODE: text`, as --check prints it.
 QString adviceLine(const Project &project, const Advice &advice);

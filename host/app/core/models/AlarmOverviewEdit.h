@@ -20,6 +20,14 @@ struct AlarmTarget {
     int variable = -1;
     int alarm = -1;
 };
+} // namespace app
+} // namespace host
+} // namespace orv
+// Held in a list's own array, not one allocation per alarm.
+Q_DECLARE_TYPEINFO(orv::host::app::AlarmTarget, Q_PRIMITIVE_TYPE);
+namespace orv {
+namespace host {
+namespace app {
 
 // A value for one overview column of many alarms, as the page's editor of
 // the cell wrote it: the value and its role (the check state of a check

@@ -27,6 +27,9 @@ public:
     void setKind(int kind);
     void setArea(const QString &area);
     void setProblemsOnly(bool on);
+    // Whether every source row is shown, in the source's order: each row is
+    // its source row.
+    bool showsSourceAsIs() const { return acceptsAll() && sortColumn() < 0; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

@@ -1,8 +1,8 @@
 #include "host/app/core/models/AlarmOverviewModel.h"
 
 #include "host/app/core/alarms/CutTexts.h"
-#include "host/app/core/alarms/ProjectAdvice.h"
 #include "host/app/core/alarms/ProjectCheck.h"
+#include "host/app/core/models/AlarmOverviewEdit.h"
 #include "host/app/core/models/VariableTableModel.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/runtime/DiscardLater.h"
@@ -52,8 +52,10 @@ QString shownInLocale(double value)
 
 AlarmOverviewModel::AlarmOverviewModel(VariableTableModel *variables, QObject *parent)
     : QAbstractTableModel(parent), m_variables(variables),
-      m_reader(std::make_unique<AlarmReader>()), m_readAheadTimer(new QTimer(this))
+      m_reader(std::make_unique<AlarmReader>()), m_adviceMaker(new AlarmOverviewAdvice(this)),
+      m_readAheadTimer(new QTimer(this))
 {
+    connect(m_adviceMaker, &AlarmOverviewAdvice::ready, this, &AlarmOverviewModel::adviceMade);
     // Not 0: a timer always due would starve the event loop's other timers.
     m_readAheadTimer->setInterval(1);
     connect(m_readAheadTimer, &QTimer::timeout, this, &AlarmOverviewModel::readAhead);
@@ -88,6 +90,7 @@ void AlarmOverviewModel::rebuild()
     m_startOf.assign(list.size(), -1);
     m_cache.assign(list.size(), std::nullopt);
     m_advice.reset();
+    m_adviceMaker->cancel();
     int rows = 0;
     for (int row = 0; row < list.size(); ++row) {
         const int count = alarmRowCount(list.at(row));
@@ -178,6 +181,7 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
     // Problem cells of the other rows change too. Each cell is announced
     // once; a proxy takes long over every row of a large project.
     m_advice.reset();
+    m_adviceMaker->cancel();
     if (first < 0) {
         first = rowCount();
         last = rowCount() - 1;
@@ -196,14 +200,25 @@ void AlarmOverviewModel::prepareAdvice() const
 {
     if (m_advice)
         return;
-    m_advice.emplace();
-    for (const Advice &advice : adviseProject(m_variables->project()))
-        (*m_advice)[qMakePair(advice.variable, advice.alarmKey)].append(adviceCell(advice));
+    m_adviceMaker->cancel();
+    m_advice = adviceCellsOf(m_variables->project());
+}
+
+void AlarmOverviewModel::adviceMade(const AdviceCells &cells)
+{
+    m_advice = cells;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, ProblemColumn), index(rowCount() - 1, ProblemColumn));
+    emit adviceShown();
 }
 
 QStringList AlarmOverviewModel::adviceOf(int variable, const QString &alarmKey) const
 {
-    prepareAdvice();
+    if (!m_advice) {
+        if (!m_adviceMaker->running())
+            m_adviceMaker->start(m_variables->project());
+        return {};
+    }
     return m_advice->value(qMakePair(variable, QString())) +
            m_advice->value(qMakePair(variable, alarmKey));
 }
@@ -230,6 +245,17 @@ int AlarmOverviewModel::alarmRow(int row) const
 {
     const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
     return row - *(after - 1);
+}
+
+void AlarmOverviewModel::appendTargets(int first, int last, QList<AlarmTarget> &targets) const
+{
+    const auto after = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), first);
+    std::size_t entry = static_cast<std::size_t>(after - m_firstRows.cbegin() - 1);
+    for (int row = first; row <= last; ++entry) {
+        const int end = std::min(last + 1, m_firstRows.at(entry + 1));
+        for (; row < end; ++row)
+            targets.append({m_included.at(entry), row - m_firstRows.at(entry)});
+    }
 }
 
 const AlarmSetting &AlarmOverviewModel::alarmAt(int row) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/app/core/alarms/AlarmReader.h"
+#include "host/app/core/models/AlarmOverviewAdvice.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -16,6 +17,7 @@ namespace orv {
 namespace host {
 namespace app {
 
+struct AlarmTarget;
 class VariableTableModel;
 
 // Every alarm of every variable that includes the Alarming settings, one row
@@ -55,6 +57,9 @@ public:
     // row's alarm's row in that variable's table.
     int variableRow(int row) const;
     int alarmRow(int row) const;
+    // The alarms of the overview rows first to last, appended in order: a
+    // whole span without looking each row up.
+    void appendTargets(int first, int last, QList<AlarmTarget> &targets) const;
     // An overview row's alarm, with its variable's, as the cells show them:
     // for filters that look at every row without making its cells.
     const AlarmSetting &alarmAt(int row) const;
@@ -64,7 +69,12 @@ public:
     // text the page would cut, advice. Safe on several threads once
     // prepareAdvice has run on the window's.
     bool hasProblem(int row) const;
+    // Makes the advice now, for a filter that needs it on every row.
     void prepareAdvice() const;
+    // Whether the Problem cells show the advice. A cell asked for before
+    // shows the rest of its problems and starts the advice on a pool
+    // thread; once it is made the Problem column is announced changed.
+    bool adviceReady() const { return m_advice.has_value(); }
     // Whether every variable's alarms are read. They are read ahead in
     // slices of the event loop's idle time, so that the first filter over
     // all rows finds them read instead of reading them all at once.
@@ -80,11 +90,16 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+signals:
+    // The advice has been made and the Problem column announced changed.
+    void adviceShown();
+
 private:
     void rebuild();
     void readAhead();
     // A changed variable is read anew; only a change of its rows resets all.
     void variablesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void adviceMade(const AdviceCells &cells);
     int alarmRowCount(const Variable &variable) const;
     const VariableAlarms &alarmsOf(int variable) const;
     // The advice cells of an alarm: its own, and those about its variable.
@@ -103,7 +118,8 @@ private:
     mutable std::vector<std::optional<VariableAlarms>> m_cache; // by project row
     // By project row and alarm key (empty: the whole variable), made when
     // first asked for: a change of one variable may change another's.
-    mutable std::optional<QHash<QPair<int, QString>, QStringList>> m_advice;
+    mutable std::optional<AdviceCells> m_advice;
+    AlarmOverviewAdvice *m_adviceMaker;
     std::size_t m_readAhead = 0; // into m_included: the next to read ahead
     QTimer *m_readAheadTimer;
 };
