@@ -118,11 +118,6 @@ void AlarmCsvChecker::readFrom(int variable)
         // A read the reader does not keep is moved out, not copied.
         return reader.isKept(read) ? read : reader.takeUnkept();
     };
-    if (m_runLength == 1) {
-        m_known[static_cast<std::size_t>(variable)].alarms = readOne(m_reader, variable);
-        m_runEnd = variable + 1;
-        return;
-    }
     // The variable, then those after it that an export lists and not read yet.
     std::vector<int> run{variable};
     int row = variable + 1;
@@ -132,6 +127,12 @@ void AlarmCsvChecker::readFrom(int variable)
             run.push_back(row);
     m_runEnd = row;
     const std::size_t blocks = (run.size() + blockSize - 1) / blockSize;
+    // A run of one block is read here, by the reader that keeps its reads.
+    if (blocks == 1) {
+        for (int next : run)
+            m_known[static_cast<std::size_t>(next)].alarms = readOne(m_reader, next);
+        return;
+    }
     std::size_t first = 0; // of the next block taken
     makeInOrder<AlarmReader, std::vector<VariableAlarms>>(
         blocks, threads, blocks,
