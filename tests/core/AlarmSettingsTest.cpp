@@ -386,6 +386,52 @@ private slots:
         QCOMPARE(import.changes.size(), 0);
     }
 
+    // The import reads ahead the variables after those a table names, on
+    // several threads: in whatever order a large table names them, it
+    // changes exactly the one alarm edited.
+    void largeTableImportsItsEditOnly_data()
+    {
+        QTest::addColumn<QVector<int>>("order");
+        const int count = 6000;
+        QVector<int> forward;
+        for (int row = 0; row < count; ++row)
+            forward << row;
+        QVector<int> backward(forward.rbegin(), forward.rend());
+        QVector<int> everyOther;
+        for (int row = 1; row < count; row += 2)
+            everyOther << row;
+        everyOther << 4320;
+        // Runs in order with a jump back between them.
+        QVector<int> runs = forward.mid(3000, 2000) + forward.mid(0, 3000) + forward.mid(5000);
+        QTest::newRow("project's order") << forward;
+        QTest::newRow("reversed") << backward;
+        QTest::newRow("every other") << everyOther;
+        QTest::newRow("runs") << runs;
+    }
+    void largeTableImportsItsEditOnly()
+    {
+        QFETCH(QVector<int>, order);
+        Project project = grownSample(6000);
+        for (int row = 0; row < project.variables.size(); row += 3)
+            project.variables[row].properties.putString("Alarming:Hi:Description",
+                                                        QString::number(row).toStdString());
+        Project edited = project;
+        // A copy of the sample's first variable, whose table has the alarm Hi.
+        const int editedRow = 4320;
+        edited.variables[editedRow].properties.putString("Alarming:Hi:Description", "edited");
+        const QByteArray header = AlarmCsv::exportAlarms(project, {-1});
+        QByteArray table = header;
+        for (int row : order)
+            table += AlarmCsv::exportAlarms(edited, {row}).mid(header.size());
+
+        const AlarmCsv::Import import = AlarmCsv::importAlarms(project, table, "big.csv");
+        QCOMPARE(import.problems, QStringList());
+        QCOMPARE(import.changes.size(), 1);
+        QCOMPARE(import.changes.at(0).row, editedRow);
+        QCOMPARE(import.changes.at(0).settings,
+                 QStringList{"HI: description \"4320\" -> \"edited\""});
+    }
+
 #ifdef Q_OS_LINUX
     // Where the system gives the process no more threads, a large export is
     // made on the calling thread alone, the same table. In a child process:

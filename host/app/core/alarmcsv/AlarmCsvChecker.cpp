@@ -2,6 +2,7 @@
 
 #include "host/app/core/alarmcsv/AlarmCsvColumns.h"
 #include "host/app/core/alarmcsv/CellText.h"
+#include "host/app/core/alarmcsv/OrderedBlocks.h"
 #include "host/app/core/project/DataTypes.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
@@ -92,14 +93,60 @@ int AlarmCsvChecker::variableNamed(std::string_view name)
 const VariableAlarms &AlarmCsvChecker::alarmsOf(int variable)
 {
     Known &known = m_known[static_cast<std::size_t>(variable)];
-    if (!known.alarms) {
-        const VariableAlarms &read = m_reader.read(m_project.variables.at(variable));
-        // A read the reader does not keep is moved out, not copied.
-        known.alarms = m_reader.isKept(read) ? read : m_reader.takeUnkept();
+    if (!known.alarms)
+        readFrom(variable);
+    if (known.firstLines < 0) {
         known.firstLines = static_cast<int>(m_lines.size());
         m_lines.resize(m_lines.size() + static_cast<std::size_t>(known.alarms->alarms.size()));
     }
     return *known.alarms;
+}
+
+void AlarmCsvChecker::readFrom(int variable)
+{
+    // A table that went on where the last run ended gets a run twice as long,
+    // up to a few blocks for each thread; any other starts again at one, so
+    // that a table of a few variables reads few it does not name.
+    constexpr int blockSize = 256;
+    constexpr unsigned mostThreads = 8;
+    const unsigned threads = std::clamp(usableProcessors(), 1u, mostThreads);
+    const int mostRun = 4 * blockSize * static_cast<int>(threads);
+    const bool onward = variable >= m_runEnd && variable - m_runEnd < m_runLength;
+    m_runLength = onward ? std::min(2 * m_runLength, mostRun) : 1;
+    const auto readOne = [this](AlarmReader &reader, int row) {
+        const VariableAlarms &read = reader.read(m_project.variables.at(row));
+        // A read the reader does not keep is moved out, not copied.
+        return reader.isKept(read) ? read : reader.takeUnkept();
+    };
+    // The variable, then those after it that an export lists and not read yet.
+    std::vector<int> run{variable};
+    int row = variable + 1;
+    for (; row < m_project.variables.size() && static_cast<int>(run.size()) < m_runLength; ++row)
+        if (!m_known[static_cast<std::size_t>(row)].alarms &&
+            m_project.variables.at(row).properties.hasCategoryName(alarmingCategoryText))
+            run.push_back(row);
+    m_runEnd = row;
+    const std::size_t blocks = (run.size() + blockSize - 1) / blockSize;
+    // A run of one block is read here, by the reader that keeps its reads.
+    if (blocks == 1) {
+        for (int next : run)
+            m_known[static_cast<std::size_t>(next)].alarms = readOne(m_reader, next);
+        return;
+    }
+    std::size_t first = 0; // of the next block taken
+    makeInOrder<AlarmReader, std::vector<VariableAlarms>>(
+        blocks, threads, blocks,
+        [&run, &readOne](AlarmReader &reader, std::size_t block) {
+            std::vector<VariableAlarms> read;
+            const std::size_t begin = block * blockSize;
+            for (std::size_t i = begin; i < std::min(run.size(), begin + blockSize); ++i)
+                read.push_back(readOne(reader, run[i]));
+            return read;
+        },
+        [this, &run, &first](std::vector<VariableAlarms> &&read) {
+            for (VariableAlarms &alarms : read)
+                m_known[static_cast<std::size_t>(run[first++])].alarms = std::move(alarms);
+        });
 }
 
 void AlarmCsvChecker::problem(int line, int column, const QString &what)

@@ -117,9 +117,14 @@ private:
     AlarmReader m_reader;
     struct Known {
         std::optional<VariableAlarms> alarms;
-        int firstLines = 0; // where the lines of its alarms' rows begin in m_lines
+        int firstLines = -1; // where the lines of its alarms' rows begin in m_lines
     };
     std::vector<Known> m_known;
+    // Reads the variable's alarms and, when the table goes on through the
+    // project's order, those of the variables after it.
+    void readFrom(int variable);
+    int m_runEnd = 0;    // the project row after the last variable read ahead
+    int m_runLength = 1; // variables in the next run
     // The line of each alarm's row so far, 0 for none.
     std::vector<int> m_lines;
     int variableNamed(std::string_view name);

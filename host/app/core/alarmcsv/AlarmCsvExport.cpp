@@ -4,6 +4,7 @@
 #include "host/app/core/alarmcsv/AlarmExportChecks.h"
 #include "host/app/core/alarmcsv/CsvTable.h"
 #include "host/app/core/alarmcsv/CsvWriter.h"
+#include "host/app/core/alarmcsv/OrderedBlocks.h"
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/text/NumberText.h"
@@ -12,17 +13,7 @@
 #include "variable/dialog/plugins/alarming/ShownNumber.h"
 
 #include <algorithm>
-#include <deque>
-#include <future>
-#include <memory>
-#include <system_error>
-#include <thread>
-#include <utility>
 #include <vector>
-
-#ifdef Q_OS_LINUX
-#include <sched.h>
-#endif
 
 namespace orv {
 namespace host {
@@ -132,31 +123,25 @@ QStringList columnNames()
 }
 
 namespace {
-// Variables whose alarms were read, to be made into rows on another thread.
-// The alarms are the reader's own where it keeps them: a copy of each would
-// have every thread at the same reference counts.
-struct Block {
-    std::vector<int> rows;
-    std::vector<const VariableAlarms *> alarms;
-    std::deque<VariableAlarms> unkept; // reads the reader does not keep
-};
-
 struct BlockRows {
     QByteArray bytes;
     QStringList unwritable;
 };
 
-BlockRows writeBlock(const Project &project, const Block &block, const std::vector<bool> *shared,
+// The rows of the variables variables[begin, end) (project rows), each
+// variable's alarms read as its rows are made.
+BlockRows writeBlock(AlarmReader &reader, const Project &project, const std::vector<int> &variables,
+                     std::size_t begin, std::size_t end, const std::vector<bool> *shared,
                      const CsvDialect &dialect)
 {
     BlockRows result;
     CsvWriter out;
     out.setSeparator(dialect.separator);
     DataTypeNames typeNames;
-    for (std::size_t i = 0; i < block.rows.size(); ++i) {
-        const int row = block.rows[i];
+    for (std::size_t i = begin; i < end; ++i) {
+        const int row = variables[i];
         const Variable &variable = project.variables.at(row);
-        const QList<AlarmSetting> &alarms = block.alarms[i]->alarms;
+        const QList<AlarmSetting> &alarms = reader.read(variable).alarms;
         if (shared) {
             const QString fault = nameFault(project, row, *shared);
             if (!fault.isEmpty())
@@ -172,20 +157,8 @@ BlockRows writeBlock(const Project &project, const Block &block, const std::vect
     return result;
 }
 
-// The processors this process may run on (a container's or taskset's share).
-unsigned usableProcessors()
-{
-#ifdef Q_OS_LINUX
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        return static_cast<unsigned>(CPU_COUNT(&set));
-#endif
-    return std::thread::hardware_concurrency();
-}
-
-// The page's model reads each variable on this thread (it reaches the host
-// through one global context); the rows of each block of variables read are
-// made on other threads meanwhile, and written in the project's order.
+// Blocks of variables are read and made into rows on a few threads, and
+// written here in the project's order.
 void writeTable(CsvWriter &out, const Project &project, const QList<int> &rows,
                 QStringList *unwritable, const CsvDialect &dialect)
 {
@@ -197,77 +170,34 @@ void writeTable(CsvWriter &out, const Project &project, const QList<int> &rows,
     for (int row : rows)
         if (row >= 0 && row < wanted.size())
             wanted[row] = true;
+    std::vector<int> variables;
+    for (int row = 0; row < project.variables.size(); ++row)
+        if (wanted.at(row) &&
+            project.variables.at(row).properties.hasCategoryName(alarmingCategoryText))
+            variables.push_back(row);
     const std::vector<bool> shared = unwritable ? sharedNames(project) : std::vector<bool>();
     const std::vector<bool> *checkNames = unwritable ? &shared : nullptr;
 
-    // Declared before the blocks in flight, so that it outlives them.
-    AlarmReader reader;
-    // Variables per block: enough rows that handing a block on costs little
+    // Variables per block: enough that handing a block on costs little
     // beside making it, few enough that a table of some thousand variables
     // still spreads over the processors.
-    constexpr std::size_t blockSize = 1024;
-    // Blocks made at once, at most: every variable is read on this one
-    // thread, which a few threads making rows keep up with; more would hold
-    // more blocks in memory and take processors from the user's other work.
-    constexpr unsigned mostInFlight = 8;
-    const std::size_t inFlight = std::clamp(usableProcessors(), 1u, mostInFlight);
-    std::deque<std::future<BlockRows>> pending;
-    const auto writeRows = [&](const BlockRows &done) {
-        out.records(done.bytes);
-        if (unwritable)
-            unwritable->append(done.unwritable);
-    };
-    const auto writeOldest = [&] {
-        const BlockRows done = pending.front().get();
-        pending.pop_front();
-        writeRows(done);
-    };
-    auto block = std::make_unique<Block>();
-    // A block is made on another thread when there is a processor and a
-    // thread to be had, else here.
-    const auto handOn = [&] {
-        const std::shared_ptr<const Block> taken(std::move(block));
-        block = std::make_unique<Block>();
-        std::future<BlockRows> rows;
-        if (inFlight > 1) {
-            try {
-                rows = std::async(std::launch::async, [&project, checkNames, taken, dialect] {
-                    return writeBlock(project, *taken, checkNames, dialect);
-                });
-            } catch (const std::system_error &) {
-                // The system gives no more threads (a limit of the user's).
-            }
-        }
-        if (!rows.valid()) {
-            std::promise<BlockRows> made;
-            made.set_value(writeBlock(project, *taken, checkNames, dialect));
-            rows = made.get_future();
-        }
-        pending.push_back(std::move(rows));
-        while (pending.size() >= inFlight)
-            writeOldest();
-    };
-    for (int row = 0; row < project.variables.size(); ++row) {
-        const Variable &variable = project.variables.at(row);
-        if (!wanted.at(row) || !variable.properties.hasCategoryName(alarmingCategoryText))
-            continue;
-        const VariableAlarms &alarms = reader.read(variable);
-        block->rows.push_back(row);
-        if (reader.isKept(alarms)) {
-            block->alarms.push_back(&alarms);
-        } else {
-            block->unkept.push_back(reader.takeUnkept());
-            block->alarms.push_back(&block->unkept.back());
-        }
-        if (block->rows.size() == blockSize)
-            handOn();
-    }
-    // The last block is made here, beside those still in flight: a table of
-    // one block starts no thread.
-    const BlockRows last = writeBlock(project, *block, checkNames, dialect);
-    while (!pending.empty())
-        writeOldest();
-    writeRows(last);
+    constexpr std::size_t blockSize = 512;
+    // Threads at most: more would take processors from the user's other work.
+    constexpr unsigned mostThreads = 8;
+    const unsigned threads = std::clamp(usableProcessors(), 1u, mostThreads);
+    const std::size_t blocks = (variables.size() + blockSize - 1) / blockSize;
+    makeInOrder<AlarmReader, BlockRows>(
+        blocks, threads, 4 * std::size_t(threads),
+        [&](AlarmReader &reader, std::size_t block) {
+            const std::size_t begin = block * blockSize;
+            return writeBlock(reader, project, variables, begin,
+                              std::min(variables.size(), begin + blockSize), checkNames, dialect);
+        },
+        [&](const BlockRows &done) {
+            out.records(done.bytes);
+            if (unwritable)
+                unwritable->append(done.unwritable);
+        });
 }
 } // namespace
 

@@ -193,6 +193,38 @@ AlarmReader::AlarmReader() : m_context(RefHostContext::Catalog::Empty)
 {
 }
 
+AlarmReader::~AlarmReader() = default;
+
+// A load leaves the settings of an alarm whose keys are incomplete as they
+// were: each row is set back to what a new table holds before it.
+TableModelBase &AlarmReader::tableModel(AlarmTable table)
+{
+    Table &kept = m_tables[static_cast<int>(table)];
+    if (!kept.model) {
+        kept.model = newTable(table);
+        for (int row = 0; row < kept.model->alarmCount(); ++row)
+            kept.fresh.push_back(settingOf(*kept.model->alarms()[row]));
+        return *kept.model;
+    }
+    for (int row = 0; row < kept.model->alarmCount(); ++row) {
+        Alarm &alarm = *kept.model->alarms()[row];
+        const AlarmSetting &fresh = kept.fresh[static_cast<std::size_t>(row)];
+        alarm.setEnabled(fresh.enabled);
+        alarm.setName(fresh.name);
+        alarm.setPriority(fresh.priority);
+        alarm.setAckType(fresh.ackType);
+        alarm.setArea(fresh.area);
+        alarm.setDescription(fresh.description);
+        alarm.setAllowLog(fresh.allowLog);
+        if (alarm.kind() == kindLevel) {
+            auto &level = static_cast<AnalogAlarm &>(alarm);
+            level.setLimit(fresh.limit);
+            level.setDeadband(fresh.deadband);
+        }
+    }
+    return *kept.model;
+}
+
 const VariableAlarms &AlarmReader::read(const Variable &variable)
 {
     ReadKey::make(variable, alarmTableOf(variable.dataType), m_keyBytes, m_key);
@@ -211,7 +243,7 @@ VariableAlarms AlarmReader::readWithPage(const Variable &variable, bool &onlyAla
 {
     VariableAlarms result;
     result.table = alarmTableOf(variable.dataType);
-    const std::unique_ptr<TableModelBase> model = newTable(result.table);
+    TableModelBase *const model = &tableModel(result.table);
     const VariablePropertiesView properties(variable.properties,
                                             m_context.services().typeHandle(variable.dataType));
     const PrefixWatchedProperties watched(properties, alarmKeyPrefix);

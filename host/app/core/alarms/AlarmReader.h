@@ -4,26 +4,39 @@
 #include "host/app/core/project/Variable.h"
 #include "host/reference/RefHostContext.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace orv {
+
+namespace variable {
+namespace dialog {
+namespace plugins {
+class TableModelBase;
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+
 namespace host {
 namespace app {
 
 // Reads a variable's alarms with the alarms page's own model (the alarm
 // classes and table models the plug-in is built from), so that what the host
-// shows is what the page would: each read starts from a new table with the
-// page's defaults. Variables whose alarm keys and data type are alike read
+// shows is what the page would: each read gives what a new table with the
+// page's defaults would. Variables whose alarm keys and data type are alike read
 // alike, so a read is kept for the next variable with the same ones, when
-// the page read no key outside its own. Only the first keptLimit different
+// the page read no key outside its own. One table model of each table is
+// kept, set back to a new one's settings and reloaded: building one costs
+// about as much as reading it. Only the first keptLimit different
 // reads are kept: where the variables all differ none is found again, and
 // keeping them all would hold about a kilobyte a variable. The model learns the data type's range
 // through a host context of its own, which it reaches only while read() runs.
 class AlarmReader {
 public:
     AlarmReader();
+    ~AlarmReader();
     AlarmReader(const AlarmReader &) = delete;
     AlarmReader &operator=(const AlarmReader &) = delete;
 
@@ -46,7 +59,16 @@ private:
         std::size_t operator()(const std::string &key) const;
     };
 
+    // A table model of one table, and what each of its rows holds before
+    // any load: a model built anew would hold that.
+    struct Table {
+        std::unique_ptr<variable::dialog::plugins::TableModelBase> model;
+        std::vector<AlarmSetting> fresh;
+    };
+    variable::dialog::plugins::TableModelBase &tableModel(AlarmTable table);
+
     RefHostContext m_context;
+    Table m_tables[4]; // by AlarmTable
     // Reads by the table, the data type and every alarm key with its value.
     std::unordered_map<std::string, VariableAlarms, KeyHash> m_reads;
     VariableAlarms m_unkept;      // the last read that depended on other keys
