@@ -4,15 +4,15 @@
 <context>
     <name>AlarmCsv</name>
     <message>
-        <source>unknown column "%1"</source>
+        <source>unknown column &quot;%1&quot;</source>
         <translation>unbekannte Spalte „%1“</translation>
     </message>
     <message>
-        <source>the column "%1" appears twice</source>
+        <source>the column &quot;%1&quot; appears twice</source>
         <translation>die Spalte „%1“ kommt zweimal vor</translation>
     </message>
     <message>
-        <source>the header row lacks the column "%1"</source>
+        <source>the header row lacks the column &quot;%1&quot;</source>
         <translation>der Kopfzeile fehlt die Spalte „%1“</translation>
     </message>
     <message>
@@ -20,31 +20,31 @@
         <translation>erwartet wurden %1 Felder wie in der Kopfzeile, gefunden: %2</translation>
     </message>
     <message>
-        <source>unknown variable "%1"</source>
+        <source>unknown variable &quot;%1&quot;</source>
         <translation>unbekannte Variable „%1“</translation>
     </message>
     <message>
-        <source>unknown alarm kind "%1" (known: %2)</source>
+        <source>unknown alarm kind &quot;%1&quot; (known: %2)</source>
         <translation>unbekannte Alarmart „%1“ (bekannt: %2)</translation>
     </message>
     <message>
-        <source>a second row for the alarm %1 of "%2" (the first is on line %3)</source>
+        <source>a second row for the alarm %1 of &quot;%2&quot; (the first is on line %3)</source>
         <translation>eine zweite Zeile für den Alarm %1 von „%2“ (die erste steht in Zeile %3)</translation>
     </message>
     <message>
-        <source>the alarm %1 has no "%2": leave the field empty</source>
+        <source>the alarm %1 has no &quot;%2&quot;: leave the field empty</source>
         <translation>der Alarm %1 hat kein „%2“: das Feld bitte leer lassen</translation>
     </message>
     <message>
-        <source>"%1": expected true or false, found "%2"</source>
+        <source>&quot;%1&quot;: expected true or false, found &quot;%2&quot;</source>
         <translation>„%1“: erwartet wurde true oder false, gefunden: „%2“</translation>
     </message>
     <message>
-        <source>"%1": expected a number with a decimal point, found "%2"</source>
+        <source>&quot;%1&quot;: expected a number with a decimal point, found &quot;%2&quot;</source>
         <translation>„%1“: erwartet wurde eine Zahl mit Dezimalpunkt, gefunden: „%2“</translation>
     </message>
     <message>
-        <source>"%1": expected a whole number from 0 to 4294967295, found "%2"</source>
+        <source>&quot;%1&quot;: expected a whole number from 0 to 4294967295, found &quot;%2&quot;</source>
         <translation>„%1“: erwartet wurde eine ganze Zahl von 0 bis 4294967295, gefunden: „%2“</translation>
     </message>
     <message>
@@ -56,7 +56,7 @@
         <translation>die Grenze %1 ist keine ganze Zahl, wie sie der Datentyp braucht</translation>
     </message>
     <message>
-        <source>"priority": expected a whole number, found "%1"</source>
+        <source>&quot;priority&quot;: expected a whole number, found &quot;%1&quot;</source>
         <translation>„priority“: erwartet wurde eine ganze Zahl, gefunden: „%1“</translation>
     </message>
     <message>
@@ -128,32 +128,32 @@
         <translation>enthält nun die Alarming-Einstellungen</translation>
     </message>
     <message>
-        <source>variable "%1": the name holds a NUL character</source>
+        <source>variable &quot;%1&quot;: the name holds a NUL character</source>
         <translation>Variable „%1“: der Name enthält ein NUL-Zeichen</translation>
     </message>
     <message>
-        <source>variable "%1": the name is not valid Unicode text</source>
+        <source>variable &quot;%1&quot;: the name is not valid Unicode text</source>
         <translation>Variable „%1“: der Name ist kein gültiger Unicode-Text</translation>
     </message>
     <message>
-        <source>variable "%1": another variable has the same name</source>
+        <source>variable &quot;%1&quot;: another variable has the same name</source>
         <translation>Variable „%1“: eine andere Variable hat denselben Namen</translation>
     </message>
     <message>
-        <source>variable "%1", alarm %2: the %3 is %4, not a finite number</source>
+        <source>variable &quot;%1&quot;, alarm %2: the %3 is %4, not a finite number</source>
         <translation>Variable „%1“, Alarm %2: „%3“ ist %4, keine endliche Zahl</translation>
     </message>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <extracomment>A text of the table in quotation marks, as the other messages quote.</extracomment>
         <translation>„%1“</translation>
     </message>
     <message>
-        <source>the variable "%1" is of the data type %2, not "%3"</source>
+        <source>the variable &quot;%1&quot; is of the data type %2, not &quot;%3&quot;</source>
         <translation>die Variable „%1“ hat den Datentyp %2, nicht „%3“</translation>
     </message>
     <message>
-        <source>the variable "%1" (%2) cannot have the alarm "%3"</source>
+        <source>the variable &quot;%1&quot; (%2) cannot have the alarm &quot;%3&quot;</source>
         <translation>die Variable „%1“ (%2) kann den Alarm „%3“ nicht haben</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
         <translation>%1: %2; der gespeicherte Text bleibt, wie er ist</translation>
     </message>
     <message>
-        <source>"%1": expected a number with a decimal comma or point, found "%2"</source>
+        <source>&quot;%1&quot;: expected a number with a decimal comma or point, found &quot;%2&quot;</source>
         <translation>„%1“: erwartet wird eine Zahl mit Dezimalkomma oder -punkt, gefunden „%2“</translation>
     </message>
     <message>
@@ -225,27 +225,27 @@
         <translation>xl/_rels/workbook.xml.rels: %1</translation>
     </message>
     <message>
-        <source>the workbook does not say where its sheet "%1" is</source>
+        <source>the workbook does not say where its sheet &quot;%1&quot; is</source>
         <translation>die Arbeitsmappe gibt nicht an, wo ihr Blatt „%1“ liegt</translation>
     </message>
     <message>
-        <source>the workbook lacks its sheet "%1" (%2)</source>
+        <source>the workbook lacks its sheet &quot;%1&quot; (%2)</source>
         <translation>der Arbeitsmappe fehlt ihr Blatt „%1“ (%2)</translation>
     </message>
     <message>
-        <source>the sheet "%1": %2</source>
+        <source>the sheet &quot;%1&quot;: %2</source>
         <translation>das Blatt „%1“: %2</translation>
     </message>
     <message>
-        <source>the cell "%1" is beyond the sheet's columns</source>
+        <source>the cell &quot;%1&quot; is beyond the sheet&apos;s columns</source>
         <translation>die Zelle „%1“ liegt jenseits der Spalten eines Blatts</translation>
     </message>
     <message>
-        <source>the cell %1 names the shared string "%2", which the workbook does not have</source>
+        <source>the cell %1 names the shared string &quot;%2&quot;, which the workbook does not have</source>
         <translation>die Zelle %1 verweist auf die gemeinsame Zeichenkette „%2“, die die Arbeitsmappe nicht hat</translation>
     </message>
     <message>
-        <source>variable "%1", alarm %2: the %3 has %4 characters, more than the %5 a workbook's cell holds</source>
+        <source>variable &quot;%1&quot;, alarm %2: the %3 has %4 characters, more than the %5 a workbook&apos;s cell holds</source>
         <translation>Variable „%1“, Alarm %2: „%3“ hat %4 Zeichen, mehr als die %5, die eine Zelle einer Arbeitsmappe fasst</translation>
     </message>
     <message>
@@ -276,11 +276,11 @@
         <translation>Verwendet die Sprache &lt;lang&gt;, z. B. de.</translation>
     </message>
     <message>
-        <source>Set the host's mode flag (pages choose their help by it).</source>
+        <source>Set the host&apos;s mode flag (pages choose their help by it).</source>
         <translation>Setzt das Modus-Kennzeichen des Hosts (die Seiten wählen danach ihre Hilfe).</translation>
     </message>
     <message>
-        <source>Without a display: write the main window and every variable's properties dialog to PNG files in &lt;dir&gt;, then exit.</source>
+        <source>Without a display: write the main window and every variable&apos;s properties dialog to PNG files in &lt;dir&gt;, then exit.</source>
         <translation>Ohne Bildschirm: schreibt das Hauptfenster und den Eigenschaftendialog jeder Variablen als PNG-Dateien nach &lt;dir&gt; und endet dann.</translation>
     </message>
     <message>
@@ -292,7 +292,7 @@
         <translation>Ohne Fenster: prüft die CSV-Datei &lt;csv&gt; gegen &lt;project&gt;, gibt aus, was sich ändert, und speichert das Projekt, wenn die Datei fehlerfrei ist; Rückgabewert 0 fehlerfrei, 1 Fehler (nichts geändert), 2 nicht gelesen oder nicht gespeichert.</translation>
     </message>
     <message>
-        <source>Configures the alarms of a project's variables.</source>
+        <source>Configures the alarms of a project&apos;s variables.</source>
         <translation>Konfiguriert die Alarme der Variablen eines Projekts.</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@
         <translation>Die zu öffnende Projektdatei (Vorgabe: Ihre Kopie des Beispielprojekts).</translation>
     </message>
     <message>
-        <source>The argument "%1" is not valid in the system's encoding of file names (bytes shown as \xHH), so no file of that name can be opened or written by this program. Rename the file and try again.</source>
+        <source>The argument &quot;%1&quot; is not valid in the system&apos;s encoding of file names (bytes shown as \xHH), so no file of that name can be opened or written by this program. Rename the file and try again.</source>
         <translation>Das Argument „%1“ ist in der Kodierung der Dateinamen des Systems nicht gültig (Bytes als \xHH gezeigt); eine Datei dieses Namens kann dieses Programm weder öffnen noch schreiben. Benennen Sie die Datei um und versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -330,7 +330,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Mit --check: Rückgabewert 1 auch bei Hinweisen.</translation>
     </message>
     <message>
-        <source>Without a window: write the alarm list of &lt;project&gt; as a document to &lt;out&gt;, HTML or PDF by its name's ending (.html, .pdf); exit status 0 written, 2 not.</source>
+        <source>Without a window: write the alarm list of &lt;project&gt; as a document to &lt;out&gt;, HTML or PDF by its name&apos;s ending (.html, .pdf); exit status 0 written, 2 not.</source>
         <translation>Ohne Fenster: schreibt die Alarmliste von &lt;project&gt; als Dokument nach &lt;out&gt;, HTML oder PDF nach der Endung des Namens (.html, .pdf); Rückgabewert 0 geschrieben, 2 nicht.</translation>
     </message>
     <message>
@@ -354,11 +354,11 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Aufruf: --report PROJEKT AUS.html|AUS.pdf [--area NAME]...; angegeben: %1 Dateinamen.</translation>
     </message>
     <message>
-        <source>--report writes .html or .pdf files; "%1" is neither.</source>
+        <source>--report writes .html or .pdf files; &quot;%1&quot; is neither.</source>
         <translation>--report schreibt .html- oder .pdf-Dateien; „%1“ ist keins von beiden.</translation>
     </message>
     <message>
-        <source>With --export-alarms: "standard" (commas, decimal points; the default) or "german" (semicolons, decimal commas, for a spreadsheet in German).</source>
+        <source>With --export-alarms: &quot;standard&quot; (commas, decimal points; the default) or &quot;german&quot; (semicolons, decimal commas, for a spreadsheet in German).</source>
         <translation>Mit --export-alarms: „standard“ (Kommas, Dezimalpunkte; die Vorgabe) oder „german“ (Semikolons, Dezimalkommas, für eine Tabellenkalkulation auf Deutsch).</translation>
     </message>
     <message>
@@ -370,7 +370,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>--csv-dialect gibt es nur mit --export-alarms.</translation>
     </message>
     <message>
-        <source>--csv-dialect takes "standard" or "german", not "%1".</source>
+        <source>--csv-dialect takes &quot;standard&quot; or &quot;german&quot;, not &quot;%1&quot;.</source>
         <translation>--csv-dialect nimmt „standard“ oder „german“, nicht „%1“.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Mit --diff: gibt die Unterschiede als text (Vorgabe), csv oder html aus.</translation>
     </message>
     <message>
-        <source>Without a window, as git's merge driver: bring the changes from &lt;base&gt; to &lt;theirs&gt; into &lt;ours&gt; and save it; conflicts keep ours and are listed; exit status 0 merged, 1 conflicts, 2 not read or not saved.</source>
+        <source>Without a window, as git&apos;s merge driver: bring the changes from &lt;base&gt; to &lt;theirs&gt; into &lt;ours&gt; and save it; conflicts keep ours and are listed; exit status 0 merged, 1 conflicts, 2 not read or not saved.</source>
         <translation>Ohne Fenster, als Merge-Treiber von git: übernimmt die Änderungen von &lt;base&gt; zu &lt;theirs&gt; in &lt;ours&gt; und speichert es; bei Konflikten bleibt &lt;ours&gt;, sie werden aufgelistet; Rückgabewert 0 zusammengeführt, 1 Konflikte, 2 nicht gelesen oder nicht gespeichert.</translation>
     </message>
     <message>
-        <source>Without a window, as git's textconv: print &lt;project&gt; one setting a line; exit status 0 printed, 2 not.</source>
+        <source>Without a window, as git&apos;s textconv: print &lt;project&gt; one setting a line; exit status 0 printed, 2 not.</source>
         <translation>Ohne Fenster, als textconv von git: gibt &lt;project&gt; mit einer Einstellung je Zeile aus; Rückgabewert 0 ausgegeben, 2 nicht.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>--format geht nur mit --diff.</translation>
     </message>
     <message>
-        <source>--format takes text, csv or html; got "%1".</source>
+        <source>--format takes text, csv or html; got &quot;%1&quot;.</source>
         <translation>--format nimmt text, csv oder html; angegeben: „%1“.</translation>
     </message>
     <message>
@@ -498,26 +498,26 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>%1: nicht gespeichert: das Projekt wurde auf dem Datenträger geändert oder entfernt, während der Import lief. Nichts wurde importiert; bitte den Import erneut ausführen.</translation>
     </message>
     <message>
-        <source>%1: has no alarm profile "%2"; it has none.</source>
+        <source>%1: has no alarm profile &quot;%2&quot;; it has none.</source>
         <translation>%1: hat kein Alarmprofil „%2“; es hat keine.</translation>
     </message>
     <message>
-        <source>%1: has no alarm profile "%2"; it has %3.</source>
+        <source>%1: has no alarm profile &quot;%2&quot;; it has %3.</source>
         <translation>%1: hat kein Alarmprofil „%2“; es hat %3.</translation>
     </message>
     <message>
-        <source>%1: no variable's name matches "%2"; nothing changed.</source>
+        <source>%1: no variable&apos;s name matches &quot;%2&quot;; nothing changed.</source>
         <translation>%1: kein Variablenname passt zu „%2“; nichts geändert.</translation>
     </message>
     <message numerus="yes">
-        <source>The alarm profile "%1" would be applied to %n variable(s); nothing saved.</source>
+        <source>The alarm profile &quot;%1&quot; would be applied to %n variable(s); nothing saved.</source>
         <translation>
             <numerusform>Das Alarmprofil „%1“ würde auf %n Variable angewendet; nichts gespeichert.</numerusform>
             <numerusform>Das Alarmprofil „%1“ würde auf %n Variablen angewendet; nichts gespeichert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Applied the alarm profile "%1" to %n variable(s).</source>
+        <source>Applied the alarm profile &quot;%1&quot; to %n variable(s).</source>
         <translation>
             <numerusform>Das Alarmprofil „%1“ wurde auf %n Variable angewendet.</numerusform>
             <numerusform>Das Alarmprofil „%1“ wurde auf %n Variablen angewendet.</numerusform>
@@ -559,11 +559,11 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>die Datei ist UTF-16 (%1) ohne Byte-Order-Mark: speichern Sie sie als UTF-8 oder als UTF-16 mit der Markierung</translation>
     </message>
     <message>
-        <source>the first line asks for the separator "%1": an alarm spreadsheet is separated by commas, semicolons or tabs</source>
+        <source>the first line asks for the separator &quot;%1&quot;: an alarm spreadsheet is separated by commas, semicolons or tabs</source>
         <translation>die erste Zeile verlangt das Trennzeichen „%1“: eine Alarm-Tabellendatei wird durch Kommas, Semikolons oder Tabulatoren getrennt</translation>
     </message>
     <message>
-        <source>the header row begins with "%1", a UTF-8 byte-order mark read as Windows-1252: the spreadsheet opened the table in the wrong character set, so its texts are altered. Open the exported table as UTF-8 and save it again</source>
+        <source>the header row begins with &quot;%1&quot;, a UTF-8 byte-order mark read as Windows-1252: the spreadsheet opened the table in the wrong character set, so its texts are altered. Open the exported table as UTF-8 and save it again</source>
         <translation>die Kopfzeile beginnt mit „%1“, einer als Windows-1252 gelesenen UTF-8-Byte-Order-Mark: die Tabellenkalkulation hat die Tabelle im falschen Zeichensatz geöffnet, ihre Texte sind daher verändert. Öffnen Sie die exportierte Tabelle als UTF-8 und speichern Sie sie erneut</translation>
     </message>
     <message>
@@ -575,7 +575,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>die Kopfzeile nennt die Spalten, trennt sie aber weder durch Kommas noch durch Semikolons oder Tabulatoren</translation>
     </message>
     <message>
-        <source>not UTF-8: it looks like Windows-1252 at line %1; save the table as UTF-8 ("CSV UTF-8" in the spreadsheet)</source>
+        <source>not UTF-8: it looks like Windows-1252 at line %1; save the table as UTF-8 (&quot;CSV UTF-8&quot; in the spreadsheet)</source>
         <translation>kein UTF-8: in Zeile %1 sieht es nach Windows-1252 aus; speichern Sie die Tabelle als UTF-8 („CSV UTF-8“ in der Tabellenkalkulation)</translation>
     </message>
     <message>
@@ -675,7 +675,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet oder gespeichert wurde.</translation>
     </message>
     <message>
-        <source>Overwrite replaces those changes with this window's project; Reload discards this window's unsaved changes and shows the file.</source>
+        <source>Overwrite replaces those changes with this window&apos;s project; Reload discards this window&apos;s unsaved changes and shows the file.</source>
         <translation>Überschreiben ersetzt diese Änderungen durch das Projekt dieses Fensters; Neu laden verwirft die ungespeicherten Änderungen dieses Fensters und zeigt die Datei.</translation>
     </message>
     <message>
@@ -695,15 +695,15 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>&amp;Neu laden und meine Änderungen verwerfen</translation>
     </message>
     <message>
-        <source>&amp;Keep This Window's Version</source>
+        <source>&amp;Keep This Window&apos;s Version</source>
         <translation>Stand in diesem Fenster &amp;behalten</translation>
     </message>
     <message>
-        <source>This window has unsaved changes. If you keep them, saving will ask before it overwrites the other program's changes.</source>
+        <source>This window has unsaved changes. If you keep them, saving will ask before it overwrites the other program&apos;s changes.</source>
         <translation>Dieses Fenster hat ungespeicherte Änderungen. Wenn Sie sie behalten, fragt das Speichern, bevor es die Änderungen des anderen Programms überschreibt.</translation>
     </message>
     <message>
-        <source>If you keep this window's version, saving will ask before it overwrites the other program's changes.</source>
+        <source>If you keep this window&apos;s version, saving will ask before it overwrites the other program&apos;s changes.</source>
         <translation>Wenn Sie den Stand in diesem Fenster behalten, fragt das Speichern, bevor es die Änderungen des anderen Programms überschreibt.</translation>
     </message>
     <message>
@@ -725,15 +725,15 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
 <context>
     <name>HelpPages</name>
     <message>
-        <source>The help request for topic "%1" in "%2" is not a plain help name.</source>
+        <source>The help request for topic &quot;%1&quot; in &quot;%2&quot; is not a plain help name.</source>
         <translation>Die Hilfe-Anfrage nach dem Thema „%1“ in „%2“ ist kein einfacher Hilfe-Name.</translation>
     </message>
     <message>
-        <source>The help file "%1" is not installed.</source>
+        <source>The help file &quot;%1&quot; is not installed.</source>
         <translation>Die Hilfedatei „%1“ ist nicht installiert.</translation>
     </message>
     <message>
-        <source>The help file "%1" has no topic "%2".</source>
+        <source>The help file &quot;%1&quot; has no topic &quot;%2&quot;.</source>
         <translation>Die Hilfedatei „%1“ hat kein Thema „%2“.</translation>
     </message>
     <message>
@@ -824,14 +824,14 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Der Plug-in-Ordner %1 enthält keine Plug-in-Bibliothek, daher hat der Eigenschaftendialog keine Plug-in-Seiten.</translation>
     </message>
     <message>
-        <source>The plug-ins %1 and %2 both offer the page "%3": %2 is skipped.</source>
+        <source>The plug-ins %1 and %2 both offer the page &quot;%3&quot;: %2 is skipped.</source>
         <translation>Die Plug-ins %1 und %2 bieten beide die Seite „%3“ an: %2 wird übergangen.</translation>
     </message>
 </context>
 <context>
     <name>ProjectAdvice</name>
     <message>
-        <source>the alarm %1 is on but has no name: the operator's list shows an empty line</source>
+        <source>the alarm %1 is on but has no name: the operator&apos;s list shows an empty line</source>
         <translation>der Alarm %1 ist freigegeben, hat aber keinen Namen: die Liste des Bedieners zeigt eine leere Zeile</translation>
     </message>
     <message>
@@ -851,21 +851,21 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>die Alarming-Einstellungen sind enthalten, aber jeder Alarm ist aus</translation>
     </message>
     <message numerus="yes">
-        <source>the name "%1" of the alarm %2 is the name of %n other enabled alarm(s) without an area</source>
+        <source>the name &quot;%1&quot; of the alarm %2 is the name of %n other enabled alarm(s) without an area</source>
         <translation>
             <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren freigegebenen Alarm ohne Bereich</numerusform>
             <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren freigegebenen Alarmen ohne Bereich</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>the name "%1" of the alarm %2 is the name of %n other enabled alarm(s) in the area "%3"</source>
+        <source>the name &quot;%1&quot; of the alarm %2 is the name of %n other enabled alarm(s) in the area &quot;%3&quot;</source>
         <translation>
             <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren freigegebenen Alarm im Bereich „%3“</numerusform>
             <numerusform>der Name „%1“ des Alarms %2 ist auch der Name von %n weiteren freigegebenen Alarmen im Bereich „%3“</numerusform>
         </translation>
     </message>
     <message>
-        <source>variable "%1": advice %2: %3</source>
+        <source>variable &quot;%1&quot;: advice %2: %3</source>
         <translation>Variable „%1“: Hinweis %2: %3</translation>
     </message>
     <message>
@@ -876,11 +876,11 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
 <context>
     <name>ProjectCheck</name>
     <message>
-        <source>variable "%1": %2</source>
+        <source>variable &quot;%1&quot;: %2</source>
         <translation>Variable „%1“: %2</translation>
     </message>
     <message>
-        <source>key "%1" holds a %2, the page reads a %3 and ignores it</source>
+        <source>key &quot;%1&quot; holds a %2, the page reads a %3 and ignores it</source>
         <translation>der Schlüssel „%1“ enthält einen Wert vom Typ %2, die Seite liest %3 und übergeht ihn</translation>
     </message>
     <message>
@@ -967,11 +967,11 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
 <context>
     <name>ProjectJson</name>
     <message>
-        <source>variable "%1": key "%2": </source>
+        <source>variable &quot;%1&quot;: key &quot;%2&quot;: </source>
         <translation>Variable „%1“: Schlüssel „%2“: </translation>
     </message>
     <message>
-        <source>expected an object with "type" and "value", found %1</source>
+        <source>expected an object with &quot;type&quot; and &quot;value&quot;, found %1</source>
         <translation>erwartet wurde ein Objekt mit „type“ und „value“, gefunden: %1</translation>
     </message>
     <message>
@@ -999,23 +999,23 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>ein Wahrheitswert</translation>
     </message>
     <message>
-        <source>unknown value type "%1" (expected string, double, uint, int or bool)</source>
+        <source>unknown value type &quot;%1&quot; (expected string, double, uint, int or bool)</source>
         <translation>unbekannter Werttyp „%1“ (erwartet: string, double, uint, int oder bool)</translation>
     </message>
     <message>
-        <source>key "catalog": expected an object, found %1</source>
+        <source>key &quot;catalog&quot;: expected an object, found %1</source>
         <translation>Schlüssel „catalog“: erwartet wurde ein Objekt, gefunden: %1</translation>
     </message>
     <message>
-        <source>catalog: category "%1": expected an object, found %2</source>
+        <source>catalog: category &quot;%1&quot;: expected an object, found %2</source>
         <translation>Katalog: Kategorie „%1“: erwartet wurde ein Objekt, gefunden: %2</translation>
     </message>
     <message>
-        <source>catalog: category "%1": key "%2": expected a non-empty list of texts, found %3</source>
+        <source>catalog: category &quot;%1&quot;: key &quot;%2&quot;: expected a non-empty list of texts, found %3</source>
         <translation>Katalog: Kategorie „%1“: Schlüssel „%2“: erwartet wurde eine nicht leere Liste von Texten, gefunden: %3</translation>
     </message>
     <message>
-        <source>variable %1: key "name": expected a non-empty name</source>
+        <source>variable %1: key &quot;name&quot;: expected a non-empty name</source>
         <translation>Variable %1: Schlüssel „name“: erwartet wurde ein nicht leerer Name</translation>
     </message>
     <message>
@@ -1031,15 +1031,15 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>erwartet wurde ein Objekt, gefunden: %1</translation>
     </message>
     <message>
-        <source>not a project file: key "format" must be "%1"</source>
+        <source>not a project file: key &quot;format&quot; must be &quot;%1&quot;</source>
         <translation>keine Projektdatei: Schlüssel „format“ muss „%1“ sein</translation>
     </message>
     <message>
-        <source>key "version": expected a format version, found %1</source>
+        <source>key &quot;version&quot;: expected a format version, found %1</source>
         <translation>Schlüssel „version“: erwartet wurde eine Formatversion, gefunden: %1</translation>
     </message>
     <message>
-        <source>key "version": format version %1 is newer than this program reads (%2)</source>
+        <source>key &quot;version&quot;: format version %1 is newer than this program reads (%2)</source>
         <translation>Schlüssel „version“: die Formatversion %1 ist neuer als die, die dieses Programm liest (%2)</translation>
     </message>
     <message>
@@ -1047,7 +1047,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>der Wert ist keine endliche Zahl</translation>
     </message>
     <message>
-        <source>key "variables": expected a list, found %1</source>
+        <source>key &quot;variables&quot;: expected a list, found %1</source>
         <translation>Schlüssel „variables“: erwartet wurde eine Liste, gefunden: %1</translation>
     </message>
     <message>
@@ -1103,19 +1103,19 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>die Datei ist leer</translation>
     </message>
     <message>
-        <source>catalog: category "%1" is given twice</source>
+        <source>catalog: category &quot;%1&quot; is given twice</source>
         <translation>catalog: die Kategorie „%1“ kommt zweimal vor</translation>
     </message>
     <message>
-        <source>catalog: category "%1": key "%2" is given twice</source>
+        <source>catalog: category &quot;%1&quot;: key &quot;%2&quot; is given twice</source>
         <translation>catalog: Kategorie „%1“: der Schlüssel „%2“ kommt zweimal vor</translation>
     </message>
     <message>
-        <source>"%1" is given twice</source>
+        <source>&quot;%1&quot; is given twice</source>
         <translation>„%1“ kommt zweimal vor</translation>
     </message>
     <message>
-        <source>variable "%1": </source>
+        <source>variable &quot;%1&quot;: </source>
         <translation>Variable „%1“: </translation>
     </message>
     <message>
@@ -1123,11 +1123,11 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Variable %1: </translation>
     </message>
     <message>
-        <source>key "%1" is given twice</source>
+        <source>key &quot;%1&quot; is given twice</source>
         <translation>der Schlüssel „%1“ kommt zweimal vor</translation>
     </message>
     <message>
-        <source>key "%1": </source>
+        <source>key &quot;%1&quot;: </source>
         <translation>Schlüssel „%1“: </translation>
     </message>
     <message>
@@ -1135,11 +1135,11 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>die Datei beginnt mit einer Bytereihenfolge-Markierung (U+FEFF), die JSON nicht erlaubt; speichern Sie sie als UTF-8 ohne Markierung</translation>
     </message>
     <message>
-        <source>key "alarmProfiles": expected a list, found %1</source>
+        <source>key &quot;alarmProfiles&quot;: expected a list, found %1</source>
         <translation>Schlüssel „alarmProfiles“: erwartet wurde eine Liste, gefunden: %1</translation>
     </message>
     <message>
-        <source>alarm profile "%1": the name is used twice</source>
+        <source>alarm profile &quot;%1&quot;: the name is used twice</source>
         <translation>Alarmprofil „%1“: der Name kommt zweimal vor</translation>
     </message>
     <message>
@@ -1147,7 +1147,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Alarmprofil %1: </translation>
     </message>
     <message>
-        <source>alarm profile "%1": </source>
+        <source>alarm profile &quot;%1&quot;: </source>
         <translation>Alarmprofil „%1“: </translation>
     </message>
     <message>
@@ -1155,19 +1155,19 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>erwartet wurde ein Objekt</translation>
     </message>
     <message>
-        <source>expected a list that holds at most "%1"</source>
+        <source>expected a list that holds at most &quot;%1&quot;</source>
         <translation>erwartet wurde eine Liste, die höchstens „%1“ enthält</translation>
     </message>
     <message>
-        <source>only "%1" properties belong in a profile</source>
+        <source>only &quot;%1&quot; properties belong in a profile</source>
         <translation>in ein Profil gehören nur „%1“-Eigenschaften</translation>
     </message>
     <message>
-        <source>key "name": expected a non-empty name</source>
+        <source>key &quot;name&quot;: expected a non-empty name</source>
         <translation>Schlüssel „name“: erwartet wurde ein nicht leerer Name</translation>
     </message>
     <message>
-        <source>key "alarmTable": expected one of %1</source>
+        <source>key &quot;alarmTable&quot;: expected one of %1</source>
         <translation>Schlüssel „alarmTable“: erwartet wurde eines von %1</translation>
     </message>
 </context>
@@ -1327,7 +1327,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Kein Alarm ist ohne Bereich.</translation>
     </message>
     <message>
-        <source>No alarm has the area "%1".</source>
+        <source>No alarm has the area &quot;%1&quot;.</source>
         <translation>Kein Alarm hat den Bereich „%1“.</translation>
     </message>
     <message>
@@ -1555,7 +1555,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
 <context>
     <name>main</name>
     <message>
-        <source>Try '%1 --help'.</source>
+        <source>Try &apos;%1 --help&apos;.</source>
         <translation>Siehe „%1 --help“.</translation>
     </message>
 </context>
@@ -1761,7 +1761,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Ersetzen...</translation>
     </message>
     <message numerus="yes">
-        <source>Replace "%1" with "%2" in %n variable(s)</source>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot; in %n variable(s)</source>
         <translation>
             <numerusform>„%1“ durch „%2“ ersetzen in %n Variable</numerusform>
             <numerusform>„%1“ durch „%2“ ersetzen in %n Variablen</numerusform>
@@ -1870,7 +1870,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Grenzwertleiter</translation>
     </message>
     <message>
-        <source>Select an alarm to see its variable's levels.</source>
+        <source>Select an alarm to see its variable&apos;s levels.</source>
         <translation>Wählen Sie einen Alarm, um die Grenzwerte seiner Variable zu sehen.</translation>
     </message>
     <message>
@@ -2128,7 +2128,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Die Einstellungen „%1“ in diese Variable &amp;aufnehmen</translation>
     </message>
     <message>
-        <source>The page "%1" failed: %2</source>
+        <source>The page &quot;%1&quot; failed: %2</source>
         <translation>Die Seite „%1“ ist gescheitert: %2</translation>
     </message>
 </context>
@@ -2302,7 +2302,7 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <translation>Die Variable braucht einen Namen.</translation>
     </message>
     <message>
-        <source>Another variable is already named "%1".</source>
+        <source>Another variable is already named &quot;%1&quot;.</source>
         <translation>Eine andere Variable heißt schon „%1“.</translation>
     </message>
     <message>
