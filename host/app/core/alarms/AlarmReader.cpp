@@ -1,17 +1,16 @@
 #include "host/app/core/alarms/AlarmReader.h"
 
+#include "host/app/core/alarms/HostContextInUse.h"
 #include "host/app/core/project/PrefixWatchedProperties.h"
 #include "host/app/core/project/VariablePropertiesView.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
 #include "variable/dialog/plugins/alarming/AnalogAlarm.h"
 #include "variable/dialog/plugins/alarming/AnalogTableModel.h"
 #include "variable/dialog/plugins/alarming/BitArrayAlarm.h"
-#include "variable/dialog/plugins/alarming/BitArrayTableModel.h"
 #include "variable/dialog/plugins/alarming/BooleanAlarm.h"
-#include "variable/dialog/plugins/alarming/BooleanTableModel.h"
-#include "variable/dialog/plugins/alarming/DefaultTableModel.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
 #include "variable/dialog/plugins/alarming/ROCAlarm.h"
+#include "variable/dialog/plugins/alarming/TableModelBase.h"
 
 #include <xxhash.h>
 
@@ -27,21 +26,6 @@ namespace app {
 namespace {
 using namespace variable::dialog;
 using namespace variable::dialog::plugins;
-
-std::unique_ptr<TableModelBase> newTable(AlarmTable table)
-{
-    switch (table) {
-    case AlarmTable::Analog:
-        return std::make_unique<AnalogTableModel>();
-    case AlarmTable::Boolean:
-        return std::make_unique<BooleanTableModel>();
-    case AlarmTable::BitArray:
-        return std::make_unique<BitArrayTableModel>();
-    case AlarmTable::Default:
-        break;
-    }
-    return std::make_unique<DefaultTableModel>();
-}
 
 AlarmSetting settingOf(const Alarm &alarm)
 {
@@ -167,21 +151,6 @@ private:
     std::size_t m_size = 0;
 };
 
-// The model reaches the host through the library-wide pointer; it points at
-// our context only while we read, and back at whatever it held before.
-class ContextInUse {
-public:
-    explicit ContextInUse(HostContext &context) : m_previous(currentHostContext)
-    {
-        currentHostContext = &context;
-    }
-    ~ContextInUse() { currentHostContext = m_previous; }
-    ContextInUse(const ContextInUse &) = delete;
-    ContextInUse &operator=(const ContextInUse &) = delete;
-
-private:
-    HostContext *m_previous;
-};
 } // namespace
 
 std::size_t AlarmReader::KeyHash::operator()(const std::string &key) const
@@ -201,7 +170,7 @@ TableModelBase &AlarmReader::tableModel(AlarmTable table)
 {
     Table &kept = m_tables[static_cast<int>(table)];
     if (!kept.model) {
-        kept.model = newTable(table);
+        kept.model = newTableModel(table);
         for (int row = 0; row < kept.model->alarmCount(); ++row)
             kept.fresh.push_back(settingOf(*kept.model->alarms()[row]));
         return *kept.model;
@@ -248,7 +217,7 @@ VariableAlarms AlarmReader::readWithPage(const Variable &variable, bool &onlyAla
                                             m_context.services().typeHandle(variable.dataType));
     const PrefixWatchedProperties watched(properties, alarmKeyPrefix);
     {
-        const ContextInUse inUse(m_context);
+        const HostContextInUse inUse(m_context);
         model->load(watched);
     }
     onlyAlarmKeysRead = watched.onlyPrefixRead();

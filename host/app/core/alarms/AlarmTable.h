@@ -1,8 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace orv {
+namespace variable {
+namespace dialog {
+namespace plugins {
+class TableModelBase;
+} // namespace plugins
+} // namespace dialog
+} // namespace variable
+
 namespace host {
 namespace app {
 
@@ -13,6 +22,9 @@ namespace app {
 enum class AlarmTable { Analog, Boolean, BitArray, Default };
 
 AlarmTable alarmTableOf(std::int32_t dataType);
+
+// A new page table model of that kind, holding its default rows.
+std::unique_ptr<variable::dialog::plugins::TableModelBase> newTableModel(AlarmTable table);
 
 } // namespace app
 } // namespace host

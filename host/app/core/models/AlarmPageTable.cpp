@@ -5,9 +5,6 @@
 #include "host/app/core/models/AlarmOverviewModel.h"
 #include "host/app/core/project/VariablePropertiesView.h"
 #include "variable/dialog/plugins/alarming/AnalogTableModel.h"
-#include "variable/dialog/plugins/alarming/BitArrayTableModel.h"
-#include "variable/dialog/plugins/alarming/BooleanTableModel.h"
-#include "variable/dialog/plugins/alarming/DefaultTableModel.h"
 
 namespace orv {
 namespace host {
@@ -15,21 +12,6 @@ namespace app {
 
 namespace {
 using namespace variable::dialog::plugins;
-
-std::unique_ptr<TableModelBase> newTable(AlarmTable table)
-{
-    switch (table) {
-    case AlarmTable::Analog:
-        return std::make_unique<AnalogTableModel>();
-    case AlarmTable::Boolean:
-        return std::make_unique<BooleanTableModel>();
-    case AlarmTable::BitArray:
-        return std::make_unique<BitArrayTableModel>();
-    case AlarmTable::Default:
-        break;
-    }
-    return std::make_unique<DefaultTableModel>();
-}
 
 // The table's column of an overview column; -1 for one it does not edit.
 int tableColumn(const TableModelBase &table, int overviewColumn)
@@ -76,7 +58,7 @@ TableModelBase &AlarmPageTable::load(const Variable &variable)
 {
     // A new table each time: an alarm reads only the keys it finds, over
     // the page's defaults.
-    m_table = newTable(alarmTableOf(variable.dataType));
+    m_table = newTableModel(alarmTableOf(variable.dataType));
     const VariablePropertiesView properties(variable.properties,
                                             m_context.services().typeHandle(variable.dataType));
     const HostContextInUse inUse(m_context);
