@@ -91,7 +91,10 @@ wine)
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DALARMING_SUPPORT_ONLY=ON -DALARMING_WERROR=ON
   cmake --build "$build" -j "$jobs"
   start_wine
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120
+  # A test program that Wine fails to start (seen once on a fresh CI machine:
+  # failed after 0.01 s with no output) runs again; a real failure fails all
+  # three runs and the run still fails.
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120 --repeat until-pass:3
   ;;
 windows)
   install_missing cmake ninja-build googletest dpkg-dev xvfb fonts-dejavu-core $wine_packages
