@@ -1170,6 +1170,10 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <source>key &quot;alarmTable&quot;: expected one of %1</source>
         <translation>Schlüssel „alarmTable“: erwartet wurde eines von %1</translation>
     </message>
+    <message>
+        <source>alarm profile &quot;%1&quot;: key &quot;%2&quot;: </source>
+        <translation>Alarmprofil „%1“: Schlüssel „%2“: </translation>
+    </message>
 </context>
 <context>
     <name>ProjectMerge</name>

@@ -11,6 +11,8 @@
 
 #include <QJsonDocument>
 
+#include <limits>
+
 using namespace apptest;
 
 Q_DECLARE_METATYPE(orv::host::app::AlarmProfile)
@@ -215,6 +217,41 @@ private slots:
         QVERIFY(!ProjectFile::load(path, project, error));
         for (const QString &part : expected)
             QVERIFY2(error.contains(part), qPrintable(error + " lacks " + part));
+    }
+
+    // A number that JSON cannot carry is refused before anything is written,
+    // named with its owner, and the file on disk stays as it was.
+    void unwritableNumberIsNamed_data()
+    {
+        QTest::addColumn<bool>("inProfile");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("variable") << false
+                                  << "variable \"Tank\": key \"Alarming:HiHi:Limit\": the value is "
+                                     "not a finite number";
+        QTest::newRow("profile") << true
+                                 << "alarm profile \"High\": key \"Alarming:HiHi:Limit\": the "
+                                    "value is not a finite number";
+    }
+
+    void unwritableNumberIsNamed()
+    {
+        QFETCH(bool, inProfile);
+        QFETCH(QString, expected);
+        Project project = readText(plain);
+        project.profiles = {profile(QStringLiteral("High"), 90)};
+        RefPropertySet &settings = inProfile ? project.profiles[0].settings
+                                             : project.variables[0].properties;
+        settings.putDouble("Alarming:HiHi:Limit", std::numeric_limits<double>::infinity());
+        QByteArray text;
+        QString error;
+        QVERIFY(!ProjectJson::write(project, text, error));
+        QCOMPARE(error, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.json"));
+        writeAll(path, plain);
+        QVERIFY(!ProjectFile::save(path, project, error));
+        QVERIFY2(error.endsWith(": not saved: " + expected), qPrintable(error));
+        QCOMPARE(readAll(path), plain);
     }
 
     // Three-way merges of profiles as of variables: each side's change is

@@ -35,9 +35,24 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(ProjectJson)
 };
 
-QString where(const QString &variable, const QString &key)
+// Where a value stands, for a fault: a key of a variable or of a profile.
+QString where(bool profile, const QString &name, std::string_view key)
 {
-    return Text::tr("variable \"%1\": key \"%2\": ").arg(variable, key);
+    const QString keyText = QString::fromUtf8(key.data(), int(key.size()));
+    return profile ? Text::tr("alarm profile \"%1\": key \"%2\": ").arg(name, keyText)
+                   : Text::tr("variable \"%1\": key \"%2\": ").arg(name, keyText);
+}
+
+// The first key whose value JSON cannot carry (a number that is not finite).
+std::optional<std::string_view> unwritableKey(const RefPropertySet &properties)
+{
+    std::optional<std::string_view> found;
+    properties.forEach([&](std::string_view name, const RefPropertySet::ValueRef &v) {
+        if (!found && v.type() == RefPropertySet::ValueType::Double &&
+            !std::isfinite(v.doubleValue()))
+            found = name;
+    });
+    return found;
 }
 
 // The name a property's value type has in the file.
@@ -212,6 +227,7 @@ private:
         std::function<void()> write;
     };
     std::optional<Splice> m_splice;
+    bool m_inProfile = false; // names the owner of a refused value
 };
 
 void Writer::string(std::string_view utf8)
@@ -363,6 +379,7 @@ void Writer::variable(const Variable &variable, int depth)
 void Writer::profile(const AlarmProfile &profile, int depth)
 {
     const Variable variable = profileVariable(profile);
+    m_inProfile = true;
     enum Known { Table, Categories, Name, Properties };
     std::vector<Member> list{{"alarmTable", Table, nullptr},
                              {"categories", Categories, nullptr},
@@ -386,6 +403,7 @@ void Writer::profile(const AlarmProfile &profile, int depth)
             break;
         }
     });
+    m_inProfile = false;
 }
 
 void Writer::profiles(const QList<AlarmProfile> &profiles, int depth,
@@ -500,7 +518,7 @@ void Writer::checkedValue(const Variable &variable, std::string_view key,
                           const RefPropertySet::ValueRef &v)
 {
     if (v.type() == RefPropertySet::ValueType::Double && !std::isfinite(v.doubleValue()))
-        throw Failure{where(variable.name, QString::fromUtf8(key.data(), int(key.size()))) +
+        throw Failure{where(m_inProfile, variable.name, key) +
                       Text::tr("the value is not a finite number")};
     value(v);
 }
@@ -885,17 +903,19 @@ bool write(const Project &project, QIODevice &out, QString &error, const Progres
 
 bool canWrite(const Project &project, QString &error)
 {
+    const auto refused = [&error](bool profile, const QString &name,
+                                  const RefPropertySet &properties) {
+        const std::optional<std::string_view> key = unwritableKey(properties);
+        if (key)
+            error = where(profile, name, *key) + Text::tr("the value is not a finite number");
+        return bool(key);
+    };
     for (const Variable &variable : project.variables) {
-        bool finite = true;
-        variable.properties.forEach([&](std::string_view name, const RefPropertySet::ValueRef &v) {
-            if (finite && v.type() == RefPropertySet::ValueType::Double &&
-                !std::isfinite(v.doubleValue())) {
-                error = where(variable.name, QString::fromUtf8(name.data(), int(name.size()))) +
-                        Text::tr("the value is not a finite number");
-                finite = false;
-            }
-        });
-        if (!finite)
+        if (refused(false, variable.name, variable.properties))
+            return false;
+    }
+    for (const AlarmProfile &profile : project.profiles) {
+        if (refused(true, profile.name, profile.settings))
             return false;
     }
     return true;
