@@ -9,6 +9,8 @@
 #include "host/app/core/project/SampleProject.h"
 #include "tests/core/CoreTesting.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QtTest/QtTest>
 
 using namespace orv::host;
@@ -213,6 +215,55 @@ private slots:
         QCOMPARE(alarms.levelsInOrder, !marked.contains(true));
         QTEST(ladder->bottom, "bottom");
         QTEST(ladder->top, "top");
+    }
+
+    // Every number and label of a ladder lies inside its picture, measured in
+    // the font the report draws with, however large or long the limits.
+    void ladderTextsFitThePicture_data()
+    {
+        QTest::addColumn<QVector<double>>("limits"); // HI_HI, HI, LO, LO_LO
+        QTest::newRow("the sample's") << QVector<double>{95, 85, 15, 5};
+        QTest::newRow("millions") << QVector<double>{1234567.5, 1200000.25, -123456.75, -1.5e6};
+        QTest::newRow("long fractions")
+            << QVector<double>{0.000123456789, 0.0001234, -0.000987654321, -0.00123456789};
+        QTest::newRow("out of order")
+            << QVector<double>{-98765.4321, 98765.4321, 123456.789, -123456.789};
+    }
+
+    void ladderTextsFitThePicture()
+    {
+        QFETCH(QVector<double>, limits);
+        Project project = apptest::sampleProject();
+        Variable &tank = named(project, QStringLiteral("TankLevel"));
+        const char *keys[] = {"Alarming:HiHi", "Alarming:Hi", "Alarming:Lo", "Alarming:LoLo"};
+        for (int level = 0; level < 4; ++level)
+            tank.properties.putDouble(std::string(keys[level]) + ":Limit", limits.at(level));
+        AlarmReader reader;
+        const std::optional<Ladder> ladder = ladderOf(reader.read(tank));
+        QVERIFY(ladder);
+        const Picture picture = ladderPicture(*ladder, QLocale(QLocale::English));
+        // A device of 72 dots per inch: a font's points are the picture's units.
+        QImage device(1, 1, QImage::Format_ARGB32);
+        device.setDotsPerMeterX(2835);
+        device.setDotsPerMeterY(2835);
+        for (const Shape &shape : picture.shapes) {
+            if (shape.kind != Shape::Kind::Text)
+                continue;
+            QFont font(QStringLiteral("Sans Serif"));
+            font.setStyleHint(QFont::SansSerif);
+            font.setPointSizeF(shape.fontSize);
+            font.setBold(shape.bold);
+            const double advance = QFontMetricsF(font, &device).horizontalAdvance(shape.text);
+            const double left = shape.anchor == Shape::Anchor::Start ? shape.from.x()
+                                : shape.anchor == Shape::Anchor::End ? shape.from.x() - advance
+                                                                     : shape.from.x() - advance / 2;
+            QVERIFY2(left >= 0 && left + advance <= picture.size.width(),
+                     qPrintable(QStringLiteral("\"%1\" spans %2 to %3 of %4")
+                                    .arg(shape.text)
+                                    .arg(left)
+                                    .arg(left + advance)
+                                    .arg(picture.size.width())));
+        }
     }
 
     void noLadderWithoutAnEnabledLevel()

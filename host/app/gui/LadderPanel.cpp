@@ -28,7 +28,8 @@ LadderPanel::LadderPanel(QWidget *parent)
     layout->addWidget(m_heading);
     layout->addWidget(m_note);
     layout->addStretch(1);
-    // As wide as every ladder: the table beside keeps its width.
+    // As wide as most ladders: the table beside keeps its width, and a wider
+    // ladder (of long numbers) is drawn smaller to fit.
     setMinimumWidth(int(report::ladderWidth * logicalDpiX() / 72.0 * zoom) + 16);
     showVariable(nullptr);
 }
@@ -72,7 +73,11 @@ void LadderPanel::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     const QPointF topLeft(8, m_heading->geometry().bottom() + 8);
-    report::paintPicture(painter, m_picture, QRectF(topLeft, pictureSize()));
+    QSizeF size = pictureSize();
+    const double room = width() - 16;
+    if (size.width() > room && room > 0)
+        size *= room / size.width();
+    report::paintPicture(painter, m_picture, QRectF(topLeft, size));
 }
 
 } // namespace app

@@ -27,11 +27,20 @@ const QString warningRed = QStringLiteral("#c62828");
 
 constexpr double scaleTop = 12;
 constexpr double scaleHeight = 110;
-constexpr double axisX = 34;
-constexpr double lineEnd = 62;
-constexpr double labelX = 68;
-constexpr double labelGap = 11; // a label's line height
+constexpr double leastAxisX = 34;  // the axis, right of its numbers
+constexpr double lineLength = 28;  // a level's line from the axis
+constexpr double labelOffset = 34; // a level's label from the axis
+constexpr double labelGap = 11;    // a label's line height
 constexpr double fontSize = 7.5;
+
+// A text's width in the picture's units, estimated on the safe side: the
+// picture is drawn by the PDF painter and by browsers, and neither measures
+// it here. The report's sans-serif digits are about 0.64 of the font's size
+// (bold 0.70), most letters less.
+double widthOf(const QString &text, bool bold)
+{
+    return text.size() * fontSize * (bold ? 0.70 : 0.64);
+}
 } // namespace
 
 std::optional<Ladder> ladderOf(const VariableAlarms &alarms)
@@ -104,22 +113,46 @@ Picture ladderPicture(const Ladder &ladder, const QLocale &locale)
         }
         height += labelGap * warning.size();
     }
-    picture.size = QSizeF(ladderWidth, height + 2);
+    // Large or long numbers move the axis right and widen the picture, so
+    // that no number is cut at either side.
+    const double axisValues[] = {ladder.top, (ladder.top + ladder.bottom) / 2, ladder.bottom};
+    QStringList axisTexts;
+    double axisX = leastAxisX;
+    for (double value : axisValues) {
+        axisTexts.append(locale.toString(value, 'g', 4));
+        axisX = std::max(axisX, widthOf(axisTexts.last(), false) + 8);
+    }
+    const auto number = [&](double value) {
+        return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    };
+    QStringList labels;
+    double width = ladderWidth;
+    for (int i : drawn) {
+        const LadderLevel &level = ladder.levels.at(i);
+        QString label = Text::tr("%1 %2, deadband %3 %")
+                            .arg(level.name, number(level.limit), number(level.deadband));
+        if (!level.enabled)
+            label = Text::tr("%1 off").arg(level.name);
+        else if (level.outOfOrder)
+            label = Text::tr("%1 (!)").arg(label);
+        labels.append(label);
+        width = std::max(width, axisX + labelOffset + widthOf(label, level.enabled) + 2);
+    }
+    const double lineEnd = axisX + lineLength;
+    const double labelX = axisX + labelOffset;
+    picture.size = QSizeF(width, height + 2);
     picture.title = Text::tr("Limit ladder");
     const auto yOf = [&](double value) {
         const double clamped = std::clamp(value, ladder.bottom, ladder.top);
         return scaleTop + (ladder.top - clamped) / (ladder.top - ladder.bottom) * scaleHeight;
     };
-    const auto number = [&](double value) {
-        return locale.toString(value, 'g', QLocale::FloatingPointShortest);
-    };
 
     // The scale: its ends and middle, numbered.
     picture.line({axisX, scaleTop}, {axisX, scaleTop + scaleHeight}, ink);
-    for (double value : {ladder.top, (ladder.top + ladder.bottom) / 2, ladder.bottom}) {
-        const double y = yOf(value);
+    for (int at = 0; at < 3; ++at) {
+        const double y = yOf(axisValues[at]);
         picture.line({axisX - 4, y}, {axisX, y}, ink);
-        picture.text({axisX - 6, y + 2.5}, locale.toString(value, 'g', 4), ink, fontSize, false,
+        picture.text({axisX - 6, y + 2.5}, axisTexts.at(at), ink, fontSize, false,
                      Shape::Anchor::End);
     }
 
@@ -141,13 +174,7 @@ Picture ladderPicture(const Ladder &ladder, const QLocale &locale)
         const double y = yOf(level.limit);
         picture.line({axisX, y}, {lineEnd, y}, colour, level.enabled ? 1.5 : 1, !level.enabled);
         picture.line({lineEnd, y}, {labelX - 2, labelY.at(at) - 2.5}, colour, 0.5);
-        QString label = Text::tr("%1 %2, deadband %3 %")
-                            .arg(level.name, number(level.limit), number(level.deadband));
-        if (!level.enabled)
-            label = Text::tr("%1 off").arg(level.name);
-        else if (level.outOfOrder)
-            label = Text::tr("%1 (!)").arg(label);
-        picture.text({labelX, labelY.at(at)}, label, colour, fontSize, level.enabled);
+        picture.text({labelX, labelY.at(at)}, labels.at(at), colour, fontSize, level.enabled);
     }
     double noteY = notesTop + 8;
     if (!offScale.isEmpty()) {

@@ -32,7 +32,8 @@ struct Ladder {
     bool inOrder = true;
 };
 
-// Every ladder's picture is this wide, in points.
+// A ladder's picture is at least this wide, in points, and wider where its
+// numbers need it.
 constexpr double ladderWidth = 180;
 
 // None for a table without levels, or without an enabled level whose limit

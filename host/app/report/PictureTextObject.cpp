@@ -13,6 +13,7 @@ namespace report {
 
 namespace {
 constexpr int pictureProperty = QTextFormat::UserProperty + 1;
+constexpr int widestProperty = QTextFormat::UserProperty + 2;
 } // namespace
 
 PictureTextObject::PictureTextObject(double scale, QObject *parent)
@@ -25,11 +26,12 @@ void PictureTextObject::install(QTextDocument *document)
     document->documentLayout()->registerHandler(objectType, this);
 }
 
-void PictureTextObject::insert(QTextCursor &cursor, const Picture &picture)
+void PictureTextObject::insert(QTextCursor &cursor, const Picture &picture, double widest)
 {
     QTextCharFormat format;
     format.setObjectType(objectType);
     format.setProperty(pictureProperty, m_pictures.size());
+    format.setProperty(widestProperty, widest);
     m_pictures.append(picture);
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
 }
@@ -41,7 +43,11 @@ const Picture &PictureTextObject::pictureOf(const QTextFormat &format) const
 
 QSizeF PictureTextObject::intrinsicSize(QTextDocument *, int, const QTextFormat &format)
 {
-    return pictureOf(format).size * m_scale;
+    QSizeF size = pictureOf(format).size;
+    const double widest = format.property(widestProperty).toDouble();
+    if (widest > 0 && size.width() > widest)
+        size *= widest / size.width();
+    return size * m_scale;
 }
 
 void PictureTextObject::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,

@@ -27,7 +27,9 @@ public:
 
     // Registers this handler with the document's layout.
     void install(QTextDocument *document);
-    void insert(QTextCursor &cursor, const Picture &picture);
+    // widest > 0: at most that many points wide, a wider picture drawn
+    // smaller in its own proportions (a table's column keeps its width).
+    void insert(QTextCursor &cursor, const Picture &picture, double widest = 0);
 
     QSizeF intrinsicSize(QTextDocument *document, int position, const QTextFormat &format) override;
     void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document, int position,

@@ -121,7 +121,7 @@ void alarmTable(QTextCursor &cursor, const ReportDocument &document, const Repor
             table->mergeCells(row, columns - 1, variable.rows.size(), 1);
         if (variable.ladder) {
             QTextCursor at = table->cellAt(row, columns - 1).firstCursorPosition();
-            pictures.insert(at, ladderPicture(*variable.ladder, document.locale));
+            pictures.insert(at, ladderPicture(*variable.ladder, document.locale), ladderWidth);
         }
         row += variable.rows.size();
     }
