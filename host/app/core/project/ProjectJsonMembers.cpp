@@ -23,6 +23,7 @@ void Reader::readCatalog(ondemand::value value, HostCatalog &catalog, QString &p
     if (take(value.type()) != json_type::object) {
         problem =
             Text::tr("key \"catalog\": expected an object, found %1").arg(describe(scalar(value)));
+        goThrough(value);
         return;
     }
     std::unordered_set<std::string> categories;
