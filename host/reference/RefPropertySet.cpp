@@ -113,7 +113,7 @@ void RefPropertySet::get(const char *operation, const tesk::DLLString &key, T &v
     if (!found || found->type() != typeOf<T>()) {
         if (m_journaling)
             record(operation, textOf(key), QString::fromLatin1(notFoundText));
-        tesk::exception::throwAt(tesk::exception::NotFound(), __FILE__, __LINE__);
+        tesk::exception::throwNewAt<tesk::exception::NotFound>(__FILE__, __LINE__);
     }
     value = std::get<T>(valueOf(*found));
     if (m_journaling)
@@ -126,7 +126,7 @@ void RefPropertySet::getString(const tesk::DLLString &key, tesk::DLLString &valu
     if (!found || found->type() != ValueType::String) {
         if (m_journaling)
             record("getString", textOf(key), QString::fromLatin1(notFoundText));
-        tesk::exception::throwAt(tesk::exception::NotFound(), __FILE__, __LINE__);
+        tesk::exception::throwNewAt<tesk::exception::NotFound>(__FILE__, __LINE__);
     }
     // DLLString's assignment keeps or reallocates the target's task storage.
     value = tesk::DLLString(found->c_str());

@@ -3,10 +3,11 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace orv {
 namespace host {
@@ -114,27 +115,28 @@ private:
 
 // Hands out one SharedText per distinct text, for a reader that makes many
 // property sets. Not thread-safe; the texts it handed out are. It holds at
-// most limit texts and starts over when full: where the texts differ from
-// variable to variable (descriptions, names), a table of all of them makes
-// every lookup a cache miss, and texts that do repeat repeat near each other.
+// most limit texts, two for each hash of a text, the one used last first: where
+// the texts differ from variable to variable (descriptions, names), a table of
+// all of them makes every lookup a cache miss, texts that do repeat repeat near
+// each other, and a text that is not found costs its one allocation only.
 class SharedTexts {
 public:
     static constexpr std::size_t limit = std::size_t(1) << 12;
 
     const SharedText &get(std::string_view text)
     {
-        const auto found = m_texts.find(text);
-        if (found != m_texts.end())
-            return found->second;
-        if (m_texts.size() >= limit)
-            m_texts.clear();
-        SharedText shared(text);
-        const std::string_view key = shared.view(); // points into the shared block
-        return m_texts.emplace(key, std::move(shared)).first->second;
+        SharedText *pair = &m_texts[(std::hash<std::string_view>()(text) & (limit / 2 - 1)) * 2];
+        if (pair[0].view() == text)
+            return pair[0];
+        if (pair[1].view() == text)
+            std::swap(pair[0], pair[1]);
+        else
+            pair[1] = std::exchange(pair[0], SharedText(text));
+        return pair[0];
     }
 
 private:
-    std::unordered_map<std::string_view, SharedText> m_texts;
+    std::vector<SharedText> m_texts = std::vector<SharedText>(limit);
 };
 
 } // namespace host

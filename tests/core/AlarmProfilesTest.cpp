@@ -183,7 +183,8 @@ private slots:
                           "\"Alarming:HiHi:Limit\": {\"type\": \"double\", \"value\": 2}}}]")
             << QStringList{":3:1:", "key \"Alarming:HiHi:Limit\" is given twice"};
         QTest::newRow("not a list")
-            << QByteArray("{}") << QStringList{"key \"alarmProfiles\": expected a list"};
+            << QByteArray("{\"High\": [{}]}")
+            << QStringList{":2:1:", "key \"alarmProfiles\": expected a list, found an object"};
         QTest::newRow("no name") << QByteArray("[{\"alarmTable\": \"Analog\"}]")
                                  << QStringList{"alarm profile 1: key \"name\""};
         QTest::newRow("unknown table")

@@ -261,6 +261,15 @@ private slots:
         QTest::newRow("no choices")
             << document("", "\"catalog\": {\"Alarming\": {\"Alarming:Hi:AckType\": []}}, ")
             << QStringList{"category \"Alarming\"", "key \"Alarming:Hi:AckType\""};
+        // A member of the wrong shape is named where its key stands, its
+        // value gone through (the text after it is still JSON).
+        QTest::newRow("variables an object")
+            << QByteArray("{\"format\": \"alarming-project\", \"version\": 1,\n \"variables\": "
+                          "{\"Tank\": {\"dataType\": [\"Double\"]}}}")
+            << QStringList{":2:2:", "key \"variables\": expected a list, found an object"};
+        QTest::newRow("catalog a list")
+            << document("", "\n \"catalog\": [{\"Alarming\": {\"Alarming:Hi:AckType\": []}}], ")
+            << QStringList{":2:2:", "key \"catalog\": expected an object, found a list"};
         QTest::newRow("huge number beside a malformed one in an unknown member")
             << document("", "\"comment\": [1e309,\n 01], ")
             << QStringList{QStringLiteral(":2:2:"), "not valid JSON", "number"};

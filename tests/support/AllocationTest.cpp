@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,41 @@ TEST_F(AllocationFailure, ThrowsBadAllocation)
     // The block survives a failed reallocation; shrinking to 0 never fails.
     failAllocation();
     EXPECT_NO_THROW(EXPECT_EQ(dllRealloc(block, 0), nullptr));
+}
+
+using BlocksHeld = orv::tesk::testing::TaskMemoryTest;
+
+// Blocks taken on one thread and freed on another, by threads that have
+// ended, and by several at once, are all in the count.
+TEST_F(BlocksHeld, CountedAcrossThreads)
+{
+    namespace platform = orv::tesk::osdep::platform;
+    const long before = platform::liveAllocations();
+    std::vector<void *> blocks(100);
+    std::thread([&] {
+        for (void *&block : blocks)
+            block = dllAlloc(8);
+    }).join();
+    EXPECT_EQ(platform::liveAllocations(), before + 100);
+
+    std::thread freeing([&] {
+        for (std::size_t i = 0; i < blocks.size(); i += 2)
+            dllFree(blocks[i]);
+    });
+    for (std::size_t i = 1; i < blocks.size(); i += 2)
+        dllFree(blocks[i]);
+    freeing.join();
+    EXPECT_EQ(platform::liveAllocations(), before);
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([] {
+            for (int i = 0; i < 1000; ++i)
+                dllFree(dllRealloc(dllAlloc(16), 32));
+        });
+    EXPECT_GE(platform::liveAllocations(), before);
+    for (std::thread &thread : threads)
+        thread.join();
 }
 #endif
 

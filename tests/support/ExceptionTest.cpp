@@ -20,6 +20,7 @@ using orv::tesk::exception::Exception;
 using orv::tesk::exception::InvalidLocale;
 using orv::tesk::exception::NotFound;
 using orv::tesk::exception::throwAt;
+using orv::tesk::exception::throwNewAt;
 using orv::tesk::osdep::OSException;
 using orv::tesk::osdep::WinError;
 namespace platform = orv::tesk::osdep::platform;
@@ -60,6 +61,19 @@ TEST(Exception, TextsAndCodes)
     // The host's missing-property exception belongs to the same family.
     const NotFound notFound;
     EXPECT_NE(dynamic_cast<const Exception *>(&notFound), nullptr);
+}
+
+TEST(Exception, ThrowNewAtThrowsTheClassMadeWithTheLocation)
+{
+    try {
+        throwNewAt<NotFound>("Properties.cpp", 12);
+    } catch (const NotFound &e) {
+        EXPECT_STREQ(e.what(), "Not found");
+        EXPECT_STREQ(e.file, "Properties.cpp");
+        EXPECT_EQ(e.line, 12);
+        return;
+    }
+    FAIL() << "nothing thrown";
 }
 
 TEST(Exception, ThrowAtThrowsACopyOfTheRealClassWithTheLocation)

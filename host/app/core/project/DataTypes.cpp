@@ -31,6 +31,14 @@ std::optional<std::int32_t> dataTypeCode(const QString &name)
     return std::nullopt;
 }
 
+std::optional<std::int32_t> dataTypeCode(std::string_view name)
+{
+    for (const DataTypeEntry &entry : dataTypes)
+        if (name == entry.name)
+            return entry.code;
+    return std::nullopt;
+}
+
 QString dataTypeName(std::int32_t code)
 {
     for (const DataTypeEntry &entry : dataTypes)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace orv {
 namespace host {
@@ -18,6 +19,8 @@ constexpr std::int32_t typeString = 11;
 // Data types by the name a project file and the user see ("Double",
 // "Boolean", ...), and the code the host decodes a type handle into.
 std::optional<std::int32_t> dataTypeCode(const QString &name);
+// The same for a name in UTF-8, as the reader finds it in the file.
+std::optional<std::int32_t> dataTypeCode(std::string_view name);
 // The name of a known code; empty for an unknown one.
 QString dataTypeName(std::int32_t code);
 // Every name, in the order the General page offers them.

@@ -23,6 +23,7 @@ void Reader::readCatalog(ondemand::value value, HostCatalog &catalog, QString &p
     if (take(value.type()) != json_type::object) {
         problem =
             Text::tr("key \"catalog\": expected an object, found %1").arg(describe(scalar(value)));
+        goThrough(value);
         return;
     }
     std::unordered_set<std::string> categories;
@@ -253,7 +254,7 @@ void Reader::readVariable(ondemand::value json, int index, Variable &variable, Q
         problem = Text::tr("variable %1: key \"name\": expected a non-empty name").arg(index + 1);
         return;
     }
-    const auto code = type.type == json_type::string ? dataTypeCode(fromUtf8(type.text))
+    const auto code = type.type == json_type::string ? dataTypeCode(type.text)
                                                      : std::optional<std::int32_t>();
     if (!code) {
         problem = where(variable.name, QStringLiteral("dataType")) +

@@ -24,10 +24,7 @@ void Reader::readProfiles(ondemand::value value, QList<AlarmProfile> &profiles, 
     if (take(value.type()) != json_type::array) {
         problem = Text::tr("key \"alarmProfiles\": expected a list, found %1")
                       .arg(describe(scalar(value)));
-        // Gone through, so that the document ends where its text does.
-        if (take(value.type()) == json_type::object)
-            for (auto field : take(value.get_object()))
-                take(std::move(field));
+        goThrough(value);
         return;
     }
     int index = 0;

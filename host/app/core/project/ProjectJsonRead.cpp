@@ -76,6 +76,10 @@ void Reader::read(Project &project, ReadError &error)
         QString catalogProblem;
         QString profilesProblem;
         QString variablesProblem;
+        // Where the key of a member of the wrong shape stands.
+        std::int64_t catalogAt = -1;
+        std::int64_t profilesAt = -1;
+        std::int64_t variablesAt = -1;
         bool hasVariables = false;
         Scalar variablesFound;
         std::unordered_set<std::string> keys;
@@ -85,6 +89,7 @@ void Reader::read(Project &project, ReadError &error)
         while (at < m_size && m_data[at - 1] != '}') {
             if (m_data[at] != '"')
                 throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
+            const std::size_t keyAt = at;
             const std::size_t keyEnd = valueEnd(at);
             std::string key;
             parseValue(at, keyEnd,
@@ -110,6 +115,8 @@ void Reader::read(Project &project, ReadError &error)
             } else {
                 end = valueEnd(begin);
                 if (key == "alarmProfiles") {
+                    if (m_data[begin] != '[')
+                        profilesAt = std::int64_t(keyAt);
                     parseValue(begin, end, [&](ondemand::value value) {
                         readProfiles(value, result.profiles, profilesProblem);
                     });
@@ -125,9 +132,13 @@ void Reader::read(Project &project, ReadError &error)
                         } else if (key == "version") {
                             version = scalar(value);
                         } else if (key == "catalog") {
+                            if (m_data[begin] != '{')
+                                catalogAt = std::int64_t(keyAt);
                             readCatalog(value, result.catalog, catalogProblem);
                         } else {
+                            variablesAt = std::int64_t(keyAt);
                             variablesFound = scalar(value);
+                            goThrough(value);
                         }
                     });
                 }
@@ -167,17 +178,17 @@ void Reader::read(Project &project, ReadError &error)
             return;
         }
         if (!catalogProblem.isEmpty()) {
-            fail(catalogProblem, -1);
+            fail(catalogProblem, catalogAt);
             return;
         }
         if (!profilesProblem.isEmpty()) {
-            fail(profilesProblem, -1);
+            fail(profilesProblem, profilesAt);
             return;
         }
         if (!hasVariables) {
             fail(Text::tr("key \"variables\": expected a list, found %1")
                      .arg(describe(variablesFound)),
-                 -1);
+                 variablesAt);
             return;
         }
         if (!variablesProblem.isEmpty()) {

@@ -67,6 +67,10 @@ T take(simdjson::simdjson_result<T> &&result)
 
 QString faultText(simdjson::error_code code);
 
+// A list's elements or an object's members stepped over, so that a document
+// whose value is not read ends where its text does.
+void goThrough(ondemand::value value);
+
 // A leading U+FEFF is part of the text: Qt 5's conversion would drop it as a
 // byte-order mark, and a name would then change at the next save.
 QString fromUtf8(std::string_view text);

@@ -97,6 +97,17 @@ void sortByKey(JsonMembers &members)
 
 // The text of a value the program does not know, checked in full: the
 // on-demand parser only skips over it.
+void goThrough(ondemand::value value)
+{
+    const json_type type = take(value.type());
+    if (type == json_type::object)
+        for (auto field : take(value.get_object()))
+            take(std::move(field));
+    else if (type == json_type::array)
+        for (auto element : take(value.get_array()))
+            take(std::move(element));
+}
+
 std::string Reader::keep(ondemand::value value)
 {
     m_skipped = true;

@@ -19,7 +19,7 @@ RefPropertySet::ValueRef VariablePropertiesView::require(const tesk::DLLString &
 {
     const auto found = m_properties.valueOfType(std::string_view(key.c_str(), key.size()), type);
     if (!found)
-        tesk::exception::throwAt(tesk::exception::NotFound(), __FILE__, __LINE__);
+        tesk::exception::throwNewAt<tesk::exception::NotFound>(__FILE__, __LINE__);
     return *found;
 }
 
