@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
 #include <limits>
 
 #include <expat.h>
@@ -137,18 +138,26 @@ bool AlarmWorkbookXml::parse(Handler &handler, QString &fault)
     return parsed;
 }
 
-const char *AlarmWorkbookXml::attribute(const char **attributes, std::string_view name)
+const char *AlarmWorkbookXml::attribute(const char **attributes, const char *name)
 {
     for (const char **at = attributes; *at; at += 2)
-        if (name == *at)
+        if (std::strcmp(*at, name) == 0)
             return at[1];
     return nullptr;
 }
 
-std::string_view AlarmWorkbookXml::localName(std::string_view qualified)
+std::string_view AlarmWorkbookXml::localName(const char *qualified)
 {
-    const std::size_t colon = qualified.find(':');
-    return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+    // One pass for the prefix and the length: every element's name comes
+    // through here.
+    const char *local = nullptr;
+    const char *at = qualified;
+    for (; *at; ++at)
+        if (*at == ':' && !local)
+            local = at + 1;
+    if (!local)
+        local = qualified;
+    return std::string_view(local, static_cast<std::size_t>(at - local));
 }
 
 } // namespace app

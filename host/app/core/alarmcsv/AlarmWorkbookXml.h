@@ -43,9 +43,9 @@ public:
     bool parse(Handler &handler, QString &fault);
 
     // The value of the attribute of that qualified name; null when absent.
-    static const char *attribute(const char **attributes, std::string_view name);
+    static const char *attribute(const char **attributes, const char *name);
     // The name without its namespace's prefix.
-    static std::string_view localName(std::string_view qualified);
+    static std::string_view localName(const char *qualified);
 
 private:
     void unpack(struct zip_file *file);
