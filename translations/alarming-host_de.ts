@@ -201,10 +201,6 @@
         <translation>entpackt ist es größer als %1 Byte</translation>
     </message>
     <message>
-        <source>not valid XML at line %1: %2</source>
-        <translation>kein gültiges XML in Zeile %1: %2</translation>
-    </message>
-    <message>
         <source>not a workbook: %1</source>
         <translation>keine Arbeitsmappe: %1</translation>
     </message>
@@ -263,6 +259,18 @@
     <message>
         <source>cannot make the workbook: %1</source>
         <translation>die Arbeitsmappe kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>it declares a document type at line %1, which a workbook&apos;s part never has</source>
+        <translation>es deklariert in Zeile %1 einen Dokumenttyp, den ein Teil einer Arbeitsmappe nie hat</translation>
+    </message>
+    <message>
+        <source>not enough memory to read it</source>
+        <translation>zum Lesen ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>not valid XML at line %1, column %2: %3</source>
+        <translation>kein gültiges XML in Zeile %1, Spalte %2: %3</translation>
     </message>
 </context>
 <context>

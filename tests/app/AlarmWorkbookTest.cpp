@@ -201,8 +201,15 @@ private slots:
             << "t.xlsx: not a workbook: it has no part xl/workbook.xml";
         QTest::newRow("a sheet that is no XML")
             << workbookOf({{"Alarms", row(1, header) + "<row>"}})
-            << "t.xlsx: the sheet \"Alarms\": not valid XML at line 1: Opening and ending tag "
-               "mismatch.";
+            << "t.xlsx: the sheet \"Alarms\": not valid XML at line 1, column 435: "
+               "mismatched tag";
+        // Entities a document type declares could expand to far more than
+        // the part: no part of a workbook declares one.
+        QTest::newRow("a sheet that declares a document type")
+            << workbookOf({{"Alarms", row(1, {"&v;", "alarm"})}}, QByteArray(),
+                          "<!DOCTYPE worksheet [<!ENTITY v \"variable\">]>")
+            << "t.xlsx: the sheet \"Alarms\": it declares a document type at line 1, which a "
+               "workbook's part never has";
         QTest::newRow("a shared string it has not")
             << workbookOf({{"Alarms", row(1, {"$0", "$7"})}}, "<si><t>variable</t></si>")
             << "t.xlsx: the sheet \"Alarms\": the cell B1 names the shared string \"7\", which "

@@ -58,9 +58,10 @@ inline QByteArray partOf(const QByteArray &workbook, const QString &path)
 }
 
 // A workbook of sheets, by name, each its sheet XML's rows; shared strings
-// as given.
+// as given; the prolog after each sheet's XML declaration.
 inline QByteArray workbookOf(const QList<QPair<QString, QByteArray>> &sheets,
-                             const QByteArray &sharedStrings = QByteArray())
+                             const QByteArray &sharedStrings = QByteArray(),
+                             const QByteArray &prolog = QByteArray())
 {
     const QByteArray main = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
     const QByteArray relations =
@@ -78,7 +79,7 @@ inline QByteArray workbookOf(const QList<QPair<QString, QByteArray>> &sheets,
                 "worksheet\" Target=\"worksheets/sheet" +
                 QByteArray::number(i + 1) + ".xml\"/>";
         parts.insert(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1),
-                     "<?xml version=\"1.0\"?><worksheet " + main + "><sheetData>" +
+                     "<?xml version=\"1.0\"?>" + prolog + "<worksheet " + main + "><sheetData>" +
                          sheets.at(i).second + "</sheetData></worksheet>");
     }
     if (!sharedStrings.isEmpty()) {

@@ -1,15 +1,16 @@
 #include "host/app/core/alarmcsv/AlarmWorkbookReader.h"
 
-#include "host/app/core/text/Utf8Text.h"
+#include "host/app/core/alarmcsv/AlarmWorkbookXml.h"
 
 #include <QCoreApplication>
 #include <QMap>
 #include <QVector>
-#include <QXmlStreamReader>
 
 #include <algorithm>
-#include <limits>
+#include <charconv>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <zip.h>
@@ -23,54 +24,80 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(AlarmWorkbook)
 };
 
-// As a table may have: a part that unpacks to more is no alarm spreadsheet (and
-// may be made to fill the memory or the time).
-constexpr qint64 largestPart = std::numeric_limits<int>::max() / 2;
+using Handler = AlarmWorkbookXml::Handler;
+
 // The columns a sheet has, A to XFD.
 constexpr int sheetColumns = 16384;
 
 // "_x000D_" and the like: how a workbook writes characters XML cannot hold.
-QString unescaped(const QString &text)
+// Rare, so through a QString, whose units the forms name.
+void unescape(std::string &text)
 {
-    if (!text.contains(QLatin1String("_x")))
-        return text;
+    if (text.find("_x") == std::string::npos)
+        return;
+    const QString units = QString::fromStdString(text);
     QString result;
-    result.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('_') && i + 6 < text.size() &&
-            text.at(i + 1) == QLatin1Char('x') && text.at(i + 6) == QLatin1Char('_')) {
+    result.reserve(units.size());
+    for (int i = 0; i < units.size(); ++i) {
+        if (units.at(i) == QLatin1Char('_') && i + 6 < units.size() &&
+            units.at(i + 1) == QLatin1Char('x') && units.at(i + 6) == QLatin1Char('_')) {
             bool hex = false;
-            const ushort unit = text.mid(i + 2, 4).toUShort(&hex, 16);
+            const ushort unit = units.mid(i + 2, 4).toUShort(&hex, 16);
             if (hex) {
                 result.append(QChar(unit));
                 i += 6;
                 continue;
             }
         }
-        result.append(text.at(i));
+        result.append(units.at(i));
     }
-    return result;
+    text = result.toStdString();
 }
 
 // The column (from 1) of a reference such as "AB12"; 0 when it has none.
-int columnOf(QStringView reference)
+int columnOf(std::string_view reference)
 {
     // A to Z, AA to ZZ and so on: base 26 without a zero digit.
     constexpr int alphabet = 26;
     int column = 0;
-    for (const QChar c : reference) {
-        if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
+    for (const char c : reference) {
+        if (c < 'A' || c > 'Z')
             break;
-        column = column * alphabet + (c.unicode() - 'A' + 1);
+        column = column * alphabet + (c - 'A' + 1);
         if (column > sheetColumns)
             return sheetColumns + 1;
     }
     return column;
 }
 
-QStringView localName(QStringView qualified)
+bool isSpace(char c)
 {
-    return qualified.mid(qualified.indexOf(QLatin1Char(':')) + 1);
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A whole number in a text, spaces around it allowed, as a shared string's
+// index and a row's number are written.
+bool numberOf(std::string_view text, int &number)
+{
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    const char *end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, number);
+    return !text.empty() && read.ec == std::errc() && read.ptr == end;
+}
+
+bool endsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+QString textOf(const char *utf8)
+{
+    return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
 // The path in the container of a relationship's target from xl/.
@@ -80,6 +107,263 @@ QString partPath(const QString &target)
         return target.mid(1);
     return QStringLiteral("xl/") + target;
 }
+
+// The text of an element, its children's texts but those under the
+// phonetic runs ("rPh") joined; begin() at its start, then every start and
+// end within it and its own end, until end() says it ended.
+class ElementText {
+public:
+    void begin(std::string &text)
+    {
+        m_text = &text;
+        // Emptied, not cleared: its room serves the next cell.
+        text.clear();
+        m_depth = 1;
+        m_phonetic = 0;
+    }
+    bool isOpen() const { return m_depth > 0; }
+    void start(std::string_view name)
+    {
+        ++m_depth;
+        if (!m_phonetic && name == "rPh")
+            m_phonetic = m_depth;
+    }
+    // Whether the element ended.
+    bool end()
+    {
+        if (m_depth == m_phonetic)
+            m_phonetic = 0;
+        return --m_depth == 0;
+    }
+    void text(std::string_view piece)
+    {
+        if (!m_phonetic)
+            m_text->append(piece);
+    }
+
+private:
+    std::string *m_text = nullptr;
+    int m_depth = 0;
+    int m_phonetic = 0;
+};
+
+// The sheets' names and relationships in xl/workbook.xml.
+class SheetList : public Handler {
+public:
+    struct Sheet {
+        QString name;
+        QString relation;
+    };
+    QVector<Sheet> sheets;
+
+    bool start(std::string_view name, const char **attributes) override
+    {
+        if (name != "sheet")
+            return true;
+        Sheet sheet;
+        for (const char **at = attributes; *at; at += 2) {
+            const std::string_view attribute = AlarmWorkbookXml::localName(*at);
+            if (attribute == "name")
+                sheet.name = QString::fromUtf8(at[1]);
+            else if (attribute == "id")
+                sheet.relation = QString::fromUtf8(at[1]);
+        }
+        sheets.append(sheet);
+        return true;
+    }
+    bool end(std::string_view) override { return true; }
+    bool text(std::string_view) override { return true; }
+};
+
+// The parts by relationship in xl/_rels/workbook.xml.rels, and the shared
+// strings' part.
+class Relationships : public Handler {
+public:
+    QMap<QString, QString> targets;
+    QString stringsPath;
+
+    bool start(std::string_view name, const char **attributes) override
+    {
+        if (name != "Relationship")
+            return true;
+        const QString target = partPath(textOf(AlarmWorkbookXml::attribute(attributes, "Target")));
+        targets.insert(textOf(AlarmWorkbookXml::attribute(attributes, "Id")), target);
+        const char *type = AlarmWorkbookXml::attribute(attributes, "Type");
+        if (type && endsWith(type, "/sharedStrings"))
+            stringsPath = target;
+        return true;
+    }
+    bool end(std::string_view) override { return true; }
+    bool text(std::string_view) override { return true; }
+};
+
+// The shared strings' texts ("si"), UTF-8, in order.
+class SharedStrings : public Handler {
+public:
+    explicit SharedStrings(std::vector<std::string> &strings) : m_strings(strings) {}
+
+    bool start(std::string_view name, const char **) override
+    {
+        if (m_item.isOpen())
+            m_item.start(name);
+        else if (name == "si")
+            m_item.begin(m_text);
+        return true;
+    }
+    bool end(std::string_view) override
+    {
+        if (m_item.isOpen() && m_item.end()) {
+            unescape(m_text);
+            m_strings.push_back(m_text);
+        }
+        return true;
+    }
+    bool text(std::string_view piece) override
+    {
+        if (m_item.isOpen())
+            m_item.text(piece);
+        return true;
+    }
+
+private:
+    std::vector<std::string> &m_strings;
+    ElementText m_item;
+    std::string m_text;
+};
+
+// The rows of a sheet, each handed on at its end: the cells' values and,
+// for an inline string, its text; a formula's own text is not what the cell
+// shows.
+class SheetRows : public Handler {
+public:
+    SheetRows(const std::vector<std::string> &strings, const AlarmWorkbookReader::RowHandler &row)
+        : m_strings(strings), m_row(row)
+    {
+    }
+
+    bool start(std::string_view name, const char **attributes) override
+    {
+        if (m_cellDepth > 0) {
+            ++m_cellDepth;
+            if (m_value.isOpen())
+                m_value.start(name);
+            else if (name == "v" || name == "is")
+                m_value.begin(m_text);
+            return true;
+        }
+        if (name == "row") {
+            int number = 0;
+            const char *r = AlarmWorkbookXml::attribute(attributes, "r");
+            m_line = !r ? m_line + 1 : numberOf(r, number) ? number : 0;
+            m_column = 0;
+            clearRow();
+            return true;
+        }
+        if (name != "c")
+            return true;
+        const char *reference = AlarmWorkbookXml::attribute(attributes, "r");
+        m_column = !reference ? m_column + 1 : columnOf(reference);
+        m_reference = reference ? reference : "";
+        if (m_column < 1 || m_column > sheetColumns) {
+            fault = Text::tr("the cell \"%1\" is beyond the sheet's columns")
+                        .arg(QString::fromStdString(m_reference));
+            return false;
+        }
+        const char *type = AlarmWorkbookXml::attribute(attributes, "t");
+        m_type = !type                                 ? Type::Other
+                 : std::strcmp(type, "s") == 0         ? Type::Shared
+                 : std::strcmp(type, "inlineStr") == 0 ? Type::Inline
+                 : std::strcmp(type, "b") == 0         ? Type::Boolean
+                                                       : Type::Other;
+        m_text.clear();
+        m_cellDepth = 1;
+        return true;
+    }
+
+    bool end(std::string_view name) override
+    {
+        if (m_cellDepth > 0) {
+            if (m_value.isOpen())
+                m_value.end();
+            return --m_cellDepth > 0 || cell();
+        }
+        if (name == "row") {
+            int count = m_used;
+            while (count > 0 && m_cells[static_cast<std::size_t>(count) - 1].empty())
+                --count;
+            if (count > 0)
+                m_row(m_line, m_cells.data(), count);
+            clearRow();
+        }
+        return true;
+    }
+
+    bool text(std::string_view piece) override
+    {
+        if (m_value.isOpen())
+            m_value.text(piece);
+        return true;
+    }
+
+private:
+    enum class Type { Shared, Inline, Boolean, Other };
+
+    // The cell ended: its value at its column.
+    bool cell()
+    {
+        if (static_cast<int>(m_cells.size()) < m_column)
+            m_cells.resize(static_cast<std::size_t>(m_column));
+        m_used = std::max(m_used, m_column);
+        std::string &cell = m_cells[static_cast<std::size_t>(m_column - 1)];
+        switch (m_type) {
+        case Type::Shared: {
+            int index = 0;
+            if (!numberOf(m_text, index) || index < 0 ||
+                index >= static_cast<int>(m_strings.size())) {
+                fault =
+                    Text::tr("the cell %1 names the shared string \"%2\", which the "
+                             "workbook does not have")
+                        .arg(QString::fromStdString(m_reference), QString::fromStdString(m_text));
+                return false;
+            }
+            cell = m_strings[static_cast<std::size_t>(index)];
+            break;
+        }
+        case Type::Inline:
+            unescape(m_text);
+            cell = m_text;
+            break;
+        case Type::Boolean:
+            cell = m_text == "1" ? "true" : "false";
+            break;
+        case Type::Other:
+            cell = m_text;
+            break;
+        }
+        return true;
+    }
+
+    void clearRow()
+    {
+        for (int i = 0; i < m_used; ++i)
+            m_cells[static_cast<std::size_t>(i)].clear();
+        m_used = 0;
+    }
+
+    const std::vector<std::string> &m_strings;
+    const AlarmWorkbookReader::RowHandler &m_row;
+    // Every row's cells in the same strings, emptied between rows: a sheet
+    // of many thousand rows allocates them once.
+    std::vector<std::string> m_cells;
+    int m_used = 0; // the columns of the row so far
+    int m_line = 0;
+    int m_column = 0;
+    std::string m_reference;
+    Type m_type = Type::Other;
+    int m_cellDepth = 0; // within the cell begun
+    ElementText m_value;
+    std::string m_text;
+};
 } // namespace
 
 struct AlarmWorkbookReader::Zip {
@@ -89,112 +373,6 @@ struct AlarmWorkbookReader::Zip {
         if (archive)
             zip_discard(archive);
     }
-};
-
-// A part of the container as an XML stream, unpacked into one buffer
-// first: the reader then parses it in one go instead of stopping at the end
-// of every block unpacked and starting the last token again.
-class XmlPart {
-public:
-    XmlPart(zip_t *archive, const QString &path)
-    {
-        zip_file_t *file = zip_fopen(archive, path.toUtf8().constData(), 0);
-        if (!file)
-            return;
-        m_open = true;
-        unpack(file);
-        zip_fclose(file);
-        // The parts use one namespace each; resolving them costs a sheet's
-        // reading a good share of its time.
-        m_xml.setNamespaceProcessing(false);
-        if (m_fault.isEmpty())
-            m_xml.addData(m_bytes);
-    }
-    XmlPart(const XmlPart &) = delete;
-    XmlPart &operator=(const XmlPart &) = delete;
-
-    bool isOpen() const { return m_open; }
-    QXmlStreamReader::TokenType next()
-    {
-        if (!m_fault.isEmpty())
-            return QXmlStreamReader::Invalid;
-        return m_xml.readNext();
-    }
-    QXmlStreamReader &xml() { return m_xml; }
-    // The element's name without its namespace's prefix.
-    QStringView name() const { return localName(m_xml.qualifiedName()); }
-    // Why the part could not be read, after next() said Invalid.
-    QString fault() const
-    {
-        if (!m_fault.isEmpty())
-            return m_fault;
-        return Text::tr("not valid XML at line %1: %2")
-            .arg(m_xml.lineNumber())
-            .arg(m_xml.errorString());
-    }
-    // The text of the element begun, its children's texts but those under
-    // the phonetic runs ("rPh") joined, up to its end.
-    bool elementText(QString &text)
-    {
-        int depth = 1;
-        int phonetic = 0;
-        // Emptied, not cleared: its room serves the next cell.
-        text.truncate(0);
-        while (depth > 0) {
-            switch (next()) {
-            case QXmlStreamReader::StartElement:
-                ++depth;
-                if (name() == QLatin1String("rPh"))
-                    phonetic = depth;
-                break;
-            case QXmlStreamReader::EndElement:
-                if (depth == phonetic)
-                    phonetic = 0;
-                --depth;
-                break;
-            case QXmlStreamReader::Characters:
-                if (!phonetic)
-                    text += m_xml.text();
-                break;
-            case QXmlStreamReader::Invalid:
-            case QXmlStreamReader::EndDocument:
-                return false;
-            default:
-                break;
-            }
-        }
-        return true;
-    }
-
-private:
-    // The buffer grows with what unpacks, never beyond largestPart. The size
-    // the container claims is not taken for it: a small file could claim a
-    // gigabyte.
-    void unpack(zip_file_t *file)
-    {
-        constexpr int block = 1 << 20;
-        for (;;) {
-            const int at = m_bytes.size();
-            if (at > largestPart) {
-                m_fault = Text::tr("it unpacks to more than %1 bytes").arg(largestPart);
-                return;
-            }
-            m_bytes.resize(at + block);
-            const zip_int64_t read = zip_fread(file, m_bytes.data() + at, block);
-            if (read < 0) {
-                m_fault = QString::fromUtf8(zip_file_strerror(file));
-                return;
-            }
-            m_bytes.resize(at + static_cast<int>(read));
-            if (read == 0)
-                return;
-        }
-    }
-
-    bool m_open = false;
-    QByteArray m_bytes;
-    QXmlStreamReader m_xml;
-    QString m_fault;
 };
 
 AlarmWorkbookReader::AlarmWorkbookReader() = default;
@@ -226,191 +404,73 @@ bool AlarmWorkbookReader::open(const QByteArray &bytes, const QString &wanted, Q
     m_zip->archive = archive;
 
     // The sheets by name, and the parts by relationship.
-    struct Sheet {
-        QString name;
-        QString relation;
-    };
-    QVector<Sheet> sheets;
+    SheetList list;
     {
-        XmlPart book(archive, QStringLiteral("xl/workbook.xml"));
+        AlarmWorkbookXml book(archive, QStringLiteral("xl/workbook.xml"));
         if (!book.isOpen()) {
             error = Text::tr("not a workbook: it has no part xl/workbook.xml");
             return false;
         }
-        QXmlStreamReader::TokenType token;
-        while ((token = book.next()) != QXmlStreamReader::EndDocument) {
-            if (token == QXmlStreamReader::Invalid) {
-                error = Text::tr("xl/workbook.xml: %1").arg(book.fault());
-                return false;
-            }
-            if (token == QXmlStreamReader::StartElement && book.name() == QLatin1String("sheet")) {
-                Sheet sheet;
-                for (const QXmlStreamAttribute &attribute : book.xml().attributes()) {
-                    const QStringView name = localName(attribute.qualifiedName());
-                    if (name == QLatin1String("name"))
-                        sheet.name = attribute.value().toString();
-                    else if (name == QLatin1String("id"))
-                        sheet.relation = attribute.value().toString();
-                }
-                sheets.append(sheet);
-            }
+        QString fault;
+        if (!book.parse(list, fault)) {
+            error = Text::tr("xl/workbook.xml: %1").arg(fault);
+            return false;
         }
     }
-    if (sheets.isEmpty()) {
+    if (list.sheets.isEmpty()) {
         error = Text::tr("the workbook has no sheet");
         return false;
     }
-    QMap<QString, QString> targets;
-    QString stringsPath;
+    Relationships relationships;
     {
-        XmlPart relations(archive, QStringLiteral("xl/_rels/workbook.xml.rels"));
-        QXmlStreamReader::TokenType token;
-        while (relations.isOpen() && (token = relations.next()) != QXmlStreamReader::EndDocument) {
-            if (token == QXmlStreamReader::Invalid) {
-                error = Text::tr("xl/_rels/workbook.xml.rels: %1").arg(relations.fault());
-                return false;
-            }
-            if (token != QXmlStreamReader::StartElement ||
-                relations.name() != QLatin1String("Relationship"))
-                continue;
-            const QXmlStreamAttributes attributes = relations.xml().attributes();
-            const QString target = partPath(attributes.value(QLatin1String("Target")).toString());
-            targets.insert(attributes.value(QLatin1String("Id")).toString(), target);
-            if (attributes.value(QLatin1String("Type")).endsWith(QLatin1String("/sharedStrings")))
-                stringsPath = target;
+        AlarmWorkbookXml part(archive, QStringLiteral("xl/_rels/workbook.xml.rels"));
+        QString fault;
+        if (part.isOpen() && !part.parse(relationships, fault)) {
+            error = Text::tr("xl/_rels/workbook.xml.rels: %1").arg(fault);
+            return false;
         }
     }
-    Sheet chosen = sheets.first();
-    for (const Sheet &sheet : sheets)
+    SheetList::Sheet chosen = list.sheets.first();
+    for (const SheetList::Sheet &sheet : list.sheets)
         if (sheet.name.compare(wanted, Qt::CaseInsensitive) == 0) {
             chosen = sheet;
             break;
         }
     m_sheetName = chosen.name;
-    m_sheetPath = targets.value(chosen.relation);
+    m_sheetPath = relationships.targets.value(chosen.relation);
     if (m_sheetPath.isEmpty()) {
         error = Text::tr("the workbook does not say where its sheet \"%1\" is").arg(chosen.name);
         return false;
     }
-    return stringsPath.isEmpty() || sharedStrings(stringsPath, error);
+    return relationships.stringsPath.isEmpty() || sharedStrings(relationships.stringsPath, error);
 }
 
 bool AlarmWorkbookReader::sharedStrings(const QString &path, QString &error)
 {
-    XmlPart part(m_zip->archive, path);
+    AlarmWorkbookXml part(m_zip->archive, path);
     if (!part.isOpen())
         return true;
-    QXmlStreamReader::TokenType token;
-    QString text;
-    while ((token = part.next()) != QXmlStreamReader::EndDocument) {
-        if (token == QXmlStreamReader::StartElement && part.name() == QLatin1String("si")) {
-            if (!part.elementText(text))
-                token = QXmlStreamReader::Invalid;
-            else
-                m_strings.push_back(unescaped(text).toStdString());
-        }
-        if (token == QXmlStreamReader::Invalid) {
-            error = QStringLiteral("%1: %2").arg(path, part.fault());
-            return false;
-        }
+    SharedStrings strings(m_strings);
+    QString fault;
+    if (!part.parse(strings, fault)) {
+        error = QStringLiteral("%1: %2").arg(path, fault);
+        return false;
     }
     return true;
 }
 
 bool AlarmWorkbookReader::readRows(const RowHandler &row, QString &error)
 {
-    XmlPart part(m_zip->archive, m_sheetPath);
+    AlarmWorkbookXml part(m_zip->archive, m_sheetPath);
     if (!part.isOpen()) {
         error = Text::tr("the workbook lacks its sheet \"%1\" (%2)").arg(m_sheetName, m_sheetPath);
         return false;
     }
-    const auto fail = [&](const QString &what) {
-        error = Text::tr("the sheet \"%1\": %2").arg(m_sheetName, what);
+    SheetRows rows(m_strings, row);
+    QString fault;
+    if (!part.parse(rows, fault)) {
+        error = Text::tr("the sheet \"%1\": %2").arg(m_sheetName, fault);
         return false;
-    };
-    // Every row's cells in the same strings, emptied between rows: a sheet
-    // of many thousand rows allocates them once.
-    std::vector<std::string> cells;
-    int used = 0; // the columns of the row so far
-    int line = 0;
-    int column = 0;
-    QString value;
-    QXmlStreamReader::TokenType token;
-    while ((token = part.next()) != QXmlStreamReader::EndDocument) {
-        if (token == QXmlStreamReader::Invalid)
-            return fail(part.fault());
-        if (token == QXmlStreamReader::EndElement && part.name() == QLatin1String("row")) {
-            int count = used;
-            while (count > 0 && cells[static_cast<std::size_t>(count) - 1].empty())
-                --count;
-            if (count > 0)
-                row(line, cells.data(), count);
-            for (int i = 0; i < used; ++i)
-                cells[static_cast<std::size_t>(i)].clear();
-            used = 0;
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        const QStringView element = part.name();
-        const bool isRow = element == QLatin1String("row");
-        if (!isRow && element != QLatin1String("c"))
-            continue;
-        const QXmlStreamAttributes attributes = part.xml().attributes();
-        if (isRow) {
-            const QStringView number = attributes.value(QLatin1String("r"));
-            line = number.isEmpty() ? line + 1 : number.toInt();
-            column = 0;
-            for (int i = 0; i < used; ++i)
-                cells[static_cast<std::size_t>(i)].clear();
-            used = 0;
-            continue;
-        }
-        const QStringView reference = attributes.value(QLatin1String("r"));
-        column = reference.isEmpty() ? column + 1 : columnOf(reference);
-        if (column < 1 || column > sheetColumns)
-            return fail(Text::tr("the cell \"%1\" is beyond the sheet's columns")
-                            .arg(reference.toString()));
-        const QStringView type = attributes.value(QLatin1String("t"));
-        value.truncate(0);
-        // The value and, for an inline string, its text; a formula's own
-        // text is not what the cell shows.
-        int depth = 1;
-        while (depth > 0) {
-            token = part.next();
-            if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument)
-                return fail(part.fault());
-            if (token == QXmlStreamReader::EndElement) {
-                --depth;
-            } else if (token == QXmlStreamReader::StartElement) {
-                const QStringView name = part.name();
-                if (name == QLatin1String("v") || name == QLatin1String("is")) {
-                    if (!part.elementText(value))
-                        return fail(part.fault());
-                } else {
-                    ++depth;
-                }
-            }
-        }
-        if (static_cast<int>(cells.size()) < column)
-            cells.resize(static_cast<std::size_t>(column));
-        used = std::max(used, column);
-        std::string &cell = cells[static_cast<std::size_t>(column - 1)];
-        if (type == QLatin1String("s")) {
-            bool number = false;
-            const int index = value.toInt(&number);
-            if (!number || index < 0 || index >= static_cast<int>(m_strings.size()))
-                return fail(Text::tr("the cell %1 names the shared string \"%2\", which the "
-                                     "workbook does not have")
-                                .arg(reference.toString(), value));
-            cell = m_strings[static_cast<std::size_t>(index)];
-        } else if (type == QLatin1String("inlineStr")) {
-            assignUtf8(cell, unescaped(value));
-        } else if (type == QLatin1String("b")) {
-            cell = value == QLatin1String("1") ? "true" : "false";
-        } else {
-            assignUtf8(cell, value);
-        }
     }
     return true;
 }

@@ -16,7 +16,8 @@ namespace app {
 // The cells of one sheet of a workbook (.xlsx), row by row: shared and
 // inline strings, numbers as the file writes them, booleans as "true" and
 // "false", the cached values of formulas. The zip container is read with
-// libzip, each part's XML unpacked into one buffer.
+// libzip, each part's XML unpacked into one buffer and parsed with expat
+// (AlarmWorkbookXml).
 class AlarmWorkbookReader {
 public:
     AlarmWorkbookReader();

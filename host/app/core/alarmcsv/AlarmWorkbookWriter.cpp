@@ -2,6 +2,7 @@
 
 #include "host/app/core/alarmcsv/AlarmCsvColumns.h"
 #include "host/app/core/alarmcsv/AlarmExportChecks.h"
+#include "host/app/core/alarmcsv/OrderedBlocks.h"
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/text/NumberText.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -284,6 +286,37 @@ void textFaults(const Project &project, const Row &row, QStringList &out)
                            .arg(cellCharacters));
     }
 }
+
+struct Block {
+    std::vector<Row> rows;
+    QStringList unwritable;
+};
+
+// The rows of the variables variables[begin, end) (project rows), and what
+// of them a workbook cannot hold when shared is given.
+Block readBlock(AlarmReader &reader, const Project &project, const std::vector<int> &variables,
+                std::size_t begin, std::size_t end, const std::vector<bool> *shared)
+{
+    Block result;
+    DataTypeNames typeNames;
+    for (std::size_t i = begin; i < end; ++i) {
+        const int index = variables[i];
+        const Variable &variable = project.variables.at(index);
+        if (shared) {
+            const QString fault = AlarmExportChecks::nameFault(project, index, *shared);
+            if (!fault.isEmpty())
+                result.unwritable.append(fault);
+        }
+        for (const AlarmSetting &alarm : reader.read(variable).alarms) {
+            result.rows.push_back(Row{index, typeNames.of(variable.dataType), alarm});
+            if (shared) {
+                AlarmExportChecks::numberFaults(variable, alarm, result.unwritable);
+                textFaults(project, result.rows.back(), result.unwritable);
+            }
+        }
+    }
+    return result;
+}
 } // namespace
 
 QString sheetName()
@@ -298,28 +331,35 @@ bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &r
     for (int row : rows)
         if (row >= 0 && row < wanted.size())
             wanted[row] = true;
-    std::vector<Row> table;
-    AlarmReader reader;
-    DataTypeNames typeNames;
+    std::vector<int> variables;
+    for (int index = 0; index < project.variables.size(); ++index)
+        if (wanted.at(index) &&
+            project.variables.at(index).properties.hasCategoryName(alarmingCategoryText))
+            variables.push_back(index);
     const std::vector<bool> shared = unwritable ? AlarmExportChecks::sharedNames(project)
                                                 : std::vector<bool>();
-    for (int index = 0; index < project.variables.size(); ++index) {
-        const Variable &variable = project.variables.at(index);
-        if (!wanted.at(index) || !variable.properties.hasCategoryName(alarmingCategoryText))
-            continue;
-        if (unwritable) {
-            const QString fault = AlarmExportChecks::nameFault(project, index, shared);
-            if (!fault.isEmpty())
-                unwritable->append(fault);
-        }
-        for (const AlarmSetting &alarm : reader.read(variable).alarms) {
-            table.push_back(Row{index, typeNames.of(variable.dataType), alarm});
-            if (unwritable) {
-                AlarmExportChecks::numberFaults(variable, alarm, *unwritable);
-                textFaults(project, table.back(), *unwritable);
-            }
-        }
-    }
+    // The alarms are read in blocks of variables on a few threads, as a
+    // table's are: reading them is most of what the export does beside the
+    // library's own work.
+    constexpr std::size_t blockSize = 512;
+    constexpr unsigned mostThreads = 8;
+    const unsigned threads = std::clamp(usableProcessors(), 1u, mostThreads);
+    const std::size_t blocks = (variables.size() + blockSize - 1) / blockSize;
+    std::vector<Row> table;
+    makeInOrder<AlarmReader, Block>(
+        blocks, threads, 4 * std::size_t(threads),
+        [&](AlarmReader &reader, std::size_t block) {
+            const std::size_t begin = block * blockSize;
+            return readBlock(reader, project, variables, begin,
+                             std::min(variables.size(), begin + blockSize),
+                             unwritable ? &shared : nullptr);
+        },
+        [&](Block &&done) {
+            table.insert(table.end(), std::make_move_iterator(done.rows.begin()),
+                         std::make_move_iterator(done.rows.end()));
+            if (unwritable)
+                unwritable->append(done.unwritable);
+        });
     if (table.size() >= LXW_ROW_MAX) {
         if (unwritable)
             unwritable->append(Text::tr("%1 alarms are more rows than a sheet holds (%2)")
