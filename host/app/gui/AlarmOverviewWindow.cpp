@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -64,6 +65,13 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoSta
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The header draws which columns are selected from a selection of its
+    // own that stays empty. Whole rows are selected, so every column would
+    // be; and finding that out walks the flags of every selected row of
+    // every column at each paint of the header, longer than the window may
+    // stand still with 300 000 alarms selected.
+    m_table->horizontalHeader()->setSelectionModel(
+        new QItemSelectionModel(m_filterModel, m_table->horizontalHeader()));
     m_table->setItemDelegate(m_delegate);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);

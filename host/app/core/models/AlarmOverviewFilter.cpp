@@ -1,10 +1,8 @@
 #include "host/app/core/models/AlarmOverviewFilter.h"
 
 #include "host/app/core/models/AlarmOverviewModel.h"
+#include "host/app/core/models/AlarmOverviewShares.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
-
-#include <algorithm>
-#include <thread>
 
 namespace orv {
 namespace host {
@@ -82,16 +80,10 @@ void AlarmOverviewFilter::decideAll()
         source->prepareAdvice();
     const int rows = source->rowCount();
     std::vector<char> accepted(static_cast<std::size_t>(rows));
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
-    const int share = (rows + threads - 1) / threads;
-    std::vector<std::thread> workers;
-    for (int begin = 0; begin < rows; begin += share)
-        workers.emplace_back([&, begin] {
-            for (int row = begin; row < std::min(rows, begin + share); ++row)
-                accepted[static_cast<std::size_t>(row)] = accepts(row);
-        });
-    for (std::thread &worker : workers)
-        worker.join();
+    onShares(rows, [&](int begin, int end) {
+        for (int row = begin; row < end; ++row)
+            accepted[static_cast<std::size_t>(row)] = accepts(row);
+    });
     m_accepted = std::move(accepted);
 }
 

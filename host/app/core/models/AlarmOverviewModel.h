@@ -99,6 +99,12 @@ private:
     void readAhead();
     // A changed variable is read anew; only a change of its rows resets all.
     void variablesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    // The overview rows of a project row as they are now (0 if it has none).
+    int rowsOf(int variable) const;
+    // Whether the project rows first to last still have as many alarms each.
+    bool rowCountsKept(int first, int last) const;
+    // The advice is made anew when next asked for.
+    void dropAdvice();
     void adviceMade(const AdviceCells &cells);
     int alarmRowCount(const Variable &variable) const;
     const VariableAlarms &alarmsOf(int variable) const;
