@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTabWidget>
 
@@ -53,6 +54,23 @@ private:
         project.variables.append(odd);
         projectDocument(*window)->setProject(project);
     }
+
+    // The sample's variables many times over, renamed: more than the table
+    // shows, so that most are read by the read-ahead alone, and the alarm
+    // names of each repeated in every copy, which the advice names.
+    Project manyVariables() const
+    {
+        Project project = window->project();
+        const QList<Variable> sample = project.variables;
+        for (int copy = 1; copy < 200; ++copy)
+            for (Variable variable : sample) {
+                variable.name += QStringLiteral("_%1").arg(copy);
+                project.variables.append(variable);
+            }
+        return project;
+    }
+
+    QLabel *countLabel() const { return namedChild<QLabel>(overview, "alarmCount"); }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -183,6 +201,55 @@ private slots:
         QTEST(shown(), "alarms");
     }
 
+    // A filter set right after a project opens does not wait for every
+    // alarm to be read, nor for the advice: it shows the rows it can decide
+    // and says more are to come; once the read-ahead and the advice are
+    // done it shows what it would had they been done before.
+    void filtersWhileReading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("problemsOnly");
+        QTest::newRow("text") << "pump" << false;
+        QTest::newRow("problems") << "" << true;
+        QTest::newRow("text and problems") << "speed" << true;
+    }
+
+    void filtersWhileReading()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, problemsOnly);
+        projectDocument(*window)->setProject(manyVariables());
+        AlarmOverviewModel *model = overviewModel(*overview);
+        // One variable read out of turn, as a cell in sight reads it.
+        model->index(model->rowCount() - 1, AlarmOverviewModel::NameColumn).data();
+        QTest::keyClicks(textFilter(*overview), text);
+        if (problemsOnly)
+            QTest::mouseClick(problemsBox(*overview), Qt::LeftButton);
+        QVERIFY(!model->allRead());
+        QVERIFY(!model->adviceReady());
+        QVERIFY2(countLabel()->text().contains(QLatin1String("so far")),
+                 qPrintable(countLabel()->text()));
+        const QStringList early = shown();
+
+        const AlarmOverviewFilter *filter = overviewFilter(*overview);
+        QTRY_VERIFY(!filter->waitsForReads() && !filter->waitsForAdvice());
+        AlarmOverviewFilter decidedAtOnce;
+        decidedAtOnce.setSourceModel(model);
+        decidedAtOnce.setText(text);
+        decidedAtOnce.setProblemsOnly(problemsOnly);
+        QStringList expected;
+        for (int row = 0; row < decidedAtOnce.rowCount(); ++row)
+            expected.append(
+                decidedAtOnce.index(row, AlarmOverviewModel::VariableColumn).data().toString() +
+                QLatin1Char('/') +
+                decidedAtOnce.index(row, AlarmOverviewModel::AlarmColumn).data().toString());
+        QCOMPARE(shown(), expected);
+        QVERIFY(early.size() < expected.size());
+        for (const QString &row : early)
+            QVERIFY2(expected.contains(row), qPrintable(row));
+        QVERIFY(!countLabel()->text().contains(QLatin1String("so far")));
+    }
+
     // Each kind of the filter is spelt as the Alarm column spells the alarms
     // it shows.
     void kindsAreSpeltAsTheAlarms()
@@ -237,7 +304,7 @@ private slots:
         const QString deadband = QStringLiteral(
             "PumpSpeed/zero-deadband: the level alarm HI has a deadband of 0: it chatters around "
             "its limit");
-        QCOMPARE(shown(AlarmOverviewModel::ProblemColumn), QStringList{deadband});
+        QTRY_COMPARE(shown(AlarmOverviewModel::ProblemColumn), QStringList{deadband});
         Variable drive = project.variables.at(3);
         drive.properties.putString("Alarming:BitArray:Name", "Pump overspeed");
         projectDocument(*window)->setVariable(3, drive);

@@ -57,6 +57,7 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoSta
     m_kindBox->setObjectName(QStringLiteral("kindFilter"));
     m_enabledOnlyBox->setObjectName(QStringLiteral("enabledOnly"));
     m_problemsBox->setObjectName(QStringLiteral("problemsOnly"));
+    m_countLabel->setObjectName(QStringLiteral("alarmCount"));
     m_ladder->setObjectName(QStringLiteral("ladderPanel"));
     m_filterModel->setSourceModel(m_model);
     m_table->setModel(m_filterModel);
@@ -299,8 +300,14 @@ void AlarmOverviewWindow::showCurrentLadder()
 
 void AlarmOverviewWindow::updateCount()
 {
-    m_countLabel->setText(
-        tr("%1 of %n alarm(s) shown", nullptr, m_model->rowCount()).arg(m_filterModel->rowCount()));
+    QString count =
+        tr("%1 of %n alarm(s) shown", nullptr, m_model->rowCount()).arg(m_filterModel->rowCount());
+    // More rows may come: the user should not take these for all.
+    if (m_filterModel->waitsForReads())
+        count = tr("%1 so far, reading the others...").arg(count);
+    else if (m_filterModel->waitsForAdvice())
+        count = tr("%1 so far, making the advice...").arg(count);
+    m_countLabel->setText(count);
 }
 
 } // namespace app

@@ -4,9 +4,16 @@
 #include "host/app/core/models/AlarmOverviewShares.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
+#include <algorithm>
+
 namespace orv {
 namespace host {
 namespace app {
+
+namespace {
+// An answer of decideAll's that a change of its row has made void.
+constexpr char undecided = 2;
+} // namespace
 
 AlarmOverviewFilter::AlarmOverviewFilter(QObject *parent) : QSortFilterProxyModel(parent)
 {
@@ -19,15 +26,54 @@ void AlarmOverviewFilter::setSourceModel(QAbstractItemModel *source)
     if (sourceModel())
         disconnect(sourceModel(), nullptr, this, nullptr);
     // Before the base class's own handlers, which ask the changed rows anew.
-    if (source)
+    if (source) {
         for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
             connect(source, signal, this, [this] { m_accepted.clear(); });
-    if (source) {
-        connect(source, &QAbstractItemModel::dataChanged, this, [this] { m_accepted.clear(); });
-        connect(source, &QAbstractItemModel::modelReset, this, [this] { m_accepted.clear(); });
+        connect(source, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    // A change of the Problem column alone leaves the answers
+                    // as they were unless they look at problems; when they
+                    // wait for the advice, they are all made anew at once as
+                    // it is shown (else the base class would announce each
+                    // run of rows shown anew).
+                    const bool problemsAlone =
+                        topLeft.column() == AlarmOverviewModel::ProblemColumn &&
+                        bottomRight.column() == AlarmOverviewModel::ProblemColumn;
+                    // The advice waited for is dropped on a change: made anew.
+                    if (m_waitsForAdvice)
+                        static_cast<AlarmOverviewModel *>(sourceModel())->makeAdvice();
+                    if (problemsAlone && (!m_problemsOnly || m_waitsForAdvice))
+                        return;
+                    // The changed rows are asked anew, one by one; the others
+                    // keep their answers.
+                    const auto end = static_cast<std::size_t>(bottomRight.row()) + 1;
+                    if (end <= m_accepted.size())
+                        std::fill(m_accepted.begin() + topLeft.row(),
+                                  m_accepted.begin() + static_cast<std::ptrdiff_t>(end), undecided);
+                    else
+                        m_accepted.clear();
+                });
+        // All rows are new and none is read: they wait for the read-ahead
+        // instead of being read one by one as the base class asks.
+        connect(source, &QAbstractItemModel::modelReset, this, [this] { decideAll(); });
+        const auto *model = static_cast<const AlarmOverviewModel *>(source);
+        connect(model, &AlarmOverviewModel::readAheadProgressed, this,
+                [this] { redecide(m_waitsForReads); });
+        connect(model, &AlarmOverviewModel::adviceShown, this,
+                [this] { redecide(m_waitsForAdvice); });
     }
     m_accepted.clear();
+    m_waitsForReads = false;
+    m_waitsForAdvice = false;
     QSortFilterProxyModel::setSourceModel(source);
+}
+
+void AlarmOverviewFilter::redecide(bool waited)
+{
+    if (!waited)
+        return;
+    decideAll();
+    invalidate();
 }
 
 template <class T>
@@ -66,23 +112,23 @@ void AlarmOverviewFilter::setProblemsOnly(bool on)
 void AlarmOverviewFilter::decideAll()
 {
     m_accepted.clear();
+    m_waitsForReads = false;
+    m_waitsForAdvice = false;
     auto *source = static_cast<AlarmOverviewModel *>(sourceModel());
-    if (!source)
+    // No filter reads no alarm: every row is shown.
+    if (!source || acceptsAll())
         return;
-    // No filter reads no alarm; any other reads them all, here at once
-    // rather than row by row below.
-    if (!acceptsAll())
-        source->readAll();
-    if (!source->allRead())
-        return;
-    // The advice is made once, here, before the threads look it up.
+    // Started here, before the threads look for it.
     if (m_problemsOnly)
-        source->prepareAdvice();
+        source->makeAdvice();
+    m_waitsForReads = !source->allRead();
+    m_waitsForAdvice = m_problemsOnly && !source->adviceReady();
     const int rows = source->rowCount();
     std::vector<char> accepted(static_cast<std::size_t>(rows));
     onShares(rows, [&](int begin, int end) {
         for (int row = begin; row < end; ++row)
-            accepted[static_cast<std::size_t>(row)] = accepts(row);
+            accepted[static_cast<std::size_t>(row)] = (!m_waitsForReads || source->isRead(row)) &&
+                                                      accepts(row);
     });
     m_accepted = std::move(accepted);
 }
@@ -95,7 +141,8 @@ bool AlarmOverviewFilter::acceptsAll() const
 bool AlarmOverviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     Q_UNUSED(sourceParent)
-    if (static_cast<std::size_t>(sourceRow) < m_accepted.size())
+    if (static_cast<std::size_t>(sourceRow) < m_accepted.size() &&
+        m_accepted[static_cast<std::size_t>(sourceRow)] != undecided)
         return m_accepted[static_cast<std::size_t>(sourceRow)] != 0;
     return accepts(sourceRow);
 }

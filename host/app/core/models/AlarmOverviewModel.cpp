@@ -117,32 +117,27 @@ void AlarmOverviewModel::readAhead()
 {
     // A slice well within what the window may stand still.
     constexpr qint64 sliceMs = 15;
+    // A filter waiting for the alarms shows those read by now this often:
+    // each time it goes through every row.
+    constexpr qint64 progressMs = 500;
     QElapsedTimer clock;
     clock.start();
+    if (m_readAhead == 0)
+        m_sinceProgress.start();
     while (m_readAhead < m_included.size() && clock.elapsed() < sliceMs)
         alarmsOf(m_included[m_readAhead++]);
-    if (allRead())
+    if (allRead()) {
         m_readAheadTimer->stop();
+        emit readAheadProgressed();
+    } else if (m_sinceProgress.elapsed() >= progressMs) {
+        m_sinceProgress.start();
+        emit readAheadProgressed();
+    }
 }
 
-void AlarmOverviewModel::readAll()
+bool AlarmOverviewModel::isRead(int row) const
 {
-    std::vector<int> unread;
-    for (std::size_t next = m_readAhead; next < m_included.size(); ++next)
-        if (!m_cache[static_cast<std::size_t>(m_included[next])])
-            unread.push_back(m_included[next]);
-    // Each thread with a reader of its own (the page's model reaches the
-    // host of its thread), filling the entries of its own variables only.
-    const QList<Variable> &list = m_variables->project().variables;
-    onShares(static_cast<int>(unread.size()), [&](int begin, int end) {
-        AlarmReader reader;
-        for (int next = begin; next < end; ++next) {
-            const int variable = unread[static_cast<std::size_t>(next)];
-            m_cache[static_cast<std::size_t>(variable)] = reader.read(list.at(variable));
-        }
-    });
-    m_readAhead = m_included.size();
-    m_readAheadTimer->stop();
+    return m_cache[static_cast<std::size_t>(variableRow(row))].has_value();
 }
 
 void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
@@ -224,12 +219,10 @@ void AlarmOverviewModel::dropAdvice()
     m_adviceMaker->cancel();
 }
 
-void AlarmOverviewModel::prepareAdvice() const
+void AlarmOverviewModel::makeAdvice() const
 {
-    if (m_advice)
-        return;
-    m_adviceMaker->cancel();
-    m_advice = adviceCellsOf(m_variables->project());
+    if (!m_advice && !m_adviceMaker->running())
+        m_adviceMaker->start(m_variables->project());
 }
 
 void AlarmOverviewModel::adviceMade(const AdviceCells &cells)
@@ -243,8 +236,7 @@ void AlarmOverviewModel::adviceMade(const AdviceCells &cells)
 QStringList AlarmOverviewModel::adviceOf(int variable, const QString &alarmKey) const
 {
     if (!m_advice) {
-        if (!m_adviceMaker->running())
-            m_adviceMaker->start(m_variables->project());
+        makeAdvice();
         return {};
     }
     return m_advice->value(qMakePair(variable, QString())) +
