@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace apptest;
 
@@ -71,6 +72,22 @@ private:
     }
 
     QLabel *countLabel() const { return namedChild<QLabel>(overview, "alarmCount"); }
+
+    // The rows a filter of its own over the overview's alarms shows, each
+    // decided as the filter is set.
+    QStringList decidedAtOnce(const QString &text, bool problemsOnly) const
+    {
+        AlarmOverviewFilter filter;
+        filter.setSourceModel(overviewModel(*overview));
+        filter.setText(text);
+        filter.setProblemsOnly(problemsOnly);
+        QStringList rows;
+        for (int row = 0; row < filter.rowCount(); ++row)
+            rows.append(filter.index(row, AlarmOverviewModel::VariableColumn).data().toString() +
+                        QLatin1Char('/') +
+                        filter.index(row, AlarmOverviewModel::AlarmColumn).data().toString());
+        return rows;
+    }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -203,25 +220,30 @@ private slots:
 
     // A filter set right after a project opens does not wait for every
     // alarm to be read, nor for the advice: it shows the rows it can decide
-    // and says more are to come; once the read-ahead and the advice are
-    // done it shows what it would had they been done before.
+    // and says more are to come; as the advice comes and once the read-ahead
+    // is done it shows what it would had they been done before.
     void filtersWhileReading_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("problemsOnly");
-        QTest::newRow("text") << "pump" << false;
-        QTest::newRow("problems") << "" << true;
-        QTest::newRow("text and problems") << "speed" << true;
+        QTest::addColumn<bool>("everyCellSeen"); // else one variable's read out of turn
+        QTest::newRow("text") << "pump" << false << false;
+        QTest::newRow("problems, every cell seen") << "" << true << true;
+        QTest::newRow("text and problems") << "speed" << true << false;
     }
 
     void filtersWhileReading()
     {
         QFETCH(QString, text);
         QFETCH(bool, problemsOnly);
+        QFETCH(bool, everyCellSeen);
         projectDocument(*window)->setProject(manyVariables());
         AlarmOverviewModel *model = overviewModel(*overview);
-        // One variable read out of turn, as a cell in sight reads it.
-        model->index(model->rowCount() - 1, AlarmOverviewModel::NameColumn).data();
+        // The read-ahead held where it is, at the start.
+        QTimer *readAhead = expected<QTimer>(model->findChild<QTimer *>(), "the read-ahead");
+        readAhead->stop();
+        for (int row = everyCellSeen ? 0 : model->rowCount() - 1; row < model->rowCount(); ++row)
+            model->index(row, AlarmOverviewModel::NameColumn).data();
         QTest::keyClicks(textFilter(*overview), text);
         if (problemsOnly)
             QTest::mouseClick(problemsBox(*overview), Qt::LeftButton);
@@ -232,21 +254,18 @@ private slots:
         const QStringList early = shown();
 
         const AlarmOverviewFilter *filter = overviewFilter(*overview);
+        if (everyCellSeen) {
+            // The rows the advice names come with it.
+            QTRY_VERIFY(!filter->waitsForAdvice());
+            QCOMPARE(shown(), decidedAtOnce(text, problemsOnly));
+        }
+        readAhead->start();
         QTRY_VERIFY(!filter->waitsForReads() && !filter->waitsForAdvice());
-        AlarmOverviewFilter decidedAtOnce;
-        decidedAtOnce.setSourceModel(model);
-        decidedAtOnce.setText(text);
-        decidedAtOnce.setProblemsOnly(problemsOnly);
-        QStringList expected;
-        for (int row = 0; row < decidedAtOnce.rowCount(); ++row)
-            expected.append(
-                decidedAtOnce.index(row, AlarmOverviewModel::VariableColumn).data().toString() +
-                QLatin1Char('/') +
-                decidedAtOnce.index(row, AlarmOverviewModel::AlarmColumn).data().toString());
-        QCOMPARE(shown(), expected);
-        QVERIFY(early.size() < expected.size());
+        const QStringList all = decidedAtOnce(text, problemsOnly);
+        QCOMPARE(shown(), all);
+        QVERIFY(early.size() < all.size());
         for (const QString &row : early)
-            QVERIFY2(expected.contains(row), qPrintable(row));
+            QVERIFY2(all.contains(row), qPrintable(row));
         QVERIFY(!countLabel()->text().contains(QLatin1String("so far")));
     }
 

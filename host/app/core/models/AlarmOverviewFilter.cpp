@@ -59,13 +59,41 @@ void AlarmOverviewFilter::setSourceModel(QAbstractItemModel *source)
         const auto *model = static_cast<const AlarmOverviewModel *>(source);
         connect(model, &AlarmOverviewModel::readAheadProgressed, this,
                 [this] { redecide(m_waitsForReads); });
-        connect(model, &AlarmOverviewModel::adviceShown, this,
-                [this] { redecide(m_waitsForAdvice); });
+        // In an event of its own: the announcement of the advice has taken
+        // its time already.
+        connect(model, &AlarmOverviewModel::adviceShown, this, &AlarmOverviewFilter::adviceCame,
+                Qt::QueuedConnection);
     }
     m_accepted.clear();
     m_waitsForReads = false;
     m_waitsForAdvice = false;
     QSortFilterProxyModel::setSourceModel(source);
+}
+
+void AlarmOverviewFilter::adviceCame()
+{
+    if (!m_waitsForAdvice)
+        return;
+    auto *source = static_cast<AlarmOverviewModel *>(sourceModel());
+    const int rows = source->rowCount();
+    if (m_accepted.size() != static_cast<std::size_t>(rows) || !source->adviceReady()) {
+        redecide(true);
+        return;
+    }
+    // The advice only adds problems: a row shown stays shown, and a row
+    // hidden though read and let through by the other filters had no other
+    // problem, so it is shown if advised on. The texts the page would cut
+    // are not looked for again over every row.
+    m_waitsForAdvice = false;
+    onShares(rows, [&](int begin, int end) {
+        for (int row = begin; row < end; ++row) {
+            char &accepted = m_accepted[static_cast<std::size_t>(row)];
+            if (accepted == 0 && (!m_waitsForReads || source->isRead(row)) &&
+                source->hasAdvice(row) && acceptsBesideProblems(row))
+                accepted = 1;
+        }
+    });
+    invalidate();
 }
 
 void AlarmOverviewFilter::redecide(bool waited)
@@ -149,18 +177,23 @@ bool AlarmOverviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sou
 
 bool AlarmOverviewFilter::accepts(int sourceRow) const
 {
-    using namespace variable::dialog::plugins;
-    // From the alarm itself, not through the cells' QVariants.
     // With no filter on, no alarm is read: the rows follow from the types.
     if (acceptsAll())
         return true;
+    // The problems last: they look into the stored settings.
+    return acceptsBesideProblems(sourceRow) &&
+           (!m_problemsOnly ||
+            static_cast<const AlarmOverviewModel *>(sourceModel())->hasProblem(sourceRow));
+}
+
+bool AlarmOverviewFilter::acceptsBesideProblems(int sourceRow) const
+{
+    // From the alarm itself, not through the cells' QVariants.
     const auto *source = static_cast<const AlarmOverviewModel *>(sourceModel());
     const AlarmSetting &alarm = source->alarmAt(sourceRow);
     if (m_enabledOnly && !alarm.enabled)
         return false;
     if (m_kind != 0 && alarm.kind != m_kind)
-        return false;
-    if (m_problemsOnly && !source->hasProblem(sourceRow))
         return false;
     if (!m_area.isEmpty() && !alarm.area.contains(m_area, Qt::CaseInsensitive))
         return false;

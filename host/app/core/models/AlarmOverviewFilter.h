@@ -45,6 +45,8 @@ private:
     template <class T>
     void change(T &field, const T &value);
     bool accepts(int sourceRow) const;
+    // Whether every filter but Problems only lets the row through.
+    bool acceptsBesideProblems(int sourceRow) const;
     // Whether no filter is on: every row is shown, and no alarm read for it.
     bool acceptsAll() const;
     // Every row's answer, worked out on several threads while this one
@@ -54,6 +56,8 @@ private:
     void decideAll();
     // Decided anew when what decideAll waited for has come.
     void redecide(bool waited);
+    // The rows the advice now shows are added.
+    void adviceCame();
 
     QString m_text;
     QString m_area;

@@ -249,10 +249,15 @@ bool AlarmOverviewModel::hasProblem(int row) const
     const AlarmSetting &alarm = alarmAt(row);
     if (alarm.kind == kindLevel && !variableAlarmsAt(row).levelsInOrder)
         return true;
-    const int variable = variableRow(row);
-    return !textsCutAtBoundary(m_variables->project().variables.at(variable).properties, alarm)
+    return !textsCutAtBoundary(m_variables->project().variables.at(variableRow(row)).properties,
+                               alarm)
                 .isEmpty() ||
-           !adviceOf(variable, alarm.key).isEmpty();
+           hasAdvice(row);
+}
+
+bool AlarmOverviewModel::hasAdvice(int row) const
+{
+    return !adviceOf(variableRow(row), alarmAt(row).key).isEmpty();
 }
 
 int AlarmOverviewModel::variableRow(int row) const

@@ -71,6 +71,8 @@ public:
     // makeAdvice has been called on the window's (without the advice until
     // it is made).
     bool hasProblem(int row) const;
+    // Whether the advice, once made, says anything about the row.
+    bool hasAdvice(int row) const;
     // Starts the advice on a pool thread unless it is made or being made.
     void makeAdvice() const;
     // Whether the Problem cells show the advice. A cell asked for before
