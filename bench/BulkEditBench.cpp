@@ -9,6 +9,7 @@
 #include "host/app/core/alarms/AlarmProfiles.h"
 #include "host/app/core/alarms/AlarmTable.h"
 #include "host/app/core/document/ProjectDocument.h"
+#include "host/app/core/models/AlarmOverviewFilter.h"
 #include "host/app/core/models/AlarmOverviewModel.h"
 #include "host/app/core/models/VariableTableModel.h"
 #include "host/app/core/runtime/AppPaths.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -245,11 +247,13 @@ void replaceAll(benchmark::State &state)
 }
 
 // The alarm overview shown for the first time (arg 0), or one character typed
-// into its text filter (args 1 and 2), or, with every alarm selected, a
-// priority typed into one cell and Enter, which writes it into all of them
-// that are switched on and names the others (arg 3), or, with the Problem
-// column shown, one variable changed, until its advice is shown anew (arg 4);
-// in a window of its own for each repetition.
+// into its text filter (args 1 and 2; typed at once, until the filter has
+// every row read), or, with every alarm selected, a priority typed into one
+// cell and Enter, which writes it into all of them that are switched on and
+// names the others (arg 3), or, with the Problem column shown, one variable
+// changed, until its advice is shown anew (arg 4), or Problems only switched
+// on before the advice is made, until it shows every alarm with a problem
+// (arg 5); in a window of its own for each repetition.
 void overview(benchmark::State &state)
 {
     static const PluginLibraries plugins(AppPaths::buildTree().pluginFolder);
@@ -267,8 +271,9 @@ void overview(benchmark::State &state)
         } else {
             AlarmOverviewWindow *shownOverview = own.showAlarmOverview();
             auto *edit = shownOverview->findChild<QLineEdit *>(QStringLiteral("textFilter"));
-            // Typed once the overview has read ahead (args 1 and 3), or at once (arg 2).
+            // Typed once the overview has read ahead (args 1, 3, 5), or at once (arg 2).
             const auto *model = shownOverview->findChild<AlarmOverviewModel *>();
+            const auto *filter = shownOverview->findChild<AlarmOverviewFilter *>();
             QElapsedTimer reading;
             reading.start();
             while (state.range(0) != 2 && !model->allRead())
@@ -288,8 +293,17 @@ void overview(benchmark::State &state)
                            [model] { return model->adviceReady(); }));
                 continue;
             }
+            if (state.range(0) == 5) {
+                auto *problems =
+                    shownOverview->findChild<QCheckBox *>(QStringLiteral("problemsOnly"));
+                report(state, bench::longestPause(
+                                  [problems] { QTest::mouseClick(problems, Qt::LeftButton); },
+                                  [filter] { return !filter->waitsForAdvice(); }));
+                continue;
+            }
             if (state.range(0) != 3) {
-                report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); }));
+                report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); },
+                                                  [filter] { return !filter->waitsForReads(); }));
                 continue;
             }
             auto *alarms = shownOverview->findChild<QTableView *>(QStringLiteral("alarmTable"));
@@ -328,4 +342,4 @@ PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
 PAUSE(openAnother, "Pause/OpenAnother");
 PAUSE(replaceAll, "Pause/ReplaceAll")->Arg(0)->Arg(1);
 PAUSE(properties, "Pause/Properties");
-PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4);
+PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5);

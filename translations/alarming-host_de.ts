@@ -1688,6 +1688,14 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
             <numerusform>%1: Der Wert wurde nicht in %n Alarme geschrieben: Sie sind von anderer Art, ausgeschaltet oder bieten diese Auswahl nicht an.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 so far, reading the others...</source>
+        <translation>%1 bisher, die übrigen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>%1 so far, making the advice...</source>
+        <translation>%1 bisher, die Hinweise werden erstellt...</translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::AlarmProfilesDialog</name>

@@ -7,8 +7,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace apptest;
 
@@ -52,6 +54,39 @@ private:
         Project project = window->project();
         project.variables.append(odd);
         projectDocument(*window)->setProject(project);
+    }
+
+    // The sample's variables many times over, renamed: more than the table
+    // shows, so that most are read by the read-ahead alone, and the alarm
+    // names of each repeated in every copy, which the advice names.
+    Project manyVariables() const
+    {
+        Project project = window->project();
+        const QList<Variable> sample = project.variables;
+        for (int copy = 1; copy < 200; ++copy)
+            for (Variable variable : sample) {
+                variable.name += QStringLiteral("_%1").arg(copy);
+                project.variables.append(variable);
+            }
+        return project;
+    }
+
+    QLabel *countLabel() const { return namedChild<QLabel>(overview, "alarmCount"); }
+
+    // The rows a filter of its own over the overview's alarms shows, each
+    // decided as the filter is set.
+    QStringList decidedAtOnce(const QString &text, bool problemsOnly) const
+    {
+        AlarmOverviewFilter filter;
+        filter.setSourceModel(overviewModel(*overview));
+        filter.setText(text);
+        filter.setProblemsOnly(problemsOnly);
+        QStringList rows;
+        for (int row = 0; row < filter.rowCount(); ++row)
+            rows.append(filter.index(row, AlarmOverviewModel::VariableColumn).data().toString() +
+                        QLatin1Char('/') +
+                        filter.index(row, AlarmOverviewModel::AlarmColumn).data().toString());
+        return rows;
     }
 
 private slots:
@@ -183,6 +218,57 @@ private slots:
         QTEST(shown(), "alarms");
     }
 
+    // A filter set right after a project opens does not wait for every
+    // alarm to be read, nor for the advice: it shows the rows it can decide
+    // and says more are to come; as the advice comes and once the read-ahead
+    // is done it shows what it would had they been done before.
+    void filtersWhileReading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("problemsOnly");
+        QTest::addColumn<bool>("everyCellSeen"); // else one variable's read out of turn
+        QTest::newRow("text") << "pump" << false << false;
+        QTest::newRow("problems, every cell seen") << "" << true << true;
+        QTest::newRow("text and problems") << "speed" << true << false;
+    }
+
+    void filtersWhileReading()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, problemsOnly);
+        QFETCH(bool, everyCellSeen);
+        projectDocument(*window)->setProject(manyVariables());
+        AlarmOverviewModel *model = overviewModel(*overview);
+        // The read-ahead held where it is, at the start.
+        QTimer *readAhead = expected<QTimer>(model->findChild<QTimer *>(), "the read-ahead");
+        readAhead->stop();
+        for (int row = everyCellSeen ? 0 : model->rowCount() - 1; row < model->rowCount(); ++row)
+            model->index(row, AlarmOverviewModel::NameColumn).data();
+        QTest::keyClicks(textFilter(*overview), text);
+        if (problemsOnly)
+            QTest::mouseClick(problemsBox(*overview), Qt::LeftButton);
+        QVERIFY(!model->allRead());
+        QVERIFY(!model->adviceReady());
+        QVERIFY2(countLabel()->text().contains(QLatin1String("so far")),
+                 qPrintable(countLabel()->text()));
+        const QStringList early = shown();
+
+        const AlarmOverviewFilter *filter = overviewFilter(*overview);
+        if (everyCellSeen) {
+            // The rows the advice names come with it.
+            QTRY_VERIFY(!filter->waitsForAdvice());
+            QCOMPARE(shown(), decidedAtOnce(text, problemsOnly));
+        }
+        readAhead->start();
+        QTRY_VERIFY(!filter->waitsForReads() && !filter->waitsForAdvice());
+        const QStringList all = decidedAtOnce(text, problemsOnly);
+        QCOMPARE(shown(), all);
+        QVERIFY(early.size() < all.size());
+        for (const QString &row : early)
+            QVERIFY2(all.contains(row), qPrintable(row));
+        QVERIFY(!countLabel()->text().contains(QLatin1String("so far")));
+    }
+
     // Each kind of the filter is spelt as the Alarm column spells the alarms
     // it shows.
     void kindsAreSpeltAsTheAlarms()
@@ -237,7 +323,7 @@ private slots:
         const QString deadband = QStringLiteral(
             "PumpSpeed/zero-deadband: the level alarm HI has a deadband of 0: it chatters around "
             "its limit");
-        QCOMPARE(shown(AlarmOverviewModel::ProblemColumn), QStringList{deadband});
+        QTRY_COMPARE(shown(AlarmOverviewModel::ProblemColumn), QStringList{deadband});
         Variable drive = project.variables.at(3);
         drive.properties.putString("Alarming:BitArray:Name", "Pump overspeed");
         projectDocument(*window)->setVariable(3, drive);

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -56,6 +57,7 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoSta
     m_kindBox->setObjectName(QStringLiteral("kindFilter"));
     m_enabledOnlyBox->setObjectName(QStringLiteral("enabledOnly"));
     m_problemsBox->setObjectName(QStringLiteral("problemsOnly"));
+    m_countLabel->setObjectName(QStringLiteral("alarmCount"));
     m_ladder->setObjectName(QStringLiteral("ladderPanel"));
     m_filterModel->setSourceModel(m_model);
     m_table->setModel(m_filterModel);
@@ -64,6 +66,13 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoSta
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The header draws which columns are selected from a selection of its
+    // own that stays empty. Whole rows are selected, so every column would
+    // be; and finding that out walks the flags of every selected row of
+    // every column at each paint of the header, longer than the window may
+    // stand still with 300 000 alarms selected.
+    m_table->horizontalHeader()->setSelectionModel(
+        new QItemSelectionModel(m_filterModel, m_table->horizontalHeader()));
     m_table->setItemDelegate(m_delegate);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
@@ -291,8 +300,14 @@ void AlarmOverviewWindow::showCurrentLadder()
 
 void AlarmOverviewWindow::updateCount()
 {
-    m_countLabel->setText(
-        tr("%1 of %n alarm(s) shown", nullptr, m_model->rowCount()).arg(m_filterModel->rowCount()));
+    QString count =
+        tr("%1 of %n alarm(s) shown", nullptr, m_model->rowCount()).arg(m_filterModel->rowCount());
+    // More rows may come: the user should not take these for all.
+    if (m_filterModel->waitsForReads())
+        count = tr("%1 so far, reading the others...").arg(count);
+    else if (m_filterModel->waitsForAdvice())
+        count = tr("%1 so far, making the advice...").arg(count);
+    m_countLabel->setText(count);
 }
 
 } // namespace app

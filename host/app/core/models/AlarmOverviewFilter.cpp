@@ -1,14 +1,19 @@
 #include "host/app/core/models/AlarmOverviewFilter.h"
 
 #include "host/app/core/models/AlarmOverviewModel.h"
+#include "host/app/core/models/AlarmOverviewShares.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace orv {
 namespace host {
 namespace app {
+
+namespace {
+// An answer of decideAll's that a change of its row has made void.
+constexpr char undecided = 2;
+} // namespace
 
 AlarmOverviewFilter::AlarmOverviewFilter(QObject *parent) : QSortFilterProxyModel(parent)
 {
@@ -21,15 +26,82 @@ void AlarmOverviewFilter::setSourceModel(QAbstractItemModel *source)
     if (sourceModel())
         disconnect(sourceModel(), nullptr, this, nullptr);
     // Before the base class's own handlers, which ask the changed rows anew.
-    if (source)
+    if (source) {
         for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
             connect(source, signal, this, [this] { m_accepted.clear(); });
-    if (source) {
-        connect(source, &QAbstractItemModel::dataChanged, this, [this] { m_accepted.clear(); });
-        connect(source, &QAbstractItemModel::modelReset, this, [this] { m_accepted.clear(); });
+        connect(source, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    // A change of the Problem column alone leaves the answers
+                    // as they were unless they look at problems; when they
+                    // wait for the advice, they are all made anew at once as
+                    // it is shown (else the base class would announce each
+                    // run of rows shown anew).
+                    const bool problemsAlone =
+                        topLeft.column() == AlarmOverviewModel::ProblemColumn &&
+                        bottomRight.column() == AlarmOverviewModel::ProblemColumn;
+                    // The advice waited for is dropped on a change: made anew.
+                    if (m_waitsForAdvice)
+                        static_cast<AlarmOverviewModel *>(sourceModel())->makeAdvice();
+                    if (problemsAlone && (!m_problemsOnly || m_waitsForAdvice))
+                        return;
+                    // The changed rows are asked anew, one by one; the others
+                    // keep their answers.
+                    const auto end = static_cast<std::size_t>(bottomRight.row()) + 1;
+                    if (end <= m_accepted.size())
+                        std::fill(m_accepted.begin() + topLeft.row(),
+                                  m_accepted.begin() + static_cast<std::ptrdiff_t>(end), undecided);
+                    else
+                        m_accepted.clear();
+                });
+        // All rows are new and none is read: they wait for the read-ahead
+        // instead of being read one by one as the base class asks.
+        connect(source, &QAbstractItemModel::modelReset, this, [this] { decideAll(); });
+        const auto *model = static_cast<const AlarmOverviewModel *>(source);
+        connect(model, &AlarmOverviewModel::readAheadProgressed, this,
+                [this] { redecide(m_waitsForReads); });
+        // In an event of its own: the announcement of the advice has taken
+        // its time already.
+        connect(model, &AlarmOverviewModel::adviceShown, this, &AlarmOverviewFilter::adviceCame,
+                Qt::QueuedConnection);
     }
     m_accepted.clear();
+    m_waitsForReads = false;
+    m_waitsForAdvice = false;
     QSortFilterProxyModel::setSourceModel(source);
+}
+
+void AlarmOverviewFilter::adviceCame()
+{
+    if (!m_waitsForAdvice)
+        return;
+    auto *source = static_cast<AlarmOverviewModel *>(sourceModel());
+    const int rows = source->rowCount();
+    if (m_accepted.size() != static_cast<std::size_t>(rows) || !source->adviceReady()) {
+        redecide(true);
+        return;
+    }
+    // The advice only adds problems: a row shown stays shown, and a row
+    // hidden though read and let through by the other filters had no other
+    // problem, so it is shown if advised on. The texts the page would cut
+    // are not looked for again over every row.
+    m_waitsForAdvice = false;
+    onShares(rows, [&](int begin, int end) {
+        for (int row = begin; row < end; ++row) {
+            char &accepted = m_accepted[static_cast<std::size_t>(row)];
+            if (accepted == 0 && (!m_waitsForReads || source->isRead(row)) &&
+                source->hasAdvice(row) && acceptsBesideProblems(row))
+                accepted = 1;
+        }
+    });
+    invalidate();
+}
+
+void AlarmOverviewFilter::redecide(bool waited)
+{
+    if (!waited)
+        return;
+    decideAll();
+    invalidate();
 }
 
 template <class T>
@@ -68,30 +140,24 @@ void AlarmOverviewFilter::setProblemsOnly(bool on)
 void AlarmOverviewFilter::decideAll()
 {
     m_accepted.clear();
+    m_waitsForReads = false;
+    m_waitsForAdvice = false;
     auto *source = static_cast<AlarmOverviewModel *>(sourceModel());
-    if (!source)
+    // No filter reads no alarm: every row is shown.
+    if (!source || acceptsAll())
         return;
-    // No filter reads no alarm; any other reads them all, here at once
-    // rather than row by row below.
-    if (!acceptsAll())
-        source->readAll();
-    if (!source->allRead())
-        return;
-    // The advice is made once, here, before the threads look it up.
+    // Started here, before the threads look for it.
     if (m_problemsOnly)
-        source->prepareAdvice();
+        source->makeAdvice();
+    m_waitsForReads = !source->allRead();
+    m_waitsForAdvice = m_problemsOnly && !source->adviceReady();
     const int rows = source->rowCount();
     std::vector<char> accepted(static_cast<std::size_t>(rows));
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
-    const int share = (rows + threads - 1) / threads;
-    std::vector<std::thread> workers;
-    for (int begin = 0; begin < rows; begin += share)
-        workers.emplace_back([&, begin] {
-            for (int row = begin; row < std::min(rows, begin + share); ++row)
-                accepted[static_cast<std::size_t>(row)] = accepts(row);
-        });
-    for (std::thread &worker : workers)
-        worker.join();
+    onShares(rows, [&](int begin, int end) {
+        for (int row = begin; row < end; ++row)
+            accepted[static_cast<std::size_t>(row)] = (!m_waitsForReads || source->isRead(row)) &&
+                                                      accepts(row);
+    });
     m_accepted = std::move(accepted);
 }
 
@@ -103,25 +169,31 @@ bool AlarmOverviewFilter::acceptsAll() const
 bool AlarmOverviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     Q_UNUSED(sourceParent)
-    if (static_cast<std::size_t>(sourceRow) < m_accepted.size())
+    if (static_cast<std::size_t>(sourceRow) < m_accepted.size() &&
+        m_accepted[static_cast<std::size_t>(sourceRow)] != undecided)
         return m_accepted[static_cast<std::size_t>(sourceRow)] != 0;
     return accepts(sourceRow);
 }
 
 bool AlarmOverviewFilter::accepts(int sourceRow) const
 {
-    using namespace variable::dialog::plugins;
-    // From the alarm itself, not through the cells' QVariants.
     // With no filter on, no alarm is read: the rows follow from the types.
     if (acceptsAll())
         return true;
+    // The problems last: they look into the stored settings.
+    return acceptsBesideProblems(sourceRow) &&
+           (!m_problemsOnly ||
+            static_cast<const AlarmOverviewModel *>(sourceModel())->hasProblem(sourceRow));
+}
+
+bool AlarmOverviewFilter::acceptsBesideProblems(int sourceRow) const
+{
+    // From the alarm itself, not through the cells' QVariants.
     const auto *source = static_cast<const AlarmOverviewModel *>(sourceModel());
     const AlarmSetting &alarm = source->alarmAt(sourceRow);
     if (m_enabledOnly && !alarm.enabled)
         return false;
     if (m_kind != 0 && alarm.kind != m_kind)
-        return false;
-    if (m_problemsOnly && !source->hasProblem(sourceRow))
         return false;
     if (!m_area.isEmpty() && !alarm.area.contains(m_area, Qt::CaseInsensitive))
         return false;

@@ -30,6 +30,12 @@ public:
     // Whether every source row is shown, in the source's order: each row is
     // its source row.
     bool showsSourceAsIs() const { return acceptsAll() && sortColumn() < 0; }
+    // Whether the rows shown are those of the alarms read so far, or those
+    // with a problem other than advice while the advice is being made. The
+    // rows are decided anew as the read-ahead goes on and once the advice
+    // is made, until every row is decided as it would be at once.
+    bool waitsForReads() const { return m_waitsForReads; }
+    bool waitsForAdvice() const { return m_waitsForAdvice; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -39,22 +45,30 @@ private:
     template <class T>
     void change(T &field, const T &value);
     bool accepts(int sourceRow) const;
+    // Whether every filter but Problems only lets the row through.
+    bool acceptsBesideProblems(int sourceRow) const;
     // Whether no filter is on: every row is shown, and no alarm read for it.
     bool acceptsAll() const;
     // Every row's answer, worked out on several threads while this one
-    // waits, once every alarm is read (the alarms not read ahead yet are
-    // read first, on several threads too): the texts' comparisons over
-    // hundreds of thousands of alarms take too long on one.
+    // waits (the texts' comparisons over hundreds of thousands of alarms
+    // take too long on one). A row whose alarms are not read yet waits for
+    // the read-ahead, hidden, rather than the window for its read.
     void decideAll();
+    // Decided anew when what decideAll waited for has come.
+    void redecide(bool waited);
+    // The rows the advice now shows are added.
+    void adviceCame();
 
     QString m_text;
     QString m_area;
     int m_kind = 0;
     bool m_enabledOnly = false;
     bool m_problemsOnly = false;
-    // By source row, from decideAll(); empty when the rows are asked one by
-    // one (any change of the source empties it).
+    // By source row, from decideAll(): 0 or 1, or undecided for a row
+    // changed since, which is asked one by one; empty when every row is.
     std::vector<char> m_accepted;
+    bool m_waitsForReads = false;
+    bool m_waitsForAdvice = false;
 };
 
 } // namespace app

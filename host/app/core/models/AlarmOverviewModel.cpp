@@ -3,6 +3,7 @@
 #include "host/app/core/alarms/CutTexts.h"
 #include "host/app/core/alarms/ProjectCheck.h"
 #include "host/app/core/models/AlarmOverviewEdit.h"
+#include "host/app/core/models/AlarmOverviewShares.h"
 #include "host/app/core/models/VariableTableModel.h"
 #include "host/app/core/project/DataTypes.h"
 #include "host/app/core/runtime/DiscardLater.h"
@@ -19,7 +20,7 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <thread>
+#include <atomic>
 
 namespace orv {
 namespace host {
@@ -73,7 +74,13 @@ AlarmOverviewModel::AlarmOverviewModel(VariableTableModel *variables, QObject *p
     connect(variables, &QAbstractItemModel::modelReset, this, reset);
 }
 
-AlarmOverviewModel::~AlarmOverviewModel() = default;
+AlarmOverviewModel::~AlarmOverviewModel()
+{
+    // The reads of 100 000 variables take long to free: a closed window
+    // would stand still.
+    discardLater(std::move(m_cache));
+    dropAdvice();
+}
 
 int AlarmOverviewModel::alarmRowCount(const Variable &variable) const
 {
@@ -88,9 +95,9 @@ void AlarmOverviewModel::rebuild()
     m_firstRows.clear();
     m_included.clear();
     m_startOf.assign(list.size(), -1);
+    discardLater(std::move(m_cache));
     m_cache.assign(list.size(), std::nullopt);
-    m_advice.reset();
-    m_adviceMaker->cancel();
+    dropAdvice();
     int rows = 0;
     for (int row = 0; row < list.size(); ++row) {
         const int count = alarmRowCount(list.at(row));
@@ -110,44 +117,38 @@ void AlarmOverviewModel::readAhead()
 {
     // A slice well within what the window may stand still.
     constexpr qint64 sliceMs = 15;
+    // A filter waiting for the alarms shows those read by now this often:
+    // each time it goes through every row.
+    constexpr qint64 progressMs = 500;
     QElapsedTimer clock;
     clock.start();
+    if (m_readAhead == 0)
+        m_sinceProgress.start();
     while (m_readAhead < m_included.size() && clock.elapsed() < sliceMs)
         alarmsOf(m_included[m_readAhead++]);
-    if (allRead())
+    if (allRead()) {
         m_readAheadTimer->stop();
+        emit readAheadProgressed();
+    } else if (m_sinceProgress.elapsed() >= progressMs) {
+        m_sinceProgress.start();
+        emit readAheadProgressed();
+    }
 }
 
-void AlarmOverviewModel::readAll()
+bool AlarmOverviewModel::isRead(int row) const
 {
-    std::vector<int> unread;
-    for (std::size_t next = m_readAhead; next < m_included.size(); ++next)
-        if (!m_cache[static_cast<std::size_t>(m_included[next])])
-            unread.push_back(m_included[next]);
-    // Each thread with a reader of its own (the page's model reaches the
-    // host of its thread), filling the entries of its own variables only.
-    const QList<Variable> &list = m_variables->project().variables;
-    const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    const std::size_t share = (unread.size() + threads - 1) / threads;
-    std::vector<std::thread> workers;
-    for (std::size_t begin = 0; begin < unread.size(); begin += share)
-        workers.emplace_back([&, begin] {
-            AlarmReader reader;
-            for (std::size_t next = begin; next < std::min(unread.size(), begin + share); ++next) {
-                const int variable = unread[next];
-                m_cache[static_cast<std::size_t>(variable)] = reader.read(list.at(variable));
-            }
-        });
-    for (std::thread &worker : workers)
-        worker.join();
-    m_readAhead = m_included.size();
-    m_readAheadTimer->stop();
+    return m_cache[static_cast<std::size_t>(variableRow(row))].has_value();
 }
 
 void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
                                           const QModelIndex &bottomRight)
 {
-    const QList<Variable> &list = m_variables->project().variables;
+    if (!rowCountsKept(topLeft.row(), bottomRight.row())) {
+        beginResetModel();
+        rebuild();
+        endResetModel();
+        return;
+    }
     // One change announced for the span of the changed rows.
     int first = -1;
     int last = -1;
@@ -156,32 +157,21 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
     std::vector<VariableAlarms> dropped;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const int start = m_startOf.at(row);
-        const std::size_t entry = static_cast<std::size_t>(
-            std::lower_bound(m_firstRows.cbegin(), m_firstRows.cend(), start) -
-            m_firstRows.cbegin());
-        const int count = start < 0 ? 0 : m_firstRows.at(entry + 1) - start;
-        if (alarmRowCount(list.at(row)) != count) {
-            beginResetModel();
-            rebuild();
-            endResetModel();
-            return;
-        }
+        if (start < 0)
+            continue;
         std::optional<VariableAlarms> &read = m_cache[static_cast<std::size_t>(row)];
         if (read) {
             dropped.push_back(std::move(*read));
             read.reset();
         }
-        if (count > 0) {
-            first = first < 0 ? start : first;
-            last = start + count - 1;
-        }
+        first = first < 0 ? start : first;
+        last = start + rowsOf(row) - 1;
     }
     discardLater(std::move(dropped));
     // A name may now be shared, or no longer, with any other alarm: the
     // Problem cells of the other rows change too. Each cell is announced
     // once; a proxy takes long over every row of a large project.
-    m_advice.reset();
-    m_adviceMaker->cancel();
+    dropAdvice();
     if (first < 0) {
         first = rowCount();
         last = rowCount() - 1;
@@ -196,12 +186,43 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
     m_readAheadTimer->start();
 }
 
-void AlarmOverviewModel::prepareAdvice() const
+int AlarmOverviewModel::rowsOf(int variable) const
 {
-    if (m_advice)
-        return;
+    const int start = m_startOf.at(static_cast<std::size_t>(variable));
+    if (start < 0)
+        return 0;
+    const auto entry = std::lower_bound(m_firstRows.cbegin(), m_firstRows.cend(), start);
+    return *(entry + 1) - start;
+}
+
+bool AlarmOverviewModel::rowCountsKept(int first, int last) const
+{
+    // A look into the categories of each of 100 000 variables takes longer
+    // than the window may stand still: on several threads.
+    const QList<Variable> &list = m_variables->project().variables;
+    std::atomic<bool> kept{true};
+    onShares(last - first + 1, [&](int begin, int end) {
+        for (int row = first + begin; row < first + end && kept; ++row)
+            if (alarmRowCount(list.at(row)) != rowsOf(row))
+                kept = false;
+    });
+    return kept;
+}
+
+void AlarmOverviewModel::dropAdvice()
+{
+    // Freed on a pool thread: the advice of 100 000 variables is a large hash.
+    if (m_advice) {
+        discardLater(std::move(*m_advice));
+        m_advice.reset();
+    }
     m_adviceMaker->cancel();
-    m_advice = adviceCellsOf(m_variables->project());
+}
+
+void AlarmOverviewModel::makeAdvice() const
+{
+    if (!m_advice && !m_adviceMaker->running())
+        m_adviceMaker->start(m_variables->project());
 }
 
 void AlarmOverviewModel::adviceMade(const AdviceCells &cells)
@@ -215,8 +236,7 @@ void AlarmOverviewModel::adviceMade(const AdviceCells &cells)
 QStringList AlarmOverviewModel::adviceOf(int variable, const QString &alarmKey) const
 {
     if (!m_advice) {
-        if (!m_adviceMaker->running())
-            m_adviceMaker->start(m_variables->project());
+        makeAdvice();
         return {};
     }
     return m_advice->value(qMakePair(variable, QString())) +
@@ -229,10 +249,15 @@ bool AlarmOverviewModel::hasProblem(int row) const
     const AlarmSetting &alarm = alarmAt(row);
     if (alarm.kind == kindLevel && !variableAlarmsAt(row).levelsInOrder)
         return true;
-    const int variable = variableRow(row);
-    return !textsCutAtBoundary(m_variables->project().variables.at(variable).properties, alarm)
+    return !textsCutAtBoundary(m_variables->project().variables.at(variableRow(row)).properties,
+                               alarm)
                 .isEmpty() ||
-           !adviceOf(variable, alarm.key).isEmpty();
+           hasAdvice(row);
+}
+
+bool AlarmOverviewModel::hasAdvice(int row) const
+{
+    return !adviceOf(variableRow(row), alarmAt(row).key).isEmpty();
 }
 
 int AlarmOverviewModel::variableRow(int row) const

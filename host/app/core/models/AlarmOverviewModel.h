@@ -4,6 +4,7 @@
 #include "host/app/core/models/AlarmOverviewAdvice.h"
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPair>
 #include <QStringList>
@@ -67,21 +68,24 @@ public:
     const QString &variableNameAt(int row) const;
     // Whether the Problem cell of a row says anything: the level order, a
     // text the page would cut, advice. Safe on several threads once
-    // prepareAdvice has run on the window's.
+    // makeAdvice has been called on the window's (without the advice until
+    // it is made).
     bool hasProblem(int row) const;
-    // Makes the advice now, for a filter that needs it on every row.
-    void prepareAdvice() const;
+    // Whether the advice, once made, says anything about the row.
+    bool hasAdvice(int row) const;
+    // Starts the advice on a pool thread unless it is made or being made.
+    void makeAdvice() const;
     // Whether the Problem cells show the advice. A cell asked for before
-    // shows the rest of its problems and starts the advice on a pool
-    // thread; once it is made the Problem column is announced changed.
+    // shows the rest of its problems and starts the advice; once it is
+    // made the Problem column is announced changed.
     bool adviceReady() const { return m_advice.has_value(); }
     // Whether every variable's alarms are read. They are read ahead in
-    // slices of the event loop's idle time, so that the first filter over
-    // all rows finds them read instead of reading them all at once.
+    // slices of the event loop's idle time, so that the window stays live;
+    // readAheadProgressed tells how far.
     bool allRead() const { return m_readAhead >= m_included.size(); }
-    // Reads every alarm not read yet, now, on several threads: for a filter
-    // over all rows asked for before the read-ahead is done.
-    void readAll();
+    // Whether the alarms of an overview row are read, so that a look at
+    // them reads nothing: safe on several threads.
+    bool isRead(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -93,12 +97,21 @@ public:
 signals:
     // The advice has been made and the Problem column announced changed.
     void adviceShown();
+    // More alarms have been read ahead since the last time (now and then
+    // while the read-ahead goes on), or every one of them.
+    void readAheadProgressed();
 
 private:
     void rebuild();
     void readAhead();
     // A changed variable is read anew; only a change of its rows resets all.
     void variablesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    // The overview rows of a project row as they are now (0 if it has none).
+    int rowsOf(int variable) const;
+    // Whether the project rows first to last still have as many alarms each.
+    bool rowCountsKept(int first, int last) const;
+    // The advice is made anew when next asked for.
+    void dropAdvice();
     void adviceMade(const AdviceCells &cells);
     int alarmRowCount(const Variable &variable) const;
     const VariableAlarms &alarmsOf(int variable) const;
@@ -122,6 +135,7 @@ private:
     AlarmOverviewAdvice *m_adviceMaker;
     std::size_t m_readAhead = 0; // into m_included: the next to read ahead
     QTimer *m_readAheadTimer;
+    QElapsedTimer m_sinceProgress; // since readAheadProgressed was last emitted
 };
 
 } // namespace app
