@@ -258,6 +258,9 @@ void AlarmOverviewWindow::fitColumns()
     // Every column fits what it holds, as far as the view's first rows tell:
     // types, alarm names and masks in any language. The free texts fit too,
     // up to a width; a longer one shows in full as its cell's tool tip.
+    // The first 100 rows tell enough (a column's precision is its header's):
+    // Qt's 1 000 by default held the window about 60 ms for the 13 columns.
+    m_table->horizontalHeader()->setResizeContentsPrecision(100);
     struct Width {
         AlarmOverviewModel::Column column;
         int least;
