@@ -4,6 +4,7 @@
 #include "host/app/core/alarmcsv/CellText.h"
 #include "host/app/core/alarmcsv/OrderedBlocks.h"
 #include "host/app/core/project/DataTypes.h"
+#include "host/app/core/runtime/ReadingThreads.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
@@ -108,8 +109,7 @@ void AlarmCsvChecker::readFrom(int variable)
     // up to a few blocks for each thread; any other starts again at one, so
     // that a table of a few variables reads few it does not name.
     constexpr int blockSize = 256;
-    constexpr unsigned mostThreads = 8;
-    const unsigned threads = std::clamp(usableProcessors(), 1u, mostThreads);
+    const unsigned threads = readingThreads();
     const int mostRun = 4 * blockSize * static_cast<int>(threads);
     const bool onward = variable >= m_runEnd && variable - m_runEnd < m_runLength;
     m_runLength = onward ? std::min(2 * m_runLength, mostRun) : 1;

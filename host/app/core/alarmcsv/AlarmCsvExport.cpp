@@ -4,9 +4,11 @@
 #include "host/app/core/alarmcsv/AlarmExportChecks.h"
 #include "host/app/core/alarmcsv/CsvTable.h"
 #include "host/app/core/alarmcsv/CsvWriter.h"
+#include "host/app/core/alarmcsv/ExportedVariables.h"
 #include "host/app/core/alarmcsv/OrderedBlocks.h"
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/project/DataTypes.h"
+#include "host/app/core/runtime/ReadingThreads.h"
 #include "host/app/core/text/NumberText.h"
 #include "host/app/core/text/SpreadsheetText.h"
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
@@ -166,15 +168,7 @@ void writeTable(CsvWriter &out, const Project &project, const QList<int> &rows,
     for (int column = 0; column < ColumnCount; ++column)
         out.text(QLatin1String(AlarmCsvColumns::name(column)));
     out.endRecord();
-    QVector<bool> wanted(project.variables.size(), rows.isEmpty());
-    for (int row : rows)
-        if (row >= 0 && row < wanted.size())
-            wanted[row] = true;
-    std::vector<int> variables;
-    for (int row = 0; row < project.variables.size(); ++row)
-        if (wanted.at(row) &&
-            project.variables.at(row).properties.hasCategoryName(alarmingCategoryText))
-            variables.push_back(row);
+    const std::vector<int> variables = exportedVariables(project, rows);
     const std::vector<bool> shared = unwritable ? sharedNames(project) : std::vector<bool>();
     const std::vector<bool> *checkNames = unwritable ? &shared : nullptr;
 
@@ -182,9 +176,7 @@ void writeTable(CsvWriter &out, const Project &project, const QList<int> &rows,
     // beside making it, few enough that a table of some thousand variables
     // still spreads over the processors.
     constexpr std::size_t blockSize = 512;
-    // Threads at most: more would take processors from the user's other work.
-    constexpr unsigned mostThreads = 8;
-    const unsigned threads = std::clamp(usableProcessors(), 1u, mostThreads);
+    const unsigned threads = readingThreads();
     const std::size_t blocks = (variables.size() + blockSize - 1) / blockSize;
     makeInOrder<AlarmReader, BlockRows>(
         blocks, threads, 4 * std::size_t(threads),

@@ -2,9 +2,11 @@
 
 #include "host/app/core/alarmcsv/AlarmCsvColumns.h"
 #include "host/app/core/alarmcsv/AlarmExportChecks.h"
+#include "host/app/core/alarmcsv/ExportedVariables.h"
 #include "host/app/core/alarmcsv/OrderedBlocks.h"
 #include "host/app/core/alarms/AlarmReader.h"
 #include "host/app/core/project/DataTypes.h"
+#include "host/app/core/runtime/ReadingThreads.h"
 #include "host/app/core/text/NumberText.h"
 #include "host/app/core/text/Utf8Text.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
@@ -327,23 +329,14 @@ QString sheetName()
 bool exportAlarms(QIODevice &device, const Project &project, const QList<int> &rows,
                   QStringList *unwritable, QString &error)
 {
-    QVector<bool> wanted(project.variables.size(), rows.isEmpty());
-    for (int row : rows)
-        if (row >= 0 && row < wanted.size())
-            wanted[row] = true;
-    std::vector<int> variables;
-    for (int index = 0; index < project.variables.size(); ++index)
-        if (wanted.at(index) &&
-            project.variables.at(index).properties.hasCategoryName(alarmingCategoryText))
-            variables.push_back(index);
+    const std::vector<int> variables = exportedVariables(project, rows);
     const std::vector<bool> shared = unwritable ? AlarmExportChecks::sharedNames(project)
                                                 : std::vector<bool>();
     // The alarms are read in blocks of variables on a few threads, as a
     // table's are: reading them is most of what the export does beside the
     // library's own work.
     constexpr std::size_t blockSize = 512;
-    constexpr unsigned mostThreads = 8;
-    const unsigned threads = std::clamp(usableProcessors(), 1u, mostThreads);
+    const unsigned threads = readingThreads();
     const std::size_t blocks = (variables.size() + blockSize - 1) / blockSize;
     std::vector<Row> table;
     makeInOrder<AlarmReader, Block>(

@@ -14,9 +14,6 @@ namespace orv {
 namespace host {
 namespace app {
 
-// The processors this process may run on (a container's or taskset's share).
-unsigned usableProcessors();
-
 // Makes the results of blocks 0 to count - 1 on up to threads threads, each
 // with a State of its own (an alarm reader: the page's model reaches the host
 // of its thread), and hands them to take on this thread in block order, as

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/app/core/runtime/ReadingThreads.h"
+
 #include <algorithm>
 #include <thread>
 #include <vector>
@@ -8,7 +10,7 @@ namespace orv {
 namespace host {
 namespace app {
 
-// Calls work(begin, end) for shares of [0, count) on up to 8 threads and
+// Calls work(begin, end) for shares of [0, count) on the reading threads and
 // waits for them all: for a pass over every alarm of a large project that
 // would take the window's thread too long alone. work must only read what
 // the others read, and write its own share.
@@ -17,7 +19,7 @@ void onShares(int count, const Work &work)
 {
     // A few rows are done here at once: a thread costs more than they do.
     constexpr int leastShare = 1024;
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    const int threads = static_cast<int>(readingThreads());
     const int share = std::max(leastShare, (count + threads - 1) / threads);
     if (count <= share) {
         work(0, count);
