@@ -1690,11 +1690,11 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
     </message>
     <message>
         <source>%1 so far, reading the others...</source>
-        <translation>%1 bisher, die übrigen werden gelesen...</translation>
+        <translation>%1 – vorläufig, die übrigen werden noch gelesen...</translation>
     </message>
     <message>
         <source>%1 so far, making the advice...</source>
-        <translation>%1 bisher, die Hinweise werden erstellt...</translation>
+        <translation>%1 – vorläufig, die Hinweise werden noch erstellt...</translation>
     </message>
 </context>
 <context>
