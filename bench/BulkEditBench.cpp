@@ -250,7 +250,8 @@ void replaceAll(benchmark::State &state)
 // into its text filter (args 1 and 2; typed at once, until the filter has
 // every row read), or, with every alarm selected, a priority typed into one
 // cell and Enter, which writes it into all of them that are switched on and
-// names the others (arg 3), or, with the Problem column shown, one variable
+// names the others (arg 3; arg 6 the same with "Enabled only" on, so that the
+// filter decides the changed rows anew), or, with the Problem column shown, one variable
 // changed, until its advice is shown anew (arg 4), or Problems only switched
 // on before the advice is made, until it shows every alarm with a problem
 // (arg 5); in a window of its own for each repetition.
@@ -301,7 +302,14 @@ void overview(benchmark::State &state)
                                   [filter] { return !filter->waitsForAdvice(); }));
                 continue;
             }
-            if (state.range(0) != 3) {
+            if (state.range(0) == 6) {
+                QTest::mouseClick(
+                    shownOverview->findChild<QCheckBox *>(QStringLiteral("enabledOnly")),
+                    Qt::LeftButton);
+                while (filter->waitsForReads())
+                    QCoreApplication::processEvents();
+            }
+            if (state.range(0) != 3 && state.range(0) != 6) {
                 report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); },
                                                   [filter] { return !filter->waitsForReads(); }));
                 continue;
@@ -317,7 +325,10 @@ void overview(benchmark::State &state)
                                   QTest::keyClicks(editor, QStringLiteral("777"));
                                   QTest::keyClick(editor, Qt::Key_Enter);
                               },
-                              [steps] { return steps->count() == 1; }));
+                              // With a filter on, until it has decided the rows anew.
+                              [steps, filter] {
+                                  return steps->count() == 1 && !filter->waitsForReads();
+                              }));
             if (steps->count() != 1)
                 state.SkipWithError("nothing written");
             for (QMessageBox *box : shownOverview->findChildren<QMessageBox *>())
@@ -342,4 +353,4 @@ PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
 PAUSE(openAnother, "Pause/OpenAnother");
 PAUSE(replaceAll, "Pause/ReplaceAll")->Arg(0)->Arg(1);
 PAUSE(properties, "Pause/Properties");
-PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5);
+PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6);

@@ -269,6 +269,38 @@ private slots:
         QVERIFY(!countLabel()->text().contains(QLatin1String("so far")));
     }
 
+    // An edit of many rows with a filter on keeps them as they were decided
+    // until the read-ahead has read them again, instead of reading each on
+    // the window's thread; then they are decided as a filter set anew would.
+    void filterKeepsEditedRowsUntilRead()
+    {
+        projectDocument(*window)->setProject(manyVariables());
+        AlarmOverviewModel *model = overviewModel(*overview);
+        const AlarmOverviewFilter *filter = overviewFilter(*overview);
+        QTest::keyClicks(textFilter(*overview), QStringLiteral("pump"));
+        QTRY_VERIFY(model->allRead() && !filter->waitsForReads());
+        const QStringList before = shown();
+
+        QList<int> rows;
+        QList<Variable> changed = window->project().variables;
+        for (int row = 0; row < changed.size(); ++row) {
+            rows.append(row);
+            changed[row].properties.putString("Alarming:Hi:Area", "Pumphouse");
+        }
+        QTimer *readAhead = expected<QTimer>(model->findChild<QTimer *>(), "the read-ahead");
+        projectDocument(*window)->swapVariables(rows, changed);
+        readAhead->stop();
+        QVERIFY(filter->waitsForReads());
+        QVERIFY(!model->isRead(model->rowCount() - 1));
+        QCOMPARE(shown(), before);
+
+        readAhead->start();
+        QTRY_VERIFY(!filter->waitsForReads());
+        const QStringList after = decidedAtOnce(QStringLiteral("pump"), false);
+        QVERIFY(after.size() > before.size());
+        QCOMPARE(shown(), after);
+    }
+
     // Each kind of the filter is spelt as the Alarm column spells the alarms
     // it shows.
     void kindsAreSpeltAsTheAlarms()

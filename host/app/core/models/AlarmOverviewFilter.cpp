@@ -13,6 +13,9 @@ namespace app {
 namespace {
 // An answer of decideAll's that a change of its row has made void.
 constexpr char undecided = 2;
+// Changed rows up to this many are decided anew at once, read on the
+// window's thread (a few milliseconds).
+constexpr std::size_t askedAtOnce = 512;
 } // namespace
 
 AlarmOverviewFilter::AlarmOverviewFilter(QObject *parent) : QSortFilterProxyModel(parent)
@@ -44,14 +47,24 @@ void AlarmOverviewFilter::setSourceModel(QAbstractItemModel *source)
                         static_cast<AlarmOverviewModel *>(sourceModel())->makeAdvice();
                     if (problemsAlone && (!m_problemsOnly || m_waitsForAdvice))
                         return;
-                    // The changed rows are asked anew, one by one; the others
-                    // keep their answers.
                     const auto end = static_cast<std::size_t>(bottomRight.row()) + 1;
-                    if (end <= m_accepted.size())
-                        std::fill(m_accepted.begin() + topLeft.row(),
-                                  m_accepted.begin() + static_cast<std::ptrdiff_t>(end), undecided);
-                    else
+                    if (end > m_accepted.size()) {
                         m_accepted.clear();
+                        return;
+                    }
+                    // Many changed rows keep their answers until the
+                    // read-ahead has read them again: asked one by one, each
+                    // would be read here, seconds for an edit of every alarm.
+                    // Their answers are then made anew with all the others.
+                    const auto *model = static_cast<const AlarmOverviewModel *>(sourceModel());
+                    if (end - static_cast<std::size_t>(topLeft.row()) > askedAtOnce &&
+                        !model->allRead()) {
+                        m_waitsForReads = true;
+                        return;
+                    }
+                    // A few are asked anew, one by one; the others keep their answers.
+                    std::fill(m_accepted.begin() + topLeft.row(),
+                              m_accepted.begin() + static_cast<std::ptrdiff_t>(end), undecided);
                 });
         // All rows are new and none is read: they wait for the read-ahead
         // instead of being read one by one as the base class asks.
@@ -100,7 +113,9 @@ void AlarmOverviewFilter::redecide(bool waited)
 {
     if (!waited)
         return;
-    decideAll();
+    // The filter is the same: a row not read yet keeps what it was decided
+    // (hidden when it was never read, its answer before a change else).
+    decideAll(std::move(m_accepted));
     invalidate();
 }
 
@@ -137,7 +152,7 @@ void AlarmOverviewFilter::setProblemsOnly(bool on)
     change(m_problemsOnly, on);
 }
 
-void AlarmOverviewFilter::decideAll()
+void AlarmOverviewFilter::decideAll(std::vector<char> before)
 {
     m_accepted.clear();
     m_waitsForReads = false;
@@ -153,10 +168,16 @@ void AlarmOverviewFilter::decideAll()
     m_waitsForAdvice = m_problemsOnly && !source->adviceReady();
     const int rows = source->rowCount();
     std::vector<char> accepted(static_cast<std::size_t>(rows));
+    if (before.size() != accepted.size())
+        before.clear();
     onShares(rows, [&](int begin, int end) {
-        for (int row = begin; row < end; ++row)
-            accepted[static_cast<std::size_t>(row)] = (!m_waitsForReads || source->isRead(row)) &&
-                                                      accepts(row);
+        for (int row = begin; row < end; ++row) {
+            char &answer = accepted[static_cast<std::size_t>(row)];
+            if (!m_waitsForReads || source->isRead(row))
+                answer = accepts(row);
+            else if (!before.empty() && before[static_cast<std::size_t>(row)] != undecided)
+                answer = before[static_cast<std::size_t>(row)];
+        }
     });
     m_accepted = std::move(accepted);
 }

@@ -30,7 +30,8 @@ public:
     // Whether every source row is shown, in the source's order: each row is
     // its source row.
     bool showsSourceAsIs() const { return acceptsAll() && sortColumn() < 0; }
-    // Whether the rows shown are those of the alarms read so far, or those
+    // Whether the rows shown are those of the alarms read so far (after an
+    // edit of many rows: those rows as they were decided before it), or those
     // with a problem other than advice while the advice is being made. The
     // rows are decided anew as the read-ahead goes on and once the advice
     // is made, until every row is decided as it would be at once.
@@ -52,8 +53,9 @@ private:
     // Every row's answer, worked out on several threads while this one
     // waits (the texts' comparisons over hundreds of thousands of alarms
     // take too long on one). A row whose alarms are not read yet waits for
-    // the read-ahead, hidden, rather than the window for its read.
-    void decideAll();
+    // the read-ahead rather than the window for its read: with the answer
+    // it has in before (the same filter's), hidden without one.
+    void decideAll(std::vector<char> before = {});
     // Decided anew when what decideAll waited for has come.
     void redecide(bool waited);
     // The rows the advice now shows are added.

@@ -168,6 +168,9 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
         last = start + rowsOf(row) - 1;
     }
     discardLater(std::move(dropped));
+    // Before the announcements: what hears them learns that not all is read.
+    m_readAhead = 0;
+    m_readAheadTimer->start();
     // A name may now be shared, or no longer, with any other alarm: the
     // Problem cells of the other rows change too. Each cell is announced
     // once; a proxy takes long over every row of a large project.
@@ -182,8 +185,6 @@ void AlarmOverviewModel::variablesChanged(const QModelIndex &topLeft,
         emit dataChanged(index(0, ProblemColumn), index(first - 1, ProblemColumn));
     if (last + 1 < rowCount())
         emit dataChanged(index(last + 1, ProblemColumn), index(rowCount() - 1, ProblemColumn));
-    m_readAhead = 0;
-    m_readAheadTimer->start();
 }
 
 int AlarmOverviewModel::rowsOf(int variable) const
