@@ -302,6 +302,13 @@ void overview(benchmark::State &state)
                                   [filter] { return !filter->waitsForAdvice(); }));
                 continue;
             }
+            if (state.range(0) == 7) {
+                auto *alarms = shownOverview->findChild<QTableView *>(QStringLiteral("alarmTable"));
+                report(state, bench::longestPause([alarms] {
+                    alarms->sortByColumn(AlarmOverviewModel::PriorityColumn, Qt::AscendingOrder);
+                }));
+                continue;
+            }
             if (state.range(0) == 6) {
                 QTest::mouseClick(
                     shownOverview->findChild<QCheckBox *>(QStringLiteral("enabledOnly")),
@@ -353,4 +360,4 @@ PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
 PAUSE(openAnother, "Pause/OpenAnother");
 PAUSE(replaceAll, "Pause/ReplaceAll")->Arg(0)->Arg(1);
 PAUSE(properties, "Pause/Properties");
-PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6);
+PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7);

@@ -59,11 +59,11 @@ private:
     // The sample's variables many times over, renamed: more than the table
     // shows, so that most are read by the read-ahead alone, and the alarm
     // names of each repeated in every copy, which the advice names.
-    Project manyVariables() const
+    Project manyVariables(int copies = 200) const
     {
         Project project = window->project();
         const QList<Variable> sample = project.variables;
-        for (int copy = 1; copy < 200; ++copy)
+        for (int copy = 1; copy < copies; ++copy)
             for (Variable variable : sample) {
                 variable.name += QStringLiteral("_%1").arg(copy);
                 project.variables.append(variable);
@@ -299,6 +299,74 @@ private slots:
         const QStringList after = decidedAtOnce(QStringLiteral("pump"), false);
         QVERIFY(after.size() > before.size());
         QCOMPARE(shown(), after);
+    }
+
+    // A sort over many alarms, made in pieces on several threads, shows them
+    // as one stable sort over their sort keys: numbers as numbers and before
+    // empty cells, texts without regard to case, equal keys in the
+    // overview's own order; and again after a filter hides some.
+    void sortsAsOneStableSort_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("priority") << int(AlarmOverviewModel::PriorityColumn) << Qt::AscendingOrder
+                                  << QString();
+        QTest::newRow("limit, descending")
+            << int(AlarmOverviewModel::ValueColumn) << Qt::DescendingOrder << QString();
+        QTest::newRow("enabled") << int(AlarmOverviewModel::EnabledColumn) << Qt::AscendingOrder
+                                 << QString();
+        QTest::newRow("name") << int(AlarmOverviewModel::NameColumn) << Qt::AscendingOrder
+                              << QString();
+        QTest::newRow("variable, filtered")
+            << int(AlarmOverviewModel::VariableColumn) << Qt::DescendingOrder << QString("_");
+    }
+
+    void sortsAsOneStableSort()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QString, text);
+        Project project = manyVariables(600);
+        // Names that differ in case only, for the texts' order.
+        project.variables[7].properties.putString("Alarming:Hi:Name", "tank HIGH");
+        project.variables[9].properties.putString("Alarming:Hi:Name", "Tank high");
+        projectDocument(*window)->setProject(project);
+        AlarmOverviewModel *model = overviewModel(*overview);
+        QTRY_VERIFY(model->allRead());
+        QTest::keyClicks(textFilter(*overview), text);
+        overviewTable(*overview)->sortByColumn(column, order);
+
+        const auto key = [&](int row) {
+            return model->index(row, column).data(AlarmOverviewModel::SortRole);
+        };
+        const auto less = [](const QVariant &a, const QVariant &b) {
+            const auto number = [](const QVariant &value) {
+                return value.userType() == QMetaType::Double ||
+                       value.userType() == QMetaType::Bool || value.userType() == QMetaType::Int;
+            };
+            if (number(a) != number(b))
+                return number(a);
+            if (number(a))
+                return a.toDouble() < b.toDouble();
+            return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive) < 0;
+        };
+        const AlarmOverviewFilter *filter = overviewFilter(*overview);
+        // The rows the filter shows, in the overview's order.
+        std::vector<int> expected;
+        for (int row = 0; row < filter->rowCount(); ++row)
+            expected.push_back(filter->mapToSource(filter->index(row, 0)).row());
+        std::sort(expected.begin(), expected.end());
+        std::vector<int> shownRows = expected;
+        // Enough for the sort to be made in pieces.
+        QVERIFY(expected.size() > 8192);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            return order == Qt::AscendingOrder ? less(key(a), key(b)) : less(key(b), key(a));
+        });
+        for (int row = 0; row < filter->rowCount(); ++row)
+            shownRows[static_cast<std::size_t>(row)] =
+                filter->mapToSource(filter->index(row, 0)).row();
+        QCOMPARE(shownRows, expected);
     }
 
     // Each kind of the filter is spelt as the Alarm column spells the alarms

@@ -2,6 +2,7 @@
 
 #include "host/app/core/models/AlarmOverviewModel.h"
 #include "host/app/core/models/AlarmOverviewShares.h"
+#include "host/app/core/models/SortRanks.h"
 #include "variable/dialog/plugins/alarming/Alarm.h"
 
 #include <algorithm>
@@ -31,7 +32,10 @@ void AlarmOverviewFilter::setSourceModel(QAbstractItemModel *source)
     // Before the base class's own handlers, which ask the changed rows anew.
     if (source) {
         for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-            connect(source, signal, this, [this] { m_accepted.clear(); });
+            connect(source, signal, this, [this] {
+                m_accepted.clear();
+                m_ranks.clear();
+            });
         connect(source, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
                     // A change of the Problem column alone leaves the answers
@@ -42,6 +46,9 @@ void AlarmOverviewFilter::setSourceModel(QAbstractItemModel *source)
                     const bool problemsAlone =
                         topLeft.column() == AlarmOverviewModel::ProblemColumn &&
                         bottomRight.column() == AlarmOverviewModel::ProblemColumn;
+                    // The Problem column is never ranked.
+                    if (!problemsAlone)
+                        m_ranks.clear();
                     // The advice waited for is dropped on a change: made anew.
                     if (m_waitsForAdvice)
                         static_cast<AlarmOverviewModel *>(sourceModel())->makeAdvice();
@@ -68,7 +75,10 @@ void AlarmOverviewFilter::setSourceModel(QAbstractItemModel *source)
                 });
         // All rows are new and none is read: they wait for the read-ahead
         // instead of being read one by one as the base class asks.
-        connect(source, &QAbstractItemModel::modelReset, this, [this] { decideAll(); });
+        connect(source, &QAbstractItemModel::modelReset, this, [this] {
+            m_ranks.clear();
+            decideAll();
+        });
         const auto *model = static_cast<const AlarmOverviewModel *>(source);
         connect(model, &AlarmOverviewModel::readAheadProgressed, this,
                 [this] { redecide(m_waitsForReads); });
@@ -78,6 +88,7 @@ void AlarmOverviewFilter::setSourceModel(QAbstractItemModel *source)
                 Qt::QueuedConnection);
     }
     m_accepted.clear();
+    m_ranks.clear();
     m_waitsForReads = false;
     m_waitsForAdvice = false;
     QSortFilterProxyModel::setSourceModel(source);
@@ -229,20 +240,54 @@ bool AlarmOverviewFilter::acceptsBesideProblems(int sourceRow) const
 
 bool AlarmOverviewFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    const QVariant a = left.data(sortRole());
-    const QVariant b = right.data(sortRole());
+    if (ranked(left.column()))
+        return m_ranks[static_cast<std::size_t>(left.row())] <
+               m_ranks[static_cast<std::size_t>(right.row())];
+    return SortKey(left.data(sortRole())) < SortKey(right.data(sortRole()));
+}
+
+bool AlarmOverviewFilter::ranked(int column) const
+{
+    // Asked at every comparison: the ranks are dropped whenever the rows change.
+    if (column == m_rankedColumn && !m_ranks.empty())
+        return true;
+    const auto *source = static_cast<const AlarmOverviewModel *>(sourceModel());
+    // An alarm not read would be read on every thread at once, and the
+    // Problem column's cells start the advice when there is none.
+    if (!source->allRead() || column == AlarmOverviewModel::ProblemColumn)
+        return false;
+    const int rows = source->rowCount();
+    std::vector<SortKey> keys(static_cast<std::size_t>(rows));
+    onShares(rows, [&](int begin, int end) {
+        for (int row = begin; row < end; ++row)
+            keys[static_cast<std::size_t>(row)] =
+                SortKey(source->index(row, column).data(sortRole()));
+    });
+    m_ranks = sortRanks(keys.size(), [&keys](int a, int b) {
+        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+    });
+    m_rankedColumn = column;
+    return !m_ranks.empty();
+}
+
+AlarmOverviewFilter::SortKey::SortKey(const QVariant &value)
+{
+    const int type = value.userType();
+    isNumber = type == QMetaType::Double || type == QMetaType::Bool || type == QMetaType::Int;
+    if (isNumber)
+        number = value.toDouble();
+    else
+        text = value.toString();
+}
+
+bool AlarmOverviewFilter::SortKey::operator<(const SortKey &other) const
+{
     // Numbers before the empty cells of alarms without that value.
-    const auto isNumber = [](const QVariant &value) {
-        const int type = value.userType();
-        return type == QMetaType::Double || type == QMetaType::Bool || type == QMetaType::Int;
-    };
-    const bool aNumber = isNumber(a);
-    const bool bNumber = isNumber(b);
-    if (aNumber && bNumber)
-        return a.toDouble() < b.toDouble();
-    if (aNumber != bNumber)
-        return aNumber;
-    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive) < 0;
+    if (isNumber != other.isNumber)
+        return isNumber;
+    if (isNumber)
+        return number < other.number;
+    return QString::compare(text, other.text, Qt::CaseInsensitive) < 0;
 }
 
 } // namespace app

@@ -60,6 +60,23 @@ private:
     void redecide(bool waited);
     // The rows the advice now shows are added.
     void adviceCame();
+    // Whether m_ranks holds every row's place in the order of the column:
+    // made when it is asked (on several threads) once every alarm is read,
+    // and kept until the overview's alarms change. Qt's sort would otherwise
+    // ask two cells of every comparison (seconds over 300 000 alarms).
+    bool ranked(int column) const;
+
+    // A cell's sort key: numbers as numbers, before the empty cells of
+    // alarms without that value; texts without regard to case.
+    struct SortKey {
+        SortKey() = default;
+        explicit SortKey(const QVariant &value);
+        bool operator<(const SortKey &other) const;
+
+        bool isNumber = false;
+        double number = 0.0;
+        QString text;
+    };
 
     QString m_text;
     QString m_area;
@@ -69,6 +86,9 @@ private:
     // By source row, from decideAll(): 0 or 1, or undecided for a row
     // changed since, which is asked one by one; empty when every row is.
     std::vector<char> m_accepted;
+    // By source row, for m_rankedColumn; empty when not made.
+    mutable std::vector<int> m_ranks;
+    mutable int m_rankedColumn = -1;
     bool m_waitsForReads = false;
     bool m_waitsForAdvice = false;
 };
