@@ -309,6 +309,14 @@ const VariableAlarms &AlarmOverviewModel::alarmsOf(int variable) const
     return *entry;
 }
 
+QModelIndex AlarmOverviewModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || column < 0 || row >= m_firstRows.back() ||
+        column >= ColumnCount)
+        return QModelIndex();
+    return createIndex(row, column);
+}
+
 int AlarmOverviewModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_firstRows.back();

@@ -87,6 +87,10 @@ public:
     // them reads nothing: safe on several threads.
     bool isRead(int row) const;
 
+    // Without the base class's two virtual calls for the bounds: a sort asks
+    // it twice at each of millions of comparisons.
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
