@@ -309,6 +309,10 @@ void overview(benchmark::State &state)
                 }));
                 continue;
             }
+            if (state.range(0) == 8) {
+                auto *alarms = shownOverview->findChild<QTableView *>(QStringLiteral("alarmTable"));
+                alarms->sortByColumn(AlarmOverviewModel::PriorityColumn, Qt::AscendingOrder);
+            }
             if (state.range(0) == 6) {
                 QTest::mouseClick(
                     shownOverview->findChild<QCheckBox *>(QStringLiteral("enabledOnly")),
@@ -316,7 +320,7 @@ void overview(benchmark::State &state)
                 while (filter->waitsForReads())
                     QCoreApplication::processEvents();
             }
-            if (state.range(0) != 3 && state.range(0) != 6) {
+            if (state.range(0) != 3 && state.range(0) != 6 && state.range(0) != 8) {
                 report(state, bench::longestPause([edit] { QTest::keyClick(edit, Qt::Key_7); },
                                                   [filter] { return !filter->waitsForReads(); }));
                 continue;
@@ -360,4 +364,4 @@ PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
 PAUSE(openAnother, "Pause/OpenAnother");
 PAUSE(replaceAll, "Pause/ReplaceAll")->Arg(0)->Arg(1);
 PAUSE(properties, "Pause/Properties");
-PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7);
+PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8);

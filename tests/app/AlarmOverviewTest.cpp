@@ -75,12 +75,13 @@ private:
 
     // The rows a filter of its own over the overview's alarms shows, each
     // decided as the filter is set.
-    QStringList decidedAtOnce(const QString &text, bool problemsOnly) const
+    QStringList decidedAtOnce(const QString &text, bool problemsOnly, int sortColumn = -1) const
     {
         AlarmOverviewFilter filter;
         filter.setSourceModel(overviewModel(*overview));
         filter.setText(text);
         filter.setProblemsOnly(problemsOnly);
+        filter.sort(sortColumn);
         QStringList rows;
         for (int row = 0; row < filter.rowCount(); ++row)
             rows.append(filter.index(row, AlarmOverviewModel::VariableColumn).data().toString() +
@@ -269,17 +270,30 @@ private slots:
         QVERIFY(!countLabel()->text().contains(QLatin1String("so far")));
     }
 
-    // An edit of many rows with a filter on keeps them as they were decided
-    // until the read-ahead has read them again, instead of reading each on
-    // the window's thread; then they are decided as a filter set anew would.
+    // An edit of many rows with a filter or a sort on keeps them as they were
+    // decided and sorted until the read-ahead has read them again, instead
+    // of reading each on the window's thread; then they are decided and
+    // sorted as by a filter set anew.
+    void filterKeepsEditedRowsUntilRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("sortColumn");
+        QTest::newRow("filter") << "pump" << -1;
+        QTest::newRow("sort") << "" << int(AlarmOverviewModel::AreaColumn);
+        QTest::newRow("filter and sort") << "pump" << int(AlarmOverviewModel::AreaColumn);
+    }
+
     void filterKeepsEditedRowsUntilRead()
     {
+        QFETCH(QString, text);
+        QFETCH(int, sortColumn);
         projectDocument(*window)->setProject(manyVariables());
         AlarmOverviewModel *model = overviewModel(*overview);
         const AlarmOverviewFilter *filter = overviewFilter(*overview);
-        QTest::keyClicks(textFilter(*overview), QStringLiteral("pump"));
+        QTest::keyClicks(textFilter(*overview), text);
         QTRY_VERIFY(model->allRead() && !filter->waitsForReads());
-        const QStringList before = shown();
+        overviewTable(*overview)->sortByColumn(sortColumn, Qt::AscendingOrder);
+        const QStringList before = shown(AlarmOverviewModel::AreaColumn);
 
         QList<int> rows;
         QList<Variable> changed = window->project().variables;
@@ -292,13 +306,20 @@ private slots:
         readAhead->stop();
         QVERIFY(filter->waitsForReads());
         QVERIFY(!model->isRead(model->rowCount() - 1));
-        QCOMPARE(shown(), before);
+        // The same rows in the same places (the cells shown are read anew).
+        const auto variables = [](const QStringList &cells) {
+            QStringList names;
+            for (const QString &cell : cells)
+                names.append(cell.section(QLatin1Char('/'), 0, 0));
+            return names;
+        };
+        QCOMPARE(variables(shown(AlarmOverviewModel::AreaColumn)), variables(before));
 
         readAhead->start();
         QTRY_VERIFY(!filter->waitsForReads());
-        const QStringList after = decidedAtOnce(QStringLiteral("pump"), false);
-        QVERIFY(after.size() > before.size());
-        QCOMPARE(shown(), after);
+        // The edit has shown more rows, or moved some.
+        QVERIFY(variables(shown()) != variables(before));
+        QCOMPARE(shown(), decidedAtOnce(text, false, sortColumn));
     }
 
     // A sort over many alarms, made in pieces on several threads, shows them

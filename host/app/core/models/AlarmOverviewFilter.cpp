@@ -34,64 +34,90 @@ void AlarmOverviewFilter::setSourceModel(QAbstractItemModel *source)
         for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
             connect(source, signal, this, [this] {
                 m_accepted.clear();
-                m_ranks.clear();
+                dropRanks();
             });
-        connect(source, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                    // A change of the Problem column alone leaves the answers
-                    // as they were unless they look at problems; when they
-                    // wait for the advice, they are all made anew at once as
-                    // it is shown (else the base class would announce each
-                    // run of rows shown anew).
-                    const bool problemsAlone =
-                        topLeft.column() == AlarmOverviewModel::ProblemColumn &&
-                        bottomRight.column() == AlarmOverviewModel::ProblemColumn;
-                    // The Problem column is never ranked.
-                    if (!problemsAlone)
-                        m_ranks.clear();
-                    // The advice waited for is dropped on a change: made anew.
-                    if (m_waitsForAdvice)
-                        static_cast<AlarmOverviewModel *>(sourceModel())->makeAdvice();
-                    if (problemsAlone && (!m_problemsOnly || m_waitsForAdvice))
-                        return;
-                    const auto end = static_cast<std::size_t>(bottomRight.row()) + 1;
-                    if (end > m_accepted.size()) {
-                        m_accepted.clear();
-                        return;
-                    }
-                    // Many changed rows keep their answers until the
-                    // read-ahead has read them again: asked one by one, each
-                    // would be read here, seconds for an edit of every alarm.
-                    // Their answers are then made anew with all the others.
-                    const auto *model = static_cast<const AlarmOverviewModel *>(sourceModel());
-                    if (end - static_cast<std::size_t>(topLeft.row()) > askedAtOnce &&
-                        !model->allRead()) {
-                        m_waitsForReads = true;
-                        return;
-                    }
-                    // A few are asked anew, one by one; the others keep their answers.
-                    std::fill(m_accepted.begin() + topLeft.row(),
-                              m_accepted.begin() + static_cast<std::ptrdiff_t>(end), undecided);
-                });
+        connect(source, &QAbstractItemModel::dataChanged, this, &AlarmOverviewFilter::rowsChanged);
         // All rows are new and none is read: they wait for the read-ahead
         // instead of being read one by one as the base class asks.
         connect(source, &QAbstractItemModel::modelReset, this, [this] {
-            m_ranks.clear();
+            dropRanks();
             decideAll();
         });
         const auto *model = static_cast<const AlarmOverviewModel *>(source);
         connect(model, &AlarmOverviewModel::readAheadProgressed, this,
-                [this] { redecide(m_waitsForReads); });
+                &AlarmOverviewFilter::readsCame);
         // In an event of its own: the announcement of the advice has taken
         // its time already.
         connect(model, &AlarmOverviewModel::adviceShown, this, &AlarmOverviewFilter::adviceCame,
                 Qt::QueuedConnection);
     }
     m_accepted.clear();
-    m_ranks.clear();
+    dropRanks();
     m_waitsForReads = false;
     m_waitsForAdvice = false;
     QSortFilterProxyModel::setSourceModel(source);
+}
+
+void AlarmOverviewFilter::rowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    const auto *model = static_cast<const AlarmOverviewModel *>(sourceModel());
+    // Asked one by one, each of many changed rows would be read here (seconds
+    // for an edit of every alarm): they keep their answers and their places
+    // until the read-ahead has read them again, and are then decided and
+    // sorted anew with all the others.
+    const auto end = static_cast<std::size_t>(bottomRight.row()) + 1;
+    const bool kept = end - static_cast<std::size_t>(topLeft.row()) > askedAtOnce &&
+                      !model->allRead();
+    // A change of the Problem column alone leaves the answers as they were
+    // unless they look at problems; when they wait for the advice, they are
+    // all made anew at once as it is shown (else the base class would
+    // announce each run of rows shown anew). That column is never ranked.
+    const bool problemsAlone = topLeft.column() == AlarmOverviewModel::ProblemColumn &&
+                               bottomRight.column() == AlarmOverviewModel::ProblemColumn;
+    if (!problemsAlone) {
+        if (kept && !m_ranks.empty())
+            m_ranksKept = true;
+        else if (!m_ranksKept)
+            dropRanks();
+    }
+    // The advice waited for is dropped on a change: made anew.
+    if (m_waitsForAdvice)
+        model->makeAdvice();
+    if (problemsAlone && (!m_problemsOnly || m_waitsForAdvice))
+        return;
+    if (end > m_accepted.size()) {
+        m_accepted.clear();
+        return;
+    }
+    if (kept) {
+        m_waitsForReads = true;
+        return;
+    }
+    // A few are asked anew, one by one; the others keep their answers.
+    std::fill(m_accepted.begin() + topLeft.row(),
+              m_accepted.begin() + static_cast<std::ptrdiff_t>(end), undecided);
+}
+
+void AlarmOverviewFilter::readsCame()
+{
+    const bool resort = m_ranksKept &&
+                        static_cast<const AlarmOverviewModel *>(sourceModel())->allRead();
+    if (resort)
+        dropRanks();
+    if (m_waitsForReads)
+        // The filter is the same: a row not read yet keeps what it was
+        // decided (hidden when it was never read, its answer before a change
+        // else).
+        decideAll(std::move(m_accepted));
+    else if (!resort)
+        return;
+    invalidate();
+}
+
+void AlarmOverviewFilter::dropRanks()
+{
+    m_ranks.clear();
+    m_ranksKept = false;
 }
 
 void AlarmOverviewFilter::adviceCame()
@@ -101,7 +127,8 @@ void AlarmOverviewFilter::adviceCame()
     auto *source = static_cast<AlarmOverviewModel *>(sourceModel());
     const int rows = source->rowCount();
     if (m_accepted.size() != static_cast<std::size_t>(rows) || !source->adviceReady()) {
-        redecide(true);
+        decideAll(std::move(m_accepted));
+        invalidate();
         return;
     }
     // The advice only adds problems: a row shown stays shown, and a row
@@ -117,16 +144,6 @@ void AlarmOverviewFilter::adviceCame()
                 accepted = 1;
         }
     });
-    invalidate();
-}
-
-void AlarmOverviewFilter::redecide(bool waited)
-{
-    if (!waited)
-        return;
-    // The filter is the same: a row not read yet keeps what it was decided
-    // (hidden when it was never read, its answer before a change else).
-    decideAll(std::move(m_accepted));
     invalidate();
 }
 

@@ -31,11 +31,12 @@ public:
     // its source row.
     bool showsSourceAsIs() const { return acceptsAll() && sortColumn() < 0; }
     // Whether the rows shown are those of the alarms read so far (after an
-    // edit of many rows: those rows as they were decided before it), or those
-    // with a problem other than advice while the advice is being made. The
-    // rows are decided anew as the read-ahead goes on and once the advice
-    // is made, until every row is decided as it would be at once.
-    bool waitsForReads() const { return m_waitsForReads; }
+    // edit of many rows: those rows as they were decided and sorted before
+    // it), or those with a problem other than advice while the advice is
+    // being made. The rows are decided anew as the read-ahead goes on and
+    // once the advice is made, until every row is decided (and sorted) as it
+    // would be at once.
+    bool waitsForReads() const { return m_waitsForReads || m_ranksKept; }
     bool waitsForAdvice() const { return m_waitsForAdvice; }
 
 protected:
@@ -56,8 +57,11 @@ private:
     // the read-ahead rather than the window for its read: with the answer
     // it has in before (the same filter's), hidden without one.
     void decideAll(std::vector<char> before = {});
-    // Decided anew when what decideAll waited for has come.
-    void redecide(bool waited);
+    // Before the base class hears of changed rows.
+    void rowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    // The read-ahead has read more: what waited for it is decided anew.
+    void readsCame();
+    void dropRanks();
     // The rows the advice now shows are added.
     void adviceCame();
     // Whether m_ranks holds every row's place in the order of the column:
@@ -89,6 +93,9 @@ private:
     // By source row, for m_rankedColumn; empty when not made.
     mutable std::vector<int> m_ranks;
     mutable int m_rankedColumn = -1;
+    // Whether m_ranks are those from before an edit of many rows, kept
+    // until the read-ahead has read them again.
+    bool m_ranksKept = false;
     bool m_waitsForReads = false;
     bool m_waitsForAdvice = false;
 };
