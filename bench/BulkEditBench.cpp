@@ -254,7 +254,9 @@ void replaceAll(benchmark::State &state)
 // filter decides the changed rows anew), or, with the Problem column shown, one variable
 // changed, until its advice is shown anew (arg 4), or Problems only switched
 // on before the advice is made, until it shows every alarm with a problem
-// (arg 5); in a window of its own for each repetition.
+// (arg 5), or the rows sorted by priority (arg 7), or the edit of arg 3 with
+// them sorted so, until they are sorted anew (arg 8); in a window of its own
+// for each repetition.
 void overview(benchmark::State &state)
 {
     static const PluginLibraries plugins(AppPaths::buildTree().pluginFolder);
