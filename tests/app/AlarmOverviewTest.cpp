@@ -305,6 +305,8 @@ private slots:
         projectDocument(*window)->swapVariables(rows, changed);
         readAhead->stop();
         QVERIFY(filter->waitsForReads());
+        QVERIFY2(countLabel()->text().contains(QLatin1String("so far")),
+                 qPrintable(countLabel()->text()));
         QVERIFY(!model->isRead(model->rowCount() - 1));
         // The same rows in the same places (the cells shown are read anew).
         const auto variables = [](const QStringList &cells) {
@@ -317,6 +319,7 @@ private slots:
 
         readAhead->start();
         QTRY_VERIFY(!filter->waitsForReads());
+        QVERIFY(!countLabel()->text().contains(QLatin1String("so far")));
         // The edit has shown more rows, or moved some.
         QVERIFY(variables(shown()) != variables(before));
         QCOMPARE(shown(), decidedAtOnce(text, false, sortColumn));

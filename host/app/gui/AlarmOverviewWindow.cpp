@@ -122,6 +122,9 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoSta
     connect(m_filterModel, &QAbstractItemModel::modelReset, this, &AlarmOverviewWindow::fitColumns);
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this,
             &AlarmOverviewWindow::updateCount);
+    // After an edit of many alarms the rows may wait for their reads.
+    connect(m_filterModel, &QAbstractItemModel::dataChanged, this,
+            &AlarmOverviewWindow::updateCount);
     // The advice comes after the column was fitted: it widens to show it,
     // but never narrows what the user made wider.
     connect(m_model, &AlarmOverviewModel::adviceShown, this, [this] {
