@@ -109,13 +109,15 @@ QByteArray written(const Project &project)
 // Before the first member of every variable: a list whose objects are laid
 // out as the variables are, with the list's own separator among them, after
 // a long text so that a cut looked for inside the variable meets it first.
+// The object after the separator reads as a variable, and the list closes
+// after it as the list of variables would.
 QByteArray misleadingNesting(QByteArray text)
 {
     const QByteArray opening = "\n        {\n            \"";
-    const QByteArray nested = "\n        {\n            \"aaa\": [\n                {\"pad\": \"" +
-                              QByteArray(600, 'x') +
-                              "\"\n        },\n        {\n            \"y\": 2\n"
-                              "                }\n            ],\n            \"";
+    const QByteArray nested =
+        "\n        {\n            \"aaa\": [\n                {\"pad\": \"" + QByteArray(600, 'x') +
+        "\"\n        },\n        {\n            \"dataType\": \"Double\", \"name\": \"inner\"\n"
+        "                }\n            ],\n            \"";
     return text.replace(opening, nested);
 }
 
