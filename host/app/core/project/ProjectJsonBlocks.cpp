@@ -95,54 +95,44 @@ void Reader::readBlock(VariableBlock &block, bool withSpans, const std::atomic<b
     m_stop = &stop;
     std::size_t at = block.begin;
     std::size_t counted = at;
-    try {
-        for (int index = 0;; ++index) {
-            if (stop.load(std::memory_order_relaxed) || at >= m_size || m_data[at] == ',' ||
-                m_data[at] == ']')
-                break;
-            Variable variable;
-            QString fault;
-            const std::size_t end = readNext(at, index, variable, fault);
-            if (!fault.isEmpty())
-                break;
-            if (withSpans) {
-                ProjectSource::Span span;
-                span.begin = at;
-                span.end = end;
-                ProjectSource::digest(variable, span.digest);
-                block.spans.push_back(span);
-            }
-            block.variables.push_back(std::move(variable));
-            at = skipSpace(end);
-            if (index % 64 == 63) {
-                done.fetch_add(at - counted, std::memory_order_relaxed);
-                counted = at;
-            }
-            if (at < m_size && m_data[at] == ']') {
-                block.end = at + 1;
-                block.listEnded = true;
-                block.read = true;
-                break;
-            }
-            if (at >= m_size || m_data[at] != ',')
-                break;
-            at = skipSpace(at + 1);
-            if (block.cut != 0 && at >= block.cut) {
-                block.end = at;
-                block.read = true;
-                break;
-            }
+    for (int index = 0;; ++index) {
+        if (stop.load(std::memory_order_relaxed) || at >= m_size || m_data[at] == ',' ||
+            m_data[at] == ']')
+            break;
+        Variable variable;
+        QString fault;
+        const std::size_t end = readNext(at, index, variable, fault);
+        if (!fault.isEmpty())
+            break;
+        if (withSpans) {
+            ProjectSource::Span span;
+            span.begin = at;
+            span.end = end;
+            ProjectSource::digest(variable, span.digest);
+            block.spans.push_back(span);
         }
-    } catch (...) {
-        // Whatever went wrong, the list is read again in one piece, which
-        // reports it.
-        block.read = false;
+        block.variables.push_back(std::move(variable));
+        at = skipSpace(end);
+        if (index % 64 == 63) {
+            done.fetch_add(at - counted, std::memory_order_relaxed);
+            counted = at;
+        }
+        if (at < m_size && m_data[at] == ']') {
+            block.end = at + 1;
+            block.listEnded = true;
+            block.read = true;
+            break;
+        }
+        if (at >= m_size || m_data[at] != ',')
+            break;
+        at = skipSpace(at + 1);
+        if (block.cut != 0 && at >= block.cut) {
+            block.end = at;
+            block.read = true;
+            break;
+        }
     }
     done.fetch_add(at - counted, std::memory_order_relaxed);
-    if (!block.read) {
-        block.variables.clear();
-        block.spans.clear();
-    }
 }
 
 bool Reader::readInBlocks(std::size_t begin, QList<Variable> &variables,
@@ -179,7 +169,13 @@ bool Reader::readInBlocks(std::size_t begin, QList<Variable> &variables,
         for (std::size_t i = next.fetch_add(1); i < blocks.size(); i = next.fetch_add(1)) {
             if (stop.load(std::memory_order_relaxed))
                 return;
-            Reader(m_data, m_size, none).readBlock(blocks[i], withSpans, stop, done);
+            try {
+                Reader(m_data, m_size, none).readBlock(blocks[i], withSpans, stop, done);
+            } catch (...) {
+                // Whatever went wrong, the list is read again in one piece,
+                // which reports it.
+                blocks[i].read = false;
+            }
             {
                 const std::lock_guard<std::mutex> lock(mutex);
                 ready[i] = true;

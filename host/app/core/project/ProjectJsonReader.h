@@ -196,8 +196,8 @@ private:
     // Where blocks of the list might begin: where the separator between
     // the first two variables stands again, about every step bytes.
     std::vector<std::size_t> cutList(std::size_t begin, std::size_t step) const;
-    // Reads the block's variables, checking stop between them; counts the
-    // bytes read in done.
+    // Reads the block's variables up to its cut, checking stop between them,
+    // and counts the bytes read in done; a fault in the JSON throws.
     void readBlock(VariableBlock &block, bool withSpans, const std::atomic<bool> &stop,
                    std::atomic<std::size_t> &done);
     bool readInWindow(std::size_t begin, std::size_t length, int index, Variable &variable,
