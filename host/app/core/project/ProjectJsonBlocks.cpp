@@ -16,7 +16,6 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <unordered_set>
 #include <utility>
 
 namespace orv {
@@ -111,6 +110,7 @@ void Reader::readBlock(VariableBlock &block, bool withSpans, const std::atomic<b
             ProjectSource::digest(variable, span.digest);
             block.spans.push_back(span);
         }
+        block.nameHashes.push_back(NameHash()(variable.name));
         block.variables.push_back(std::move(variable));
         at = skipSpace(end);
         if (index % 64 == 63) {
@@ -204,7 +204,7 @@ bool Reader::readInBlocks(std::size_t begin, QList<Variable> &variables,
         }
         return true;
     };
-    std::unordered_set<QString, NameHash> names;
+    std::vector<std::size_t> nameHashes;
     QList<Variable> joined;
     std::vector<ProjectSource::Span> joinedSpans;
     std::size_t expected = blocks.front().begin;
@@ -214,10 +214,9 @@ bool Reader::readInBlocks(std::size_t begin, QList<Variable> &variables,
             throw Cancelled();
         if (!block.read || block.begin != expected)
             return false;
+        nameHashes.insert(nameHashes.end(), block.nameHashes.begin(), block.nameHashes.end());
         for (std::size_t v = 0; v < block.variables.size(); ++v) {
             Variable &variable = block.variables[v];
-            if (!names.insert(variable.name).second)
-                return false;
             if (withSpans) {
                 variable.sourceIndex = std::int32_t(joinedSpans.size());
                 joinedSpans.push_back(block.spans[v]);
@@ -228,6 +227,11 @@ bool Reader::readInBlocks(std::size_t begin, QList<Variable> &variables,
         }
         std::deque<Variable>().swap(block.variables);
         if (block.listEnded) {
+            // Two names of one hash are most likely one name given twice:
+            // the read in one piece says which.
+            std::sort(nameHashes.begin(), nameHashes.end());
+            if (std::adjacent_find(nameHashes.begin(), nameHashes.end()) != nameHashes.end())
+                return false;
             // Blocks cut past the list's end hold nothing of it.
             end = block.end;
             variables = std::move(joined);

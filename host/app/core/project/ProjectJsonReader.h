@@ -126,6 +126,9 @@ struct VariableBlock {
     std::size_t cut = 0;   // where the next block begins; 0: no block follows
     std::deque<Variable> variables;
     std::vector<ProjectSource::Span> spans; // when the text is kept
+    // The variables' names hashed, made beside the reads: a name given twice
+    // across blocks shows as a hash given twice.
+    std::vector<std::size_t> nameHashes;
     // Where the variable after the block's last one starts (at or past cut),
     // or after the list's "]" when the list ended in the block.
     std::size_t end = 0;
