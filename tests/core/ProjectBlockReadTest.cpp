@@ -121,6 +121,19 @@ QByteArray misleadingNesting(QByteArray text)
     return text.replace(opening, nested);
 }
 
+// Every variable holds a long text outside ASCII, so that most bytes of the
+// file belong to characters of several bytes.
+QByteArray mostlyNotAscii(const Project &project)
+{
+    Project holding = project;
+    std::string note;
+    for (int i = 0; i < 200; ++i)
+        note += "\xE2\x82\xAC\xC3\xBC\xF0\x9F\x98\x80";
+    for (Variable &variable : holding.variables)
+        variable.properties.putString("Alarming:Note", note);
+    return written(holding);
+}
+
 // Every variable holds a long text that ends in the one-line separator
 // "},{": its closing quote then follows it as a key's opening quote would.
 QByteArray misleadingText(const Project &project)
@@ -186,6 +199,7 @@ private slots:
         QTest::newRow("one line") << QJsonDocument::fromJson(text).toJson(QJsonDocument::Compact)
                                   << true << true;
         QTest::newRow("tabs, not spaces") << QByteArray(text).replace("    ", "\t") << true << true;
+        QTest::newRow("texts outside ASCII") << mostlyNotAscii(project) << true << true;
         QTest::newRow("nested object laid out as a variable")
             << misleadingNesting(text) << false << false;
         QTest::newRow("text ending in },{ on one line")
@@ -246,6 +260,35 @@ private slots:
         }
         for (int i = 0; i < blocked.project.variables.size(); ++i)
             QCOMPARE(blocked.project.variables.at(i).sourceIndex, std::int32_t(i));
+    }
+
+    // The text's UTF-8, checked in pieces, is refused where the read in one
+    // piece refuses it.
+    void notUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray text = mostlyNotAscii(variedProject(400));
+        QTest::newRow("a lead byte alone, late")
+            << replacedIn(text, "V330", "\"Text ", "\"Te\xC3xt ");
+        QTest::newRow("a continuation byte alone, early")
+            << replacedIn(text, "V12", "\"name\": \"V12",
+                          "\"name\": \"V\x85"
+                          "12");
+        QTest::newRow("a character cut short at the end") << text.trimmed() + "\xE2\x82";
+    }
+
+    void notUtf8()
+    {
+        QFETCH(QByteArray, text);
+        const Read whole = readWith(text, inOnePiece());
+        const Read blocked = readWith(text, smallBlocks());
+        QVERIFY(!whole.ok);
+        QVERIFY2(whole.error.reason.contains(QStringLiteral("UTF-8")),
+                 qPrintable(whole.error.reason));
+        QCOMPARE(blocked.ok, false);
+        QCOMPARE(blocked.error.reason, whole.error.reason);
+        QCOMPARE(blocked.error.offset, whole.error.offset);
+        QCOMPARE(blocked.error.inJson, whole.error.inJson);
     }
 
     // Cancelled while the blocks are read: the read stops with nothing read,

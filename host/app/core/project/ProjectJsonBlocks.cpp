@@ -57,6 +57,38 @@ private:
 
 } // namespace
 
+bool Reader::isUtf8() const
+{
+    const unsigned threads = m_blocks.threads != 0 ? m_blocks.threads : readingThreads();
+    if (m_size < m_blocks.smallestList || threads < 2)
+        return simdjson::validate_utf8(m_data, m_size);
+    // Cut where a byte is ASCII: no character's bytes stand on both sides
+    // of one, so the text is UTF-8 when every piece is.
+    std::vector<std::size_t> cuts{0};
+    for (unsigned i = 1; i < threads; ++i) {
+        std::size_t at = std::max(cuts.back(), m_size / threads * i);
+        while (at < m_size && static_cast<unsigned char>(m_data[at]) >= 0x80)
+            ++at;
+        cuts.push_back(at);
+    }
+    cuts.push_back(m_size);
+    std::atomic<bool> valid{true};
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next.fetch_add(1); i + 1 < cuts.size(); i = next.fetch_add(1))
+            if (!simdjson::validate_utf8(m_data + cuts[i], cuts[i + 1] - cuts[i]))
+                valid.store(false, std::memory_order_relaxed);
+    };
+    {
+        std::atomic<bool> unused{false};
+        Workers workers(unused);
+        workers.start(threads, work);
+        if (!workers.any())
+            work();
+    }
+    return valid.load(std::memory_order_relaxed);
+}
+
 std::vector<std::size_t> Reader::cutList(std::size_t begin, std::size_t step) const
 {
     // The separator as the file lays it out: from the first variable's

@@ -65,7 +65,7 @@ void Reader::read(Project &project, ReadError &error)
             error.inJson = true;
             return;
         }
-        if (!simdjson::validate_utf8(m_data, m_size))
+        if (!isUtf8())
             throw JsonFault{simdjson::UTF8_ERROR};
         std::size_t at = skipSpace(0);
         if (m_data[at] != '{') {

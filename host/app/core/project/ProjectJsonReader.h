@@ -196,6 +196,9 @@ private:
     // joined (variables and spans are then left empty).
     bool readInBlocks(std::size_t begin, QList<Variable> &variables,
                       std::vector<ProjectSource::Span> &spans, std::size_t &end);
+    // Whether the whole text is UTF-8, checked in pieces on several threads
+    // where it is long.
+    bool isUtf8() const;
     // Where blocks of the list might begin: where the separator between
     // the first two variables stands again, about every step bytes.
     std::vector<std::size_t> cutList(std::size_t begin, std::size_t step) const;
