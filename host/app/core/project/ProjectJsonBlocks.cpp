@@ -240,8 +240,8 @@ bool Reader::readInBlocks(std::size_t begin, QList<Variable> &variables,
     QList<Variable> joined;
     std::vector<ProjectSource::Span> joinedSpans;
     std::size_t expected = blocks.front().begin;
-    for (VariableBlock &block : blocks) {
-        const std::size_t i = std::size_t(&block - blocks.data());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        VariableBlock &block = blocks[i];
         if (!waitFor(i))
             throw Cancelled();
         if (!block.read || block.begin != expected)
