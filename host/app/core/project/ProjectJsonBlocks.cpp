@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -197,12 +198,17 @@ bool Reader::readInBlocks(std::size_t begin, QList<Variable> &variables,
     std::condition_variable finished;
     std::vector<bool> ready(blocks.size(), false);
     const Progress none;
+    // A reader for each thread: the texts and lengths it learnt in one block
+    // serve the next (what it reads does not depend on them).
     const auto work = [&] {
+        std::optional<Reader> reader;
         for (std::size_t i = next.fetch_add(1); i < blocks.size(); i = next.fetch_add(1)) {
             if (stop.load(std::memory_order_relaxed))
                 return;
             try {
-                Reader(m_data, m_size, none).readBlock(blocks[i], withSpans, stop, done);
+                if (!reader)
+                    reader.emplace(m_data, m_size, none);
+                reader->readBlock(blocks[i], withSpans, stop, done);
             } catch (...) {
                 // Whatever went wrong, the list is read again in one piece,
                 // which reports it.
