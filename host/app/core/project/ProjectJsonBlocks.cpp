@@ -1,6 +1,6 @@
 // A long list of variables read on several threads: cut where a variable
-// probably starts, each block read by a reader of its own (its own parser,
-// texts and length guesses), the blocks joined in order on the calling
+// probably starts, the blocks read by a reader on each thread (its own
+// parser, texts and length guesses), and joined in order on the calling
 // thread. A block counts only when the one before it ended exactly where it
 // begins; the first begins at the list's true start, so that proves every
 // cut in turn. On any doubt the caller reads the list again in one piece,

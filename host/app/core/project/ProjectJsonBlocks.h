@@ -12,7 +12,7 @@ namespace app {
 namespace ProjectJson {
 
 // How a long list of variables is read on several threads: cut into blocks
-// where a variable probably starts, each block read by a reader of its own,
+// where a variable probably starts, the blocks read by a reader on each thread,
 // the blocks joined in order. The defaults are the program's; tests lower
 // the sizes to cut small files.
 struct BlockReading {

@@ -120,7 +120,7 @@ struct NameHash {
     }
 };
 
-// A stretch of the list of variables, read by a reader of its own.
+// A stretch of the list of variables, read on a thread of its own.
 struct VariableBlock {
     std::size_t begin = 0; // where a variable was guessed to start, at a "{"
     std::size_t cut = 0;   // where the next block begins; 0: no block follows
