@@ -238,8 +238,11 @@ SHAPES(SAVE_RESPONSIVENESS);
         ->Iterations(1)                                                                            \
         ->Unit(benchmark::kMillisecond)                                                            \
         ->UseRealTime()
-#define OPEN(shape, value) SCALE(open, "Open/Project", shape, value)
-#define OPEN_FLOOR(shape, value) SCALE(openFloor, "Open/Floor", shape, value)
+// The open's processor time counts every thread's (the reader's blocks, the
+// stamp's hash), so that it can be set against the floor's as well as its wall time.
+#define OPEN(shape, value) SCALE(open, "Open/Project", shape, value)->MeasureProcessCPUTime()
+#define OPEN_FLOOR(shape, value)                                                                   \
+    SCALE(openFloor, "Open/Floor", shape, value)->MeasureProcessCPUTime()
 #define SAVE(shape, value) SCALE(save, "Save/Project", shape, value)
 #define SAVE_FLOOR(shape, value) SCALE(saveFloor, "Save/Floor", shape, value)
 SHAPES(OPEN);

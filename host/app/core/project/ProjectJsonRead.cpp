@@ -33,11 +33,17 @@ std::size_t Reader::valueEnd(std::size_t start) const
 
 void Reader::askProgress(std::size_t at)
 {
-    if (!m_progress || m_untilProgress-- > 0)
+    if ((!m_progress && !m_stop) || m_untilProgress-- > 0)
         return;
     m_untilProgress = 4096;
-    if (!m_progress(double(at) / double(m_size)))
+    if (m_stop ? m_stop->load(std::memory_order_relaxed) : !tell(double(at) / double(m_size)))
         throw Cancelled();
+}
+
+bool Reader::tell(double done)
+{
+    m_told = std::max(m_told, done);
+    return m_progress(m_told);
 }
 
 // The project's frame (the top-level object and the list of variables) is
@@ -59,7 +65,7 @@ void Reader::read(Project &project, ReadError &error)
             error.inJson = true;
             return;
         }
-        if (!simdjson::validate_utf8(m_data, m_size))
+        if (!isUtf8())
             throw JsonFault{simdjson::UTF8_ERROR};
         std::size_t at = skipSpace(0);
         if (m_data[at] != '{') {
@@ -195,7 +201,7 @@ void Reader::read(Project &project, ReadError &error)
             fail(variablesProblem, -1);
             return;
         }
-        if (m_progress && !m_progress(1.0))
+        if (m_progress && !tell(1.0))
             throw Cancelled();
         if (m_source) {
             m_source->catalog = result.catalog;
@@ -257,6 +263,15 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
     std::size_t at = skipSpace(begin + 1);
     if (m_data[at] == ']')
         return at + 1;
+    {
+        std::vector<ProjectSource::Span> spans;
+        std::size_t end = 0;
+        if (readInBlocks(begin, result.variables, spans, end)) {
+            if (m_source)
+                m_source->variables = std::move(spans);
+            return end;
+        }
+    }
     for (int index = 0;; ++index) {
         if (at >= m_size)
             throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(m_size)};
@@ -264,37 +279,11 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
         // no JSON, and nothing may be read for it.
         if (m_data[at] == ',' || m_data[at] == ']')
             throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
-        if (m_progress && index % 512 == 0 && !m_progress(double(at) / double(m_size)))
+        if (m_progress && index % 512 == 0 && !tell(double(at) / double(m_size)))
             throw Cancelled();
-        std::size_t end = 0;
         Variable variable;
         QString fault;
-        const std::size_t longest =
-            *std::max_element(m_recentLengths.begin(), m_recentLengths.end());
-        const std::size_t last = m_recentLengths[std::size_t(index + 7) % m_recentLengths.size()];
-        const auto after = m_after.find(last / lengthStep);
-        const bool seen = after != m_after.end();
-        const bool known = seen && !after->second.missed;
-        const std::size_t guess = known ? after->second.length : longest;
-        m_expectedProperties = seen ? after->second.properties : 0;
-        bool missed = seen && after->second.missed;
-        // Where the variable's layout tells its end, its window ends there.
-        const std::size_t indented = indentedWindow(at);
-        bool done = indented != 0 && readUpTo(at, indented, index, variable, fault, end);
-        if (!done)
-            done = !missed && readInWindow(at, guess, index, variable, fault, end);
-        if (!done && !missed) {
-            missed = known;
-            done = longest > guess && readInWindow(at, longest, index, variable, fault, end);
-        }
-        if (!done) {
-            end = valueEnd(at);
-            parseValue(at, end,
-                       [&](ondemand::value json) { readVariable(json, index, variable, fault); });
-        }
-        if (index > 0)
-            m_after[last / lengthStep] = Expected{end - at, variable.properties.size(), missed};
-        m_recentLengths[std::size_t(index) % m_recentLengths.size()] = end - at;
+        const std::size_t end = readNext(at, index, variable, fault);
         add(variable, fault, at, end);
         at = skipSpace(end);
         if (m_data[at] == ']')
@@ -303,6 +292,37 @@ std::size_t Reader::readVariables(std::size_t begin, Project &result, QString &p
             throw JsonFault{simdjson::TAPE_ERROR, std::int64_t(at)};
         at = skipSpace(at + 1);
     }
+}
+
+std::size_t Reader::readNext(std::size_t at, int index, Variable &variable, QString &fault)
+{
+    std::size_t end = 0;
+    const std::size_t longest = *std::max_element(m_recentLengths.begin(), m_recentLengths.end());
+    const std::size_t last = m_recentLengths[std::size_t(index + 7) % m_recentLengths.size()];
+    const auto after = m_after.find(last / lengthStep);
+    const bool seen = after != m_after.end();
+    const bool known = seen && !after->second.missed;
+    const std::size_t guess = known ? after->second.length : longest;
+    m_expectedProperties = seen ? after->second.properties : 0;
+    bool missed = seen && after->second.missed;
+    // Where the variable's layout tells its end, its window ends there.
+    const std::size_t indented = indentedWindow(at);
+    bool done = indented != 0 && readUpTo(at, indented, index, variable, fault, end);
+    if (!done)
+        done = !missed && readInWindow(at, guess, index, variable, fault, end);
+    if (!done && !missed) {
+        missed = known;
+        done = longest > guess && readInWindow(at, longest, index, variable, fault, end);
+    }
+    if (!done) {
+        end = valueEnd(at);
+        parseValue(at, end,
+                   [&](ondemand::value json) { readVariable(json, index, variable, fault); });
+    }
+    if (index > 0)
+        m_after[last / lengthStep] = Expected{end - at, variable.properties.size(), missed};
+    m_recentLengths[std::size_t(index) % m_recentLengths.size()] = end - at;
+    return end;
 }
 
 // Reads the variable at begin as the first value of a window of the text that
@@ -470,12 +490,22 @@ bool readPadded(const char *data, std::size_t size, Project &project, ReadError 
 bool readKept(std::shared_ptr<const char> text, std::size_t size, Project &project,
               ReadError &error, const Progress &progress)
 {
+    return readKept(std::move(text), size, project, error, progress, BlockReading(), nullptr);
+}
+
+bool readKept(std::shared_ptr<const char> text, std::size_t size, Project &project,
+              ReadError &error, const Progress &progress, const BlockReading &blocks,
+              BlockReport *report)
+{
     error = ReadError();
+    if (report)
+        *report = BlockReport();
     if (isBlank(text.get(), size)) {
         error.reason = Text::tr("the file is empty");
         return false;
     }
     Reader reader(text.get(), size, progress);
+    reader.setBlocks(blocks, report);
     reader.keep(std::move(text));
     reader.read(project, error);
     return error.reason.isEmpty();

@@ -4,6 +4,8 @@
 // (ProjectJsonRead.cpp and those it names); not for other callers.
 
 #include "host/app/core/project/ProjectJson.h"
+#include "host/app/core/project/ProjectJsonBlocks.h"
+#include "host/app/core/project/ProjectSource.h"
 #include "host/app/core/project/PropertyTexts.h"
 
 #include <QCoreApplication>
@@ -12,9 +14,11 @@
 #include <simdjson.h>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -116,6 +120,23 @@ struct NameHash {
     }
 };
 
+// A stretch of the list of variables, read on a thread of its own.
+struct VariableBlock {
+    std::size_t begin = 0; // where a variable was guessed to start, at a "{"
+    std::size_t cut = 0;   // where the next block begins; 0: no block follows
+    std::deque<Variable> variables;
+    std::vector<ProjectSource::Span> spans; // when the text is kept
+    // The variables' names hashed, made beside the reads: a name given twice
+    // across blocks shows as a hash given twice.
+    std::vector<std::size_t> nameHashes;
+    // Where the variable after the block's last one starts (at or past cut),
+    // or after the list's "]" when the list ended in the block.
+    std::size_t end = 0;
+    bool listEnded = false;
+    // False after a fault or a stop: the block tells nothing.
+    bool read = false;
+};
+
 class Reader {
 public:
     Reader(const char *data, std::size_t size, const Progress &progress)
@@ -124,6 +145,11 @@ public:
     }
 
     void read(Project &project, ReadError &error);
+    void setBlocks(const BlockReading &blocks, BlockReport *report)
+    {
+        m_blocks = blocks;
+        m_report = report;
+    }
     // The text stays with the project read (its ProjectSource), owned by text.
     void keep(std::shared_ptr<const char> text)
     {
@@ -159,6 +185,27 @@ private:
     std::int64_t unclosedQuote() const;
     std::size_t skipSpace(std::size_t at) const;
     std::size_t readVariables(std::size_t begin, Project &result, QString &problem);
+    // The variable at at, its window guessed from the lengths read before;
+    // returns the offset after it.
+    std::size_t readNext(std::size_t at, int index, Variable &variable, QString &problem);
+    // Progress, never lower than told before: a list read again after its
+    // blocks failed starts over from its beginning.
+    bool tell(double done);
+    // The list of variables from its "[" at begin read in blocks on several
+    // threads, into variables and spans; false when the blocks could not be
+    // joined (variables and spans are then left empty).
+    bool readInBlocks(std::size_t begin, QList<Variable> &variables,
+                      std::vector<ProjectSource::Span> &spans, std::size_t &end);
+    // Whether the whole text is UTF-8, checked in pieces on several threads
+    // where it is long.
+    bool isUtf8() const;
+    // Where blocks of the list might begin: where the separator between
+    // the first two variables stands again, about every step bytes.
+    std::vector<std::size_t> cutList(std::size_t begin, std::size_t step) const;
+    // Reads the block's variables up to its cut, checking stop between them,
+    // and counts the bytes read in done; a fault in the JSON throws.
+    void readBlock(VariableBlock &block, bool withSpans, const std::atomic<bool> &stop,
+                   std::atomic<std::size_t> &done);
     bool readInWindow(std::size_t begin, std::size_t length, int index, Variable &variable,
                       QString &problem, std::size_t &end);
     std::size_t indentedWindow(std::size_t begin) const;
@@ -171,6 +218,11 @@ private:
     const char *m_data;
     std::size_t m_size;
     const Progress &m_progress;
+    double m_told = 0;
+    BlockReading m_blocks;
+    BlockReport *m_report = nullptr;
+    // Set for the reader of a block: asked instead of progress.
+    const std::atomic<bool> *m_stop = nullptr;
     simdjson::dom::parser m_validator;
     ondemand::parser m_parser;
     // Keys and texts repeat from variable to variable: each is held once.
