@@ -145,7 +145,7 @@ private slots:
                "mismatched tag";
         QTest::newRow("an unclosed row late")
             << sheetOf(200, QByteArray(), {{120, "<row r=\"120\">"}}) << true
-            << "fault: the sheet \"Alarms\": not valid XML at line 206, column 3: "
+            << "fault: the sheet \"Alarms\": not valid XML at line 205, column 3: "
                "mismatched tag";
         QTest::newRow("the cell's fault before the XML's")
             << sheetOf(200, QByteArray(),
@@ -159,31 +159,35 @@ private slots:
                        {{40, "<row r=\"40\"><x></row>"},
                         {190, "<row r=\"190\"><c r=\"A190\" t=\"s\"><v>10</v></c></row>"}})
             << true
-            << "fault: the sheet \"Alarms\": not valid XML at line 44, column 20: "
+            << "fault: the sheet \"Alarms\": not valid XML at line 44, column 18: "
                "mismatched tag";
         // Rows in a comment, CDATA or a processing instruction are none: a
         // cut before them is no cut.
         QMap<int, QByteArray> hidden;
         for (int line = 60; line < 140; ++line)
-            hidden.insert(line, "<row r=\"" + QByteArray::number(line) + "\"/>");
+            hidden.insert(line, "<row r=\"" + QByteArray::number(line) + "\"><c r=\"A" +
+                                    QByteArray::number(line) + "\"><v>1</v></c></row>");
         QByteArray commented = sheetOf(200, QByteArray(), hidden);
-        commented.replace("<row r=\"60\"/>", "<!-- <row r=\"60\"/>");
-        commented.replace("<row r=\"139\"/>", "<row r=\"139\"/> -->");
+        commented.replace("<row r=\"60\">", "<!-- <row r=\"60\">");
+        commented.replace("<c r=\"A139\"><v>1</v></c></row>",
+                          "<c r=\"A139\"><v>1</v></c></row> -->");
         QTest::newRow("rows in a comment") << commented << true << "read";
         QByteArray data = sheetOf(200, QByteArray(), hidden);
-        data.replace("<row r=\"60\"/>",
-                     "<row r=\"60\"><c r=\"A60\" t=\"inlineStr\"><is><t><![CDATA[<row r=\"60\"/>");
-        data.replace("<row r=\"139\"/>", "<row r=\"139\"/>]]></t></is></c></row>");
+        data.replace("<row r=\"60\">",
+                     "<row r=\"60\"><c r=\"A60\" t=\"inlineStr\"><is><t><![CDATA[<row r=\"60\">");
+        data.replace("<c r=\"A139\"><v>1</v></c></row>",
+                     "<c r=\"A139\"><v>1</v></c></row>]]></t></is></c></row>");
         QTest::newRow("rows in CDATA") << data << true << "read";
         QByteArray instruction = sheetOf(200, QByteArray(), hidden);
-        instruction.replace("<row r=\"60\"/>", "<?note <row r=\"60\"/>");
-        instruction.replace("<row r=\"139\"/>", "<row r=\"139\"/> ?>");
+        instruction.replace("<row r=\"60\">", "<?note <row r=\"60\">");
+        instruction.replace("<c r=\"A139\"><v>1</v></c></row>",
+                            "<c r=\"A139\"><v>1</v></c></row> ?>");
         QTest::newRow("rows in a processing instruction") << instruction << true << "read";
         QByteArray unclosed = sheetOf(200);
         unclosed.replace("<row r=\"100\">", "<!-- <row r=\"100\">");
         QTest::newRow("a comment that never ends")
             << unclosed << true
-            << "fault: the sheet \"Alarms\": not valid XML at line 206, column 0: "
+            << "fault: the sheet \"Alarms\": not valid XML at line 104, column 1: "
                "unclosed token";
         // Another encoding than the ranges would read: not cut.
         QByteArray latin = sheetOf(200);

@@ -178,6 +178,16 @@ AlarmWorkbookXml::AlarmWorkbookXml(zip_t *archive, const QString &path)
     if (!file)
         return;
     m_open = true;
+    // Room for what the container says the part unpacks to, but never more
+    // than deflate can make of its packed bytes (about 1 032 to 1): growing
+    // the buffer block by block copied a large sheet several times.
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    constexpr zip_uint64_t deflateRatio = 1032;
+    if (zip_stat(archive, path.toUtf8().constData(), 0, &stat) == 0 &&
+        (stat.valid & ZIP_STAT_SIZE) && (stat.valid & ZIP_STAT_COMP_SIZE))
+        m_bytes.reserve(static_cast<int>(std::min<zip_uint64_t>(
+            {stat.size, stat.comp_size * deflateRatio, zip_uint64_t(largestPart)})));
     unpack(file);
     zip_fclose(file);
 }
