@@ -377,7 +377,8 @@ private:
     std::string m_text;
 };
 // The rows a range of the sheet handed on, kept until the ranges before are
-// taken: the cells' texts one after the other, and where each row's are.
+// taken: their cells one after the other, and where each row's are. The
+// cells are handed on from here, not copied again.
 struct RangeRows {
     struct Row {
         int line;
@@ -385,21 +386,17 @@ struct RangeRows {
         std::size_t firstCell;
         int count;
     };
-    std::string texts;
-    std::vector<std::size_t> ends; // of each cell's text in texts
+    std::vector<std::string> cells;
     std::vector<Row> rows;
     bool anchored = false;
     int lastLine = 0;
     AlarmWorkbookXml::Outcome outcome = AlarmWorkbookXml::Outcome::Parsed;
     QString fault;
 
-    void add(int line, bool counted, const std::string *cells, int count)
+    void add(int line, bool counted, const std::string *given, int count)
     {
-        rows.push_back(Row{line, counted, ends.size(), count});
-        for (int i = 0; i < count; ++i) {
-            texts += cells[i];
-            ends.push_back(texts.size());
-        }
+        rows.push_back(Row{line, counted, cells.size(), count});
+        cells.insert(cells.end(), given, given + count);
     }
 };
 
@@ -416,15 +413,8 @@ public:
             return false;
         const int base = m_line;
         for (const RangeRows::Row &row : range.rows) {
-            if (static_cast<int>(m_cells.size()) < row.count)
-                m_cells.resize(static_cast<std::size_t>(row.count));
-            for (int i = 0; i < row.count; ++i) {
-                const std::size_t cell = row.firstCell + static_cast<std::size_t>(i);
-                const std::size_t begin = cell == 0 ? 0 : range.ends[cell - 1];
-                m_cells[static_cast<std::size_t>(i)].assign(range.texts, begin,
-                                                            range.ends[cell] - begin);
-            }
-            m_row(row.counted ? base + row.line : row.line, m_cells.data(), row.count);
+            m_row(row.counted ? base + row.line : row.line, range.cells.data() + row.firstCell,
+                  row.count);
             ++m_taken;
         }
         m_line = range.anchored ? range.lastLine : base + range.lastLine;
@@ -435,7 +425,6 @@ public:
 
 private:
     const AlarmWorkbookReader::RowHandler &m_row;
-    std::vector<std::string> m_cells;
     int m_line = 0;
     int m_taken = 0;
 };
