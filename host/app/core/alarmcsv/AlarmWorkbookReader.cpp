@@ -265,7 +265,7 @@ public:
             int number = 0;
             const char *r = AlarmWorkbookXml::attribute(attributes, "r");
             m_line = !r ? m_line + 1 : numberOf(r, number) ? number : 0;
-            m_anchored = m_anchored || r;
+            m_anchored = m_anchored || r != nullptr;
             m_column = 0;
             clearRow();
             return true;

@@ -88,13 +88,13 @@ void XMLCALL doctype(void *data, const XML_Char *, const XML_Char *, const XML_C
                              "never has")
                         .arg(XML_GetCurrentLineNumber(parse->parser)));
 }
-XML_Parser newParser(Parse &parse)
+
+void setHandlers(Parse &parse)
 {
     XML_SetUserData(parse.parser, &parse);
     XML_SetElementHandler(parse.parser, started, ended);
     XML_SetCharacterDataHandler(parse.parser, characters);
     XML_SetStartDoctypeDeclHandler(parse.parser, doctype);
-    return parse.parser;
 }
 
 // The elements open at the end of what a parse was given in one piece:
@@ -229,7 +229,7 @@ bool AlarmWorkbookXml::parse(Handler &handler, QString &fault)
         return false;
     }
     Parse parse{parser, handler, QString()};
-    newParser(parse);
+    setHandlers(parse);
     const bool parsed = XML_Parse(parser, m_bytes.constData(), m_bytes.size(), XML_TRUE) ==
                         XML_STATUS_OK;
     if (!parsed) {
@@ -313,7 +313,7 @@ AlarmWorkbookXml::Outcome AlarmWorkbookXml::parseRange(const Range &range, Handl
         return Outcome::Unsure;
     }
     Parse parse{parser, handler, QString()};
-    newParser(parse);
+    setHandlers(parse);
     parse.inRange = true;
     const bool first = range.begin == 0;
     const bool last = range.end == m_bytes.size();
@@ -322,9 +322,9 @@ AlarmWorkbookXml::Outcome AlarmWorkbookXml::parseRange(const Range &range, Handl
     const auto feed = [&](const char *bytes, int size, bool final) {
         return XML_Parse(parser, bytes, size, final ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
     };
-    bool parsed = (first || feed(m_context.constData(), m_context.size(), false)) &&
-                  feed(m_bytes.constData() + range.begin, range.end - range.begin, last) &&
-                  (last || feed(m_tail.constData(), m_tail.size(), true));
+    const bool parsed = (first || feed(m_context.constData(), m_context.size(), false)) &&
+                        feed(m_bytes.constData() + range.begin, range.end - range.begin, last) &&
+                        (last || feed(m_tail.constData(), m_tail.size(), true));
     XML_ParserFree(parser);
     if (parsed)
         return Outcome::Parsed;
