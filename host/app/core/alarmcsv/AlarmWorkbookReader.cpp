@@ -1,6 +1,8 @@
 #include "host/app/core/alarmcsv/AlarmWorkbookReader.h"
 
 #include "host/app/core/alarmcsv/AlarmWorkbookXml.h"
+#include "host/app/core/alarmcsv/OrderedBlocks.h"
+#include "host/app/core/runtime/ReadingThreads.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -236,10 +238,18 @@ private:
 // shows.
 class SheetRows : public Handler {
 public:
-    SheetRows(const std::vector<std::string> &strings, const AlarmWorkbookReader::RowHandler &row)
-        : m_strings(strings), m_row(row)
+    // A range after the first starts unanchored: its rows without a number
+    // count on from the range's start, whose row the range before tells.
+    SheetRows(const std::vector<std::string> &strings, const AlarmWorkbookReader::RowHandler &row,
+              bool anchored = true)
+        : m_strings(strings), m_row(row), m_anchored(anchored)
     {
     }
+
+    // Whether the lines given are the sheet's, not counted from the start.
+    bool anchored() const { return m_anchored; }
+    // The line of the last row begun (empty or not).
+    int line() const { return m_line; }
 
     bool start(std::string_view name, const char **attributes) override
     {
@@ -255,6 +265,7 @@ public:
             int number = 0;
             const char *r = AlarmWorkbookXml::attribute(attributes, "r");
             m_line = !r ? m_line + 1 : numberOf(r, number) ? number : 0;
+            m_anchored = m_anchored || r != nullptr;
             m_column = 0;
             clearRow();
             return true;
@@ -352,6 +363,7 @@ private:
 
     const std::vector<std::string> &m_strings;
     const AlarmWorkbookReader::RowHandler &m_row;
+    bool m_anchored;
     // Every row's cells in the same strings, emptied between rows: a sheet
     // of many thousand rows allocates them once.
     std::vector<std::string> m_cells;
@@ -363,6 +375,58 @@ private:
     int m_cellDepth = 0; // within the cell begun
     ElementText m_value;
     std::string m_text;
+};
+// The rows a range of the sheet handed on, kept until the ranges before are
+// taken: their cells one after the other, and where each row's are. The
+// cells are handed on from here, not copied again.
+struct RangeRows {
+    struct Row {
+        int line;
+        bool counted; // from the range's start
+        std::size_t firstCell;
+        int count;
+    };
+    std::vector<std::string> cells;
+    std::vector<Row> rows;
+    bool anchored = false;
+    int lastLine = 0;
+    AlarmWorkbookXml::Outcome outcome = AlarmWorkbookXml::Outcome::Parsed;
+    QString fault;
+
+    void add(int line, bool counted, const std::string *given, int count)
+    {
+        rows.push_back(Row{line, counted, cells.size(), count});
+        cells.insert(cells.end(), given, given + count);
+    }
+};
+
+// Hands the ranges' rows on in order, their lines counted on where the
+// range did not know them.
+class RangeTaker {
+public:
+    explicit RangeTaker(const AlarmWorkbookReader::RowHandler &row) : m_row(row) {}
+
+    // False when the reading stops here.
+    bool take(const RangeRows &range)
+    {
+        if (range.outcome == AlarmWorkbookXml::Outcome::Unsure)
+            return false;
+        const int base = m_line;
+        for (const RangeRows::Row &row : range.rows) {
+            m_row(row.counted ? base + row.line : row.line, range.cells.data() + row.firstCell,
+                  row.count);
+            ++m_taken;
+        }
+        m_line = range.anchored ? range.lastLine : base + range.lastLine;
+        return range.outcome == AlarmWorkbookXml::Outcome::Parsed;
+    }
+    // The rows handed on.
+    int taken() const { return m_taken; }
+
+private:
+    const AlarmWorkbookReader::RowHandler &m_row;
+    int m_line = 0;
+    int m_taken = 0;
 };
 } // namespace
 
@@ -466,8 +530,57 @@ bool AlarmWorkbookReader::readRows(const RowHandler &row, QString &error)
         error = Text::tr("the workbook lacks its sheet \"%1\" (%2)").arg(m_sheetName, m_sheetPath);
         return false;
     }
-    SheetRows rows(m_strings, row);
+    // A large sheet in ranges of rows, each parsed on a thread of its own:
+    // expat's pass over the XML is most of the import's time.
+    const unsigned threads = readingThreads();
+    const std::vector<AlarmWorkbookXml::Range> ranges =
+        part.cut("row", 2 * static_cast<int>(threads), m_rangeBytes);
     QString fault;
+    int taken = 0;
+    if (ranges.size() > 1) {
+        struct Idle {};
+        RangeTaker taker(row);
+        bool taking = true;
+        makeInOrder<Idle, RangeRows>(
+            ranges.size(), threads, 2 * std::size_t(threads),
+            [&](Idle &, std::size_t index) {
+                RangeRows result;
+                const SheetRows *sheet = nullptr;
+                const RowHandler collect = [&](int line, const std::string *cells, int count) {
+                    result.add(line, !sheet->anchored(), cells, count);
+                };
+                SheetRows rows(m_strings, collect, index == 0);
+                sheet = &rows;
+                result.outcome = part.parseRange(ranges[index], rows, result.fault);
+                result.anchored = rows.anchored();
+                result.lastLine = rows.line();
+                return result;
+            },
+            [&](RangeRows &&range) {
+                if (!taking)
+                    return;
+                taking = taker.take(range);
+                if (!taking && range.outcome == AlarmWorkbookXml::Outcome::Refused)
+                    fault = range.fault;
+            });
+        if (taking)
+            return true;
+        if (!fault.isEmpty()) {
+            error = Text::tr("the sheet \"%1\": %2").arg(m_sheetName, fault);
+            return false;
+        }
+        // Not XML as cut: one parser over the whole sheet tells why and where
+        // (or that a cut was in a comment), the rows already handed on skipped.
+        taken = taker.taken();
+    }
+    int skipped = 0;
+    const RowHandler rest = [&](int line, const std::string *cells, int count) {
+        if (skipped < taken)
+            ++skipped;
+        else
+            row(line, cells, count);
+    };
+    SheetRows rows(m_strings, taken > 0 ? rest : row);
     if (!part.parse(rows, fault)) {
         error = Text::tr("the sheet \"%1\": %2").arg(m_sheetName, fault);
         return false;

@@ -17,7 +17,7 @@ namespace app {
 // inline strings, numbers as the file writes them, booleans as "true" and
 // "false", the cached values of formulas. The zip container is read with
 // libzip, each part's XML unpacked into one buffer and parsed with expat
-// (AlarmWorkbookXml).
+// (AlarmWorkbookXml), a large sheet in ranges of rows on several threads.
 class AlarmWorkbookReader {
 public:
     AlarmWorkbookReader();
@@ -40,6 +40,10 @@ public:
     using RowHandler = std::function<void(int line, const std::string *cells, int count)>;
     bool readRows(const RowHandler &row, QString &error);
 
+    // The least bytes of the sheet's XML that a thread parses apart from the
+    // rest; a smaller sheet is parsed in one.
+    void setRangeBytes(int bytes) { m_rangeBytes = bytes; }
+
 private:
     struct Zip;
     bool sharedStrings(const QString &path, QString &error);
@@ -49,6 +53,7 @@ private:
     QString m_sheetName;
     QString m_sheetPath;
     std::vector<std::string> m_strings; // UTF-8
+    int m_rangeBytes = 1 << 20;
 };
 
 } // namespace app

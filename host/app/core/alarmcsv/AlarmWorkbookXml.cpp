@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include <expat.h>
 #include <zip.h>
@@ -27,6 +30,19 @@ struct Parse {
     XML_Parser parser;
     AlarmWorkbookXml::Handler &handler;
     QString fault;
+    // In a range, the bytes fed that are its own, not its context's or its
+    // tail's: the handler sees only their elements.
+    bool inRange = false;
+    XML_Index ownBegin = 0;
+    XML_Index ownEnd = 0;
+
+    bool owns() const
+    {
+        if (!inRange)
+            return true;
+        const XML_Index at = XML_GetCurrentByteIndex(parser);
+        return at >= ownBegin && at < ownEnd;
+    }
 
     // Expat may still call back after a stop, for what the same bytes held
     // (the end of an empty element): those calls are not the handler's.
@@ -41,14 +57,16 @@ struct Parse {
 void XMLCALL started(void *data, const XML_Char *name, const XML_Char **attributes)
 {
     auto *parse = static_cast<Parse *>(data);
-    if (!parse->stopped() && !parse->handler.start(AlarmWorkbookXml::localName(name), attributes))
+    if (!parse->stopped() && parse->owns() &&
+        !parse->handler.start(AlarmWorkbookXml::localName(name), attributes))
         parse->stop(parse->handler.fault);
 }
 
 void XMLCALL ended(void *data, const XML_Char *name)
 {
     auto *parse = static_cast<Parse *>(data);
-    if (!parse->stopped() && !parse->handler.end(AlarmWorkbookXml::localName(name)))
+    if (!parse->stopped() && parse->owns() &&
+        !parse->handler.end(AlarmWorkbookXml::localName(name)))
         parse->stop(parse->handler.fault);
 }
 
@@ -70,6 +88,88 @@ void XMLCALL doctype(void *data, const XML_Char *, const XML_Char *, const XML_C
                              "never has")
                         .arg(XML_GetCurrentLineNumber(parse->parser)));
 }
+
+void setHandlers(Parse &parse)
+{
+    XML_SetUserData(parse.parser, &parse);
+    XML_SetElementHandler(parse.parser, started, ended);
+    XML_SetCharacterDataHandler(parse.parser, characters);
+    XML_SetStartDoctypeDeclHandler(parse.parser, doctype);
+}
+
+// The elements open at the end of what a parse was given in one piece:
+// their names, and where their start tags are in it; and whether the part
+// can be cut at all.
+struct Context {
+    XML_Parser parser;
+    std::vector<std::string> names;
+    std::vector<std::pair<XML_Index, int>> tags;
+    bool refused = false;
+};
+
+void XMLCALL contextStarted(void *data, const XML_Char *name, const XML_Char **)
+{
+    auto *context = static_cast<Context *>(data);
+    context->names.emplace_back(name);
+    context->tags.emplace_back(XML_GetCurrentByteIndex(context->parser),
+                               XML_GetCurrentByteCount(context->parser));
+}
+
+void XMLCALL contextEnded(void *data, const XML_Char *)
+{
+    auto *context = static_cast<Context *>(data);
+    context->names.pop_back();
+    context->tags.pop_back();
+}
+
+// A range after the first reads as UTF-8: a part in another encoding is
+// not cut.
+void XMLCALL declared(void *data, const XML_Char *, const XML_Char *encoding, int)
+{
+    auto *context = static_cast<Context *>(data);
+    if (encoding && qstricmp(encoding, "UTF-8") != 0)
+        context->refused = true;
+}
+
+void XMLCALL contextDoctype(void *data, const XML_Char *, const XML_Char *, const XML_Char *, int)
+{
+    static_cast<Context *>(data)->refused = true;
+}
+
+bool isNameByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+}
+
+// Where the next start tag "<element" or "<prefix:element" begins at or
+// after from; -1 when none does.
+int nextStart(const QByteArray &bytes, std::string_view element, int from)
+{
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (std::size_t at = text.find(element, static_cast<std::size_t>(from));
+         at != std::string_view::npos; at = text.find(element, at + 1)) {
+        const std::size_t after = at + element.size();
+        if (at == 0 || after >= text.size())
+            continue;
+        const char next = text[after];
+        if (next != ' ' && next != '\t' && next != '\r' && next != '\n' && next != '>' &&
+            next != '/')
+            continue;
+        std::size_t open = at - 1;
+        if (text[open] == ':') {
+            while (open > 0 && isNameByte(text[open - 1]))
+                --open;
+            // A prefix of at least one character, and a '<' before it.
+            if (open + 1 == at || open == 0)
+                continue;
+            --open;
+        }
+        if (text[open] == '<' && static_cast<int>(open) >= from)
+            return static_cast<int>(open);
+    }
+    return -1;
+}
 } // namespace
 
 AlarmWorkbookXml::AlarmWorkbookXml(zip_t *archive, const QString &path)
@@ -78,6 +178,16 @@ AlarmWorkbookXml::AlarmWorkbookXml(zip_t *archive, const QString &path)
     if (!file)
         return;
     m_open = true;
+    // Room for what the container says the part unpacks to, but never more
+    // than deflate can make of its packed bytes (about 1 032 to 1): growing
+    // the buffer block by block copied a large sheet several times.
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    constexpr zip_uint64_t deflateRatio = 1032;
+    if (zip_stat(archive, path.toUtf8().constData(), 0, &stat) == 0 &&
+        (stat.valid & ZIP_STAT_SIZE) && (stat.valid & ZIP_STAT_COMP_SIZE))
+        m_bytes.reserve(static_cast<int>(std::min<zip_uint64_t>(
+            {stat.size, stat.comp_size * deflateRatio, zip_uint64_t(largestPart)})));
     unpack(file);
     zip_fclose(file);
 }
@@ -119,10 +229,7 @@ bool AlarmWorkbookXml::parse(Handler &handler, QString &fault)
         return false;
     }
     Parse parse{parser, handler, QString()};
-    XML_SetUserData(parser, &parse);
-    XML_SetElementHandler(parser, started, ended);
-    XML_SetCharacterDataHandler(parser, characters);
-    XML_SetStartDoctypeDeclHandler(parser, doctype);
+    setHandlers(parse);
     const bool parsed = XML_Parse(parser, m_bytes.constData(), m_bytes.size(), XML_TRUE) ==
                         XML_STATUS_OK;
     if (!parsed) {
@@ -136,6 +243,93 @@ bool AlarmWorkbookXml::parse(Handler &handler, QString &fault)
     }
     XML_ParserFree(parser);
     return parsed;
+}
+
+std::vector<AlarmWorkbookXml::Range> AlarmWorkbookXml::cut(std::string_view element, int count,
+                                                           int least)
+{
+    const int size = m_bytes.size();
+    std::vector<Range> ranges;
+    const int step = std::max(least, count > 0 ? size / count : size);
+    // UTF-16 by its byte order mark: no cut.
+    const bool wide = m_bytes.startsWith("\xFE\xFF") || m_bytes.startsWith("\xFF\xFE");
+    const int first = m_fault.isEmpty() && !wide && size > step ? nextStart(m_bytes, element, 0)
+                                                                : -1;
+    if (first < 0 || !readContext(first)) {
+        ranges.push_back(Range{0, size});
+        return ranges;
+    }
+    int begin = 0;
+    for (int at = nextStart(m_bytes, element, std::max(first, step)); at > begin;
+         at = nextStart(m_bytes, element, at + step)) {
+        ranges.push_back(Range{begin, at});
+        begin = at;
+        if (at > size - step)
+            break;
+    }
+    ranges.push_back(Range{begin, size});
+    return ranges;
+}
+
+// The context of the ranges after the first: the elements open before the
+// first start of the element, read by a parser of their own.
+bool AlarmWorkbookXml::readContext(int end)
+{
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    if (!parser)
+        return false;
+    Context context{parser, {}, {}};
+    XML_SetUserData(parser, &context);
+    XML_SetElementHandler(parser, contextStarted, contextEnded);
+    XML_SetXmlDeclHandler(parser, declared);
+    XML_SetStartDoctypeDeclHandler(parser, contextDoctype);
+    const bool read = XML_Parse(parser, m_bytes.constData(), end, XML_FALSE) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    // A tag the parser could not place (within an entity) cannot be copied.
+    const bool placed =
+        std::all_of(context.tags.cbegin(), context.tags.cend(),
+                    [](const auto &tag) { return tag.first >= 0 && tag.second > 0; });
+    if (!read || context.refused || context.tags.empty() || !placed)
+        return false;
+    m_context.clear();
+    m_tail.clear();
+    for (const auto &tag : context.tags)
+        m_context.append(m_bytes.constData() + tag.first, tag.second);
+    for (auto name = context.names.crbegin(); name != context.names.crend(); ++name)
+        m_tail.append("</").append(name->data(), static_cast<int>(name->size())).append('>');
+    return true;
+}
+
+AlarmWorkbookXml::Outcome AlarmWorkbookXml::parseRange(const Range &range, Handler &handler,
+                                                       QString &fault) const
+{
+    if (!m_fault.isEmpty()) {
+        fault = m_fault;
+        return Outcome::Unsure;
+    }
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    if (!parser) {
+        fault = Text::tr("not enough memory to read it");
+        return Outcome::Unsure;
+    }
+    Parse parse{parser, handler, QString()};
+    setHandlers(parse);
+    parse.inRange = true;
+    const bool first = range.begin == 0;
+    const bool last = range.end == m_bytes.size();
+    parse.ownBegin = first ? 0 : m_context.size();
+    parse.ownEnd = parse.ownBegin + (range.end - range.begin);
+    const auto feed = [&](const char *bytes, int size, bool final) {
+        return XML_Parse(parser, bytes, size, final ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
+    };
+    const bool parsed = (first || feed(m_context.constData(), m_context.size(), false)) &&
+                        feed(m_bytes.constData() + range.begin, range.end - range.begin, last) &&
+                        (last || feed(m_tail.constData(), m_tail.size(), true));
+    XML_ParserFree(parser);
+    if (parsed)
+        return Outcome::Parsed;
+    fault = parse.fault;
+    return parse.fault.isEmpty() ? Outcome::Unsure : Outcome::Refused;
 }
 
 const char *AlarmWorkbookXml::attribute(const char **attributes, const char *name)
