@@ -19,7 +19,7 @@ mode=${1:-app}
 qt=${QT:-5}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev libsimdjson-dev libxxhash-dev strace poppler-utils python3 libxlsxwriter-dev libzip-dev libexpat1-dev"
+common_packages="cmake ninja-build g++ pkg-config googletest libgtest-dev libsimdjson-dev libxxhash-dev strace poppler-utils python3 libxlsxwriter-dev libzip-dev libdeflate-dev libexpat1-dev"
 qt5_packages="qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n"
 qt6_packages="qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev"
 wine_packages="wine wine64 g++-mingw-w64-x86-64"

@@ -210,6 +210,12 @@ private slots:
                           "<!DOCTYPE worksheet [<!ENTITY v \"variable\">]>")
             << "t.xlsx: the sheet \"Alarms\": it declares a document type at line 1, which a "
                "workbook's part never has";
+        // Unpacked whole by one library, or by the container's, which says what is wrong.
+        QByteArray damaged = workbookOf({{"Alarms", row(1, header).repeated(200)}});
+        const int sheetAt = damaged.indexOf("xl/worksheets/sheet1.xml");
+        damaged[sheetAt + 200] = static_cast<char>(damaged[sheetAt + 200] ^ 0x55);
+        QTest::newRow("a damaged sheet")
+            << damaged << "t.xlsx: the sheet \"Alarms\": Zlib error: data error";
         QTest::newRow("a shared string it has not")
             << workbookOf({{"Alarms", row(1, {"$0", "$7"})}}, "<si><t>variable</t></si>")
             << "t.xlsx: the sheet \"Alarms\": the cell B1 names the shared string \"7\", which "

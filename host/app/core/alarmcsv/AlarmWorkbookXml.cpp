@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include <expat.h>
+#include <libdeflate.h>
 #include <zip.h>
 
 namespace orv {
@@ -23,6 +25,8 @@ struct Text {
 // As a table may have: a part that unpacks to more is no alarm spreadsheet (and
 // may be made to fill the memory or the time).
 constexpr qint64 largestPart = std::numeric_limits<int>::max() / 2;
+// The most that deflate makes of one byte of its output.
+constexpr zip_uint64_t deflateRatio = 1032;
 
 // What expat's callbacks share: the parser to stop, the handler, and why it
 // stopped when it was not the XML.
@@ -174,22 +178,60 @@ int nextStart(const QByteArray &bytes, std::string_view element, int from)
 
 AlarmWorkbookXml::AlarmWorkbookXml(zip_t *archive, const QString &path)
 {
-    zip_file_t *file = zip_fopen(archive, path.toUtf8().constData(), 0);
+    const QByteArray name = path.toUtf8();
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const bool stated = zip_stat(archive, name.constData(), 0, &stat) == 0;
+    if (stated && unpackWhole(archive, stat)) {
+        m_open = true;
+        return;
+    }
+    zip_file_t *file = zip_fopen(archive, name.constData(), 0);
     if (!file)
         return;
     m_open = true;
     // Room for what the container says the part unpacks to, but never more
     // than deflate can make of its packed bytes (about 1 032 to 1): growing
     // the buffer block by block copied a large sheet several times.
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    constexpr zip_uint64_t deflateRatio = 1032;
-    if (zip_stat(archive, path.toUtf8().constData(), 0, &stat) == 0 &&
-        (stat.valid & ZIP_STAT_SIZE) && (stat.valid & ZIP_STAT_COMP_SIZE))
+    if (stated && (stat.valid & ZIP_STAT_SIZE) && (stat.valid & ZIP_STAT_COMP_SIZE))
         m_bytes.reserve(static_cast<int>(std::min<zip_uint64_t>(
             {stat.size, stat.comp_size * deflateRatio, zip_uint64_t(largestPart)})));
     unpack(file);
     zip_fclose(file);
+}
+
+// libdeflate unpacks a whole deflated part in one call, about twice as fast
+// as zlib's stream that libzip reads through. Only a part whose stated sizes
+// and checksum deflate could have made, and that unpacks to exactly them;
+// anything else is unpacked by libzip, which says what is wrong with it.
+bool AlarmWorkbookXml::unpackWhole(zip_t *archive, const zip_stat_t &stat)
+{
+    constexpr zip_uint64_t needed = ZIP_STAT_INDEX | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE |
+                                    ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+    if ((stat.valid & needed) != needed || stat.comp_method != ZIP_CM_DEFLATE ||
+        ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) ||
+        stat.comp_size > zip_uint64_t(largestPart) || stat.size > zip_uint64_t(largestPart) ||
+        stat.size > stat.comp_size * deflateRatio)
+        return false;
+    zip_file_t *file = zip_fopen_index(archive, stat.index, ZIP_FL_COMPRESSED);
+    if (!file)
+        return false;
+    QByteArray packed(static_cast<int>(stat.comp_size), Qt::Uninitialized);
+    const zip_int64_t read = zip_fread(file, packed.data(), stat.comp_size);
+    zip_fclose(file);
+    if (read != static_cast<zip_int64_t>(stat.comp_size))
+        return false;
+    std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor *)> unpacker(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!unpacker)
+        return false;
+    QByteArray bytes(static_cast<int>(stat.size), Qt::Uninitialized);
+    if (libdeflate_deflate_decompress(unpacker.get(), packed.constData(), packed.size(),
+                                      bytes.data(), bytes.size(), nullptr) != LIBDEFLATE_SUCCESS ||
+        libdeflate_crc32(0, bytes.constData(), bytes.size()) != stat.crc)
+        return false;
+    m_bytes = std::move(bytes);
+    return true;
 }
 
 // The buffer grows with what unpacks, never beyond largestPart. The size the

@@ -8,6 +8,7 @@
 
 struct zip;
 struct zip_file;
+struct zip_stat;
 
 namespace orv {
 namespace host {
@@ -76,6 +77,7 @@ public:
     static std::string_view localName(const char *qualified);
 
 private:
+    bool unpackWhole(struct zip *archive, const struct zip_stat &stat);
     void unpack(struct zip_file *file);
     bool readContext(int end);
 
