@@ -400,6 +400,37 @@ private slots:
         QVERIFY(table.contains(QByteArray::number(project.variables.size() - 1)));
     }
 
+    // Where a round of lookups past the limit finds no kept read, the reader
+    // stops looking; its reads are still the page's. Where they find some,
+    // it goes on finding them.
+    void lookupsEndWhereTheyFindNothing()
+    {
+        const Variable first = apptest::sampleProject().variables.at(0);
+        const auto distinct = [&first](std::size_t number) {
+            Variable copy = first;
+            copy.properties.putString("Alarming:Hi:Description", std::to_string(number));
+            return copy;
+        };
+        AlarmReader repeating;
+        AlarmReader differing;
+        std::size_t number = 0;
+        for (; number < AlarmReader::keptLimit; ++number) {
+            repeating.read(distinct(number));
+            differing.read(distinct(number));
+        }
+        for (std::size_t i = 0; i < AlarmReader::roundOfLookups; ++i, ++number) {
+            // One in ten found again.
+            repeating.read(distinct(i % 10 == 0 ? i : number));
+            differing.read(distinct(number));
+        }
+        QVERIFY(repeating.isKept(repeating.read(distinct(1))));
+        QVERIFY(!differing.isKept(differing.read(distinct(1))));
+        for (std::size_t i : {std::size_t(0), AlarmReader::keptLimit - 1, number, number + 1}) {
+            AlarmReader fresh;
+            QCOMPARE(differing.read(distinct(i)).alarms, fresh.read(distinct(i)).alarms);
+        }
+    }
+
     void pasteReplacesAlarmSettingsOfTheSameTable()
     {
         Project project = apptest::sampleProject();

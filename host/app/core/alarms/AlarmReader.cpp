@@ -152,16 +152,25 @@ private:
 };
 
 // The rows with at least one key under their prefix, a bit a row: only the
-// keys of those can be found.
-std::uint32_t rowsWithKeys(const RefPropertySet &properties,
-                           const std::vector<std::string> &keyStarts)
+// keys of those can be found. The keys are sorted, so those of one alarm come
+// together and its name is compared once.
+std::uint32_t rowsWithKeys(const RefPropertySet &properties, const std::vector<std::string> &names)
 {
     std::uint32_t rows = 0;
-    properties.forEach([&](std::string_view name, const RefPropertySet::ValueRef &) {
-        if (!isAlarmKey(name))
+    std::string_view previous;
+    properties.forEach([&](std::string_view key, const RefPropertySet::ValueRef &) {
+        if (!isAlarmKey(key))
             return;
-        for (std::size_t row = 0; row < keyStarts.size(); ++row)
-            if (name.substr(0, keyStarts[row].size()) == keyStarts[row])
+        const std::string_view rest = key.substr(sizeof(alarmKeyPrefix) - 1);
+        const std::size_t colon = rest.find(':');
+        if (colon == std::string_view::npos)
+            return;
+        const std::string_view alarm = rest.substr(0, colon);
+        if (alarm == previous)
+            return;
+        previous = alarm;
+        for (std::size_t row = 0; row < names.size(); ++row)
+            if (alarm == names[row])
                 rows |= std::uint32_t(1) << row;
     });
     return rows;
@@ -190,7 +199,9 @@ AlarmReader::Table &AlarmReader::table(AlarmTable which)
             const Alarm &alarm = *kept.model->alarms()[row];
             kept.fresh.push_back(settingOf(alarm));
             const tesk::DLLString &prefix = alarm.keyPrefix();
-            kept.keyStarts.push_back(std::string(prefix.c_str(), prefix.size()) + ':');
+            const std::size_t skipped = sizeof(alarmKeyPrefix) - 1;
+            kept.alarmNames.emplace_back(prefix.c_str() + skipped, prefix.size() - skipped);
+            Q_ASSERT(kept.alarmNames.back().find(':') == std::string::npos);
         }
     }
     return kept;
@@ -221,17 +232,31 @@ void AlarmReader::Table::reset()
 const VariableAlarms &AlarmReader::read(const Variable &variable)
 {
     const AlarmTable which = alarmTableOf(variable.dataType);
-    ReadKey::make(variable, which, m_keyBytes, m_key);
-    const auto known = m_reads.find(m_key);
-    if (known != m_reads.end())
-        return known->second;
+    if (m_lookingUp) {
+        ReadKey::make(variable, which, m_keyBytes, m_key);
+        const auto known = m_reads.find(m_key);
+        if (m_reads.size() >= keptLimit)
+            countLookup(known != m_reads.end());
+        if (known != m_reads.end())
+            return known->second;
+    }
     bool onlyAlarmKeysRead = false;
     VariableAlarms result = readWithPage(
-        variable, rowsWithKeys(variable.properties, table(which).keyStarts), onlyAlarmKeysRead);
-    if (onlyAlarmKeysRead && m_reads.size() < keptLimit)
+        variable, rowsWithKeys(variable.properties, table(which).alarmNames), onlyAlarmKeysRead);
+    if (m_lookingUp && onlyAlarmKeysRead && m_reads.size() < keptLimit)
         return m_reads.emplace(m_key, std::move(result)).first->second;
     m_unkept = std::move(result);
     return m_unkept;
+}
+
+void AlarmReader::countLookup(bool hit)
+{
+    m_hits += hit;
+    if (++m_lookups < roundOfLookups)
+        return;
+    m_lookingUp = m_hits * hitsPerLookups >= m_lookups;
+    m_lookups = 0;
+    m_hits = 0;
 }
 
 const VariableAlarms *AlarmReader::keylessRead(std::int32_t dataType)

@@ -55,6 +55,10 @@ public:
     VariableAlarms takeUnkept() { return std::move(m_unkept); }
 
     static constexpr std::size_t keptLimit = 4096;
+    // Once the kept reads are full, they are looked up while at least one
+    // lookup in hitsPerLookups finds one in each round of roundOfLookups.
+    static constexpr std::size_t roundOfLookups = 4096;
+    static constexpr std::size_t hitsPerLookups = 16;
     // Data types whose keyless read is kept; beyond them every row is read.
     static constexpr std::size_t keylessLimit = 64;
 
@@ -74,16 +78,18 @@ private:
     };
 
     // A table model of one table, and what each of its rows holds before
-    // any load: a model built anew would hold that; and each row's key prefix
-    // with the colon its keys go on with.
+    // any load: a model built anew would hold that; and each row's name in
+    // its keys, between "Alarming:" and the next colon.
     struct Table {
         std::unique_ptr<variable::dialog::plugins::TableModelBase> model;
         std::vector<AlarmSetting> fresh;
-        std::vector<std::string> keyStarts;
+        std::vector<std::string> alarmNames;
 
         // Sets the rows back to what a new model holds.
         void reset();
     };
+    // Ends the lookups after a round that found too few.
+    void countLookup(bool hit);
     // Built at its first use.
     Table &table(AlarmTable which);
 
@@ -93,7 +99,12 @@ private:
     std::unordered_map<std::string, VariableAlarms, KeyHash> m_reads;
     // Keyless reads by data type; those the page read other keys for hold none.
     std::unordered_map<std::int32_t, std::optional<VariableAlarms>> m_keyless;
-    VariableAlarms m_unkept;      // the last read that depended on other keys
+    VariableAlarms m_unkept; // the last read that depended on other keys
+    // Lookups and hits of this round once the kept reads are full; where the
+    // variables all differ, making a key for each costs and finds nothing.
+    std::size_t m_lookups = 0;
+    std::size_t m_hits = 0;
+    bool m_lookingUp = true;
     std::string m_key;            // the one being looked up, kept for its storage
     std::vector<char> m_keyBytes; // where it is made
 };
