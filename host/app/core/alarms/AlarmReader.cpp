@@ -27,13 +27,18 @@ namespace {
 using namespace variable::dialog;
 using namespace variable::dialog::plugins;
 
-AlarmSetting settingOf(const Alarm &alarm)
+QString keyOf(const Alarm &alarm)
 {
-    AlarmSetting setting;
     const tesk::DLLString &prefix = alarm.keyPrefix();
     const std::size_t skipped = sizeof(alarmKeyPrefix) - 1;
-    setting.key =
-        QString::fromUtf8(prefix.c_str() + skipped, static_cast<int>(prefix.size() - skipped));
+    return QString::fromUtf8(prefix.c_str() + skipped, static_cast<int>(prefix.size() - skipped));
+}
+
+// key is the alarm's keyOf(), made once for its row.
+AlarmSetting settingOf(const Alarm &alarm, const QString &key)
+{
+    AlarmSetting setting;
+    setting.key = key;
     setting.kind = alarm.kind();
     setting.typeName = alarm.typeName();
     setting.enabled = alarm.enabled();
@@ -197,7 +202,7 @@ AlarmReader::Table &AlarmReader::table(AlarmTable which)
         Q_ASSERT(kept.model->alarmCount() < 32); // a bit a row
         for (int row = 0; row < kept.model->alarmCount(); ++row) {
             const Alarm &alarm = *kept.model->alarms()[row];
-            kept.fresh.push_back(settingOf(alarm));
+            kept.fresh.push_back(settingOf(alarm, keyOf(alarm)));
             const tesk::DLLString &prefix = alarm.keyPrefix();
             const std::size_t skipped = sizeof(alarmKeyPrefix) - 1;
             kept.alarmNames.emplace_back(prefix.c_str() + skipped, prefix.size() - skipped);
@@ -311,8 +316,9 @@ VariableAlarms AlarmReader::readWithPage(const Variable &variable, std::uint32_t
     }
     onlyAlarmKeysRead = watched.onlyPrefixRead();
     for (int row = 0; row < rows; ++row)
-        result.alarms.append(keyed(row) ? settingOf(*model.alarms()[row])
-                                        : keyless->alarms.at(row));
+        result.alarms.append(keyed(row)
+                                 ? settingOf(*model.alarms()[row], kept.fresh[std::size_t(row)].key)
+                                 : keyless->alarms.at(row));
     if (result.table == AlarmTable::Analog) {
         result.levelsInOrder = static_cast<const AnalogTableModel &>(model).levelsInOrder();
         if (keyed(0)) {
