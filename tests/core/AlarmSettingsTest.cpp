@@ -425,10 +425,27 @@ private slots:
         }
         QVERIFY(repeating.isKept(repeating.read(distinct(1))));
         QVERIFY(!differing.isKept(differing.read(distinct(1))));
-        for (std::size_t i : {std::size_t(0), AlarmReader::keptLimit - 1, number, number + 1}) {
-            AlarmReader fresh;
-            QCOMPARE(differing.read(distinct(i)).alarms, fresh.read(distinct(i)).alarms);
-        }
+        // Reads of every table in turn, each into the place of the one before.
+        QList<Variable> others = apptest::sampleProject().variables;
+        for (std::size_t i : {std::size_t(0), AlarmReader::keptLimit - 1, number, number + 1})
+            others.insert(others.size() / 2, distinct(i));
+        // A bit-array variable's rows, then a Boolean one's in their place.
+        const Variable bitArray = others.at(others.size() - 2);
+        const Variable boolean = others.at(others.size() - 3);
+        QCOMPARE(bitArray.dataType, int(typeBitArray));
+        QCOMPARE(boolean.dataType, int(typeBoolean));
+        others << bitArray << boolean;
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Variable &variable : others) {
+                AlarmReader fresh;
+                const VariableAlarms expected = fresh.read(variable);
+                const VariableAlarms &actual = differing.read(variable);
+                QCOMPARE(actual.alarms, expected.alarms);
+                QCOMPARE(actual.levelsInOrder, expected.levelsInOrder);
+                QCOMPARE(actual.levelMinimum, expected.levelMinimum);
+                QCOMPARE(actual.levelMaximum, expected.levelMaximum);
+                QCOMPARE(actual.wholeLevels, expected.wholeLevels);
+            }
     }
 
     void pasteReplacesAlarmSettingsOfTheSameTable()

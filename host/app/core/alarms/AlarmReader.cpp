@@ -34,10 +34,10 @@ QString keyOf(const Alarm &alarm)
     return QString::fromUtf8(prefix.c_str() + skipped, static_cast<int>(prefix.size() - skipped));
 }
 
+// Sets every field of setting, which may hold another alarm's, from alarm;
 // key is the alarm's keyOf(), made once for its row.
-AlarmSetting settingOf(const Alarm &alarm, const QString &key)
+void setFrom(AlarmSetting &setting, const Alarm &alarm, const QString &key)
 {
-    AlarmSetting setting;
     setting.key = key;
     setting.kind = alarm.kind();
     setting.typeName = alarm.typeName();
@@ -48,6 +48,13 @@ AlarmSetting settingOf(const Alarm &alarm, const QString &key)
     setting.area = alarm.area();
     setting.description = alarm.description();
     setting.allowLog = alarm.allowLog();
+    setting.limit = 0;
+    setting.deadband = 0;
+    setting.change = 0;
+    setting.time = 0;
+    setting.alarmOn.clear();
+    setting.invertMask = 0;
+    setting.selectMask = 0;
     switch (alarm.kind()) {
     case kindLevel: {
         const auto &level = static_cast<const AnalogAlarm &>(alarm);
@@ -74,7 +81,6 @@ AlarmSetting settingOf(const Alarm &alarm, const QString &key)
     default:
         break;
     }
-    return setting;
 }
 
 bool isAlarmKey(std::string_view name)
@@ -202,7 +208,8 @@ AlarmReader::Table &AlarmReader::table(AlarmTable which)
         Q_ASSERT(kept.model->alarmCount() < 32); // a bit a row
         for (int row = 0; row < kept.model->alarmCount(); ++row) {
             const Alarm &alarm = *kept.model->alarms()[row];
-            kept.fresh.push_back(settingOf(alarm, keyOf(alarm)));
+            kept.fresh.emplace_back();
+            setFrom(kept.fresh.back(), alarm, keyOf(alarm));
             const tesk::DLLString &prefix = alarm.keyPrefix();
             const std::size_t skipped = sizeof(alarmKeyPrefix) - 1;
             kept.alarmNames.emplace_back(prefix.c_str() + skipped, prefix.size() - skipped);
@@ -246,11 +253,11 @@ const VariableAlarms &AlarmReader::read(const Variable &variable)
             return known->second;
     }
     bool onlyAlarmKeysRead = false;
-    VariableAlarms result = readWithPage(
-        variable, rowsWithKeys(variable.properties, table(which).alarmNames), onlyAlarmKeysRead);
+    // Made where the last unkept read was: its rows are set again in place.
+    readWithPage(variable, rowsWithKeys(variable.properties, table(which).alarmNames),
+                 onlyAlarmKeysRead, m_unkept);
     if (m_lookingUp && onlyAlarmKeysRead && m_reads.size() < keptLimit)
-        return m_reads.emplace(m_key, std::move(result)).first->second;
-    m_unkept = std::move(result);
+        return m_reads.emplace(m_key, std::move(m_unkept)).first->second;
     return m_unkept;
 }
 
@@ -273,7 +280,8 @@ const VariableAlarms *AlarmReader::keylessRead(std::int32_t dataType)
         Variable keyless;
         keyless.dataType = dataType;
         bool onlyAlarmKeysRead = false;
-        VariableAlarms alarms = readWithPage(keyless, ~std::uint32_t(0), onlyAlarmKeysRead);
+        VariableAlarms alarms;
+        readWithPage(keyless, ~std::uint32_t(0), onlyAlarmKeysRead, alarms);
         found = m_keyless
                     .emplace(dataType,
                              onlyAlarmKeysRead ? std::optional(std::move(alarms)) : std::nullopt)
@@ -282,10 +290,9 @@ const VariableAlarms *AlarmReader::keylessRead(std::int32_t dataType)
     return found->second ? &*found->second : nullptr;
 }
 
-VariableAlarms AlarmReader::readWithPage(const Variable &variable, std::uint32_t keyedRows,
-                                         bool &onlyAlarmKeysRead)
+void AlarmReader::readWithPage(const Variable &variable, std::uint32_t keyedRows,
+                               bool &onlyAlarmKeysRead, VariableAlarms &result)
 {
-    VariableAlarms result;
     result.table = alarmTableOf(variable.dataType);
     Table &kept = table(result.table);
     const int rows = kept.model->alarmCount();
@@ -315,10 +322,22 @@ VariableAlarms AlarmReader::readWithPage(const Variable &variable, std::uint32_t
         }
     }
     onlyAlarmKeysRead = watched.onlyPrefixRead();
-    for (int row = 0; row < rows; ++row)
-        result.alarms.append(keyed(row)
-                                 ? settingOf(*model.alarms()[row], kept.fresh[std::size_t(row)].key)
-                                 : keyless->alarms.at(row));
+    if (result.alarms.size() != rows) {
+        result.alarms.clear();
+        for (int row = 0; row < rows; ++row)
+            result.alarms.append(AlarmSetting());
+    }
+    for (int row = 0; row < rows; ++row) {
+        AlarmSetting &setting = result.alarms[row];
+        if (keyed(row))
+            setFrom(setting, *model.alarms()[row], kept.fresh[std::size_t(row)].key);
+        else
+            setting = keyless->alarms.at(row);
+    }
+    result.levelsInOrder = true;
+    result.levelMinimum = 0;
+    result.levelMaximum = 0;
+    result.wholeLevels = false;
     if (result.table == AlarmTable::Analog) {
         result.levelsInOrder = static_cast<const AnalogTableModel &>(model).levelsInOrder();
         if (keyed(0)) {
@@ -333,7 +352,6 @@ VariableAlarms AlarmReader::readWithPage(const Variable &variable, std::uint32_t
             result.wholeLevels = keyless->wholeLevels;
         }
     }
-    return result;
 }
 
 } // namespace app

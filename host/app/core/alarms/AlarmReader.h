@@ -64,9 +64,10 @@ public:
 
 private:
     // The rows in keyedRows (a bit a row) are read by the page; the others
-    // are taken from the keyless read of the variable's data type.
-    VariableAlarms readWithPage(const Variable &variable, std::uint32_t keyedRows,
-                                bool &onlyAlarmKeysRead);
+    // are taken from the keyless read of the variable's data type. Into
+    // result, whose rows are reused.
+    void readWithPage(const Variable &variable, std::uint32_t keyedRows, bool &onlyAlarmKeysRead,
+                      VariableAlarms &result);
     // The read of a variable of that data type with no keys; null when the
     // page read a key outside the alarms' own there, which another variable
     // may hold.
