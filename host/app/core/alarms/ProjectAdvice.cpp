@@ -103,7 +103,7 @@ QVector<Advice> adviseProject(const Project &project, const std::atomic<bool> *s
             // area has the name; left without a code otherwise.
             if (!alarm.name.trimmed().isEmpty()) {
                 named.push_back(
-                    {hashOf(alarm.area, alarm.name), alarm.area, alarm.name, advice.size()});
+                    {hashOf(alarm.area, alarm.name), alarm.area, alarm.name, int(advice.size())});
                 add("", &alarm, alarm.typeName);
             }
         }
