@@ -9,10 +9,19 @@
 #include "host/app/core/alarmcsv/CsvTable.h"
 #include "host/app/core/alarms/AlarmPaste.h"
 #include "host/app/core/alarms/AlarmReader.h"
+#include "host/app/core/alarms/HostContextInUse.h"
 #include "host/app/core/project/ProjectJson.h"
+#include "host/app/core/project/VariablePropertiesView.h"
 #include "host/app/core/text/SpreadsheetText.h"
+#include "host/reference/RefHostContext.h"
 #include "variable/dialog/HostServices.h"
+#include "variable/dialog/plugins/alarming/AnalogAlarm.h"
+#include "variable/dialog/plugins/alarming/AnalogTableModel.h"
+#include "variable/dialog/plugins/alarming/BitArrayAlarm.h"
+#include "variable/dialog/plugins/alarming/BooleanAlarm.h"
 #include "variable/dialog/plugins/alarming/HostAccess.h"
+#include "variable/dialog/plugins/alarming/ROCAlarm.h"
+#include "variable/dialog/plugins/alarming/TableModelBase.h"
 
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
@@ -58,6 +67,110 @@ Variable variableOf(const QString &name, std::int32_t type, const RefPropertySet
     variable.properties = properties;
     variable.properties.addCategoryName("Alarming");
     return variable;
+}
+
+// What an alarm of a table holds after the page's own model, built anew,
+// loaded the variable.
+struct PageRead {
+    std::unique_ptr<plugins::TableModelBase> model;
+};
+
+PageRead pageRead(const Variable &variable)
+{
+    PageRead read{newTableModel(alarmTableOf(variable.dataType))};
+    RefHostContext context(RefHostContext::Catalog::Empty);
+    const VariablePropertiesView view(variable.properties,
+                                      context.services().typeHandle(variable.dataType));
+    const HostContextInUse inUse(context);
+    read.model->load(view);
+    return read;
+}
+
+// Whether setting is what the page's alarm holds, field by field.
+void compareWithPage(const AlarmSetting &setting, const plugins::Alarm &alarm)
+{
+    using namespace plugins;
+    QCOMPARE(setting.kind, alarm.kind());
+    QCOMPARE(setting.typeName, alarm.typeName());
+    QCOMPARE(setting.enabled, alarm.enabled());
+    QCOMPARE(setting.name, alarm.name());
+    QCOMPARE(setting.priority, alarm.priority());
+    QCOMPARE(setting.ackType, alarm.ackType());
+    QCOMPARE(setting.area, alarm.area());
+    QCOMPARE(setting.description, alarm.description());
+    QCOMPARE(setting.allowLog, alarm.allowLog());
+    switch (alarm.kind()) {
+    case kindLevel: {
+        const auto &level = static_cast<const AnalogAlarm &>(alarm);
+        QCOMPARE(setting.limit, level.limit());
+        QCOMPARE(setting.deadband, level.deadband());
+        break;
+    }
+    case kindRateOfChange: {
+        const auto &roc = static_cast<const ROCAlarm &>(alarm);
+        QCOMPARE(setting.change, roc.change());
+        QCOMPARE(setting.time, roc.time());
+        break;
+    }
+    case kindBoolean:
+        QCOMPARE(setting.alarmOn, static_cast<const BooleanAlarm &>(alarm).alarmOn());
+        break;
+    case kindBitArray: {
+        const auto &bits = static_cast<const BitArrayAlarm &>(alarm);
+        QCOMPARE(setting.alarmOn, bits.alarmOn());
+        QCOMPARE(setting.invertMask, bits.invertMask());
+        QCOMPARE(setting.selectMask, bits.selectMask());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// How much of an alarm a variable holds.
+enum class Held { Nothing, OffOnly, OwnOnly, SomeCommon, All, Count };
+
+// The keys of the alarm under prefix of that kind, as much as held says;
+// the values depend on seed, and some lie outside what the page takes.
+void putAlarm(RefPropertySet &set, const std::string &prefix, std::int32_t kind, Held held,
+              int seed)
+{
+    using namespace plugins;
+    if (held == Held::Nothing)
+        return;
+    if (held == Held::OffOnly) {
+        set.putBool(prefix + ":Enabled", false);
+        return;
+    }
+    if (held != Held::OwnOnly) {
+        putCommon(set, prefix, seed % 3 != 0, seed % 2 ? 1200 : 17 * seed);
+        set.putString(prefix + ":Name", "alarm " + std::to_string(seed));
+        set.putString(prefix + ":Area", "Zone " + std::to_string(seed % 4));
+        if (held == Held::SomeCommon)
+            set.remove(prefix + (seed % 2 ? ":AllowLog" : ":Priority"));
+    }
+    switch (kind) {
+    case kindLevel:
+        set.putDouble(prefix + ":Limit", 40.0 * (seed % 9) - 90.5);
+        set.putDouble(prefix + ":Deadband", 0.01 * (seed % 5));
+        break;
+    case kindRateOfChange:
+        set.putUInt(prefix + ":ROCTime", std::uint32_t(seed + 2));
+        if (seed % 2)
+            set.putDouble(prefix + ":ROCChange", 0.25 * seed);
+        break;
+    case kindBoolean:
+        set.putString(prefix + ":AlarmOn", seed % 2 ? "Low" : "High");
+        break;
+    case kindBitArray:
+        set.putString(prefix + ":AlarmOn", "All");
+        set.putUInt(prefix + ":InvertMask", std::uint32_t(seed) * 0x01010101u);
+        if (seed % 2)
+            set.putUInt(prefix + ":SelectMask", 0x0Fu << (seed % 8));
+        break;
+    default:
+        break;
+    }
 }
 
 QByteArray withHeader(const QByteArray &rows)
@@ -202,6 +315,63 @@ private slots:
         }
     }
 
+    // Each alarm of the table absent, shown off, with only its own keys, with
+    // some of its common keys, or complete, beside the others in every state:
+    // one reader, whatever it read before, gives what the page's own model
+    // gives for each variable, and the level order it checks.
+    void readsAsThePagesOwnModel()
+    {
+        const int states = static_cast<int>(Held::Count);
+        QList<Variable> variables;
+        for (int variant = 0; variant < 2 * states; ++variant) {
+            // Every data type in turn, so that one read follows another's.
+            for (int type : {int(typeFloat), int(typeDouble), int(typeInt8), int(typeUInt8),
+                             int(typeInt16), int(typeInt32), int(typeUInt32), int(typeUInt64),
+                             int(typeBoolean), int(typeBitArray), 11, 99}) {
+                const std::unique_ptr<plugins::TableModelBase> rows =
+                    newTableModel(alarmTableOf(type));
+                RefPropertySet set;
+                // Keys whose names begin like an alarm's, of none of them.
+                set.putDouble("Alarming:HiHiX:Limit", 1e9);
+                set.putBool("Alarming:Statu", true);
+                for (int row = 0; row < rows->alarmCount(); ++row) {
+                    const plugins::Alarm &alarm = *rows->alarms()[row];
+                    const orv::tesk::DLLString &prefix = alarm.keyPrefix();
+                    const auto held = static_cast<Held>((variant + 2 * row) % states);
+                    putAlarm(set, std::string(prefix.c_str(), prefix.size()), alarm.kind(), held,
+                             variant * 7 + row);
+                }
+                variables.append(variableOf("V", type, set));
+                if (variant == 0)
+                    variables.append(variableOf("none", type, RefPropertySet()));
+            }
+        }
+
+        AlarmReader reader;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Variable &variable : variables) {
+                const PageRead page = pageRead(variable);
+                const VariableAlarms read = reader.read(variable);
+                QCOMPARE(read.alarms.size(), page.model->alarmCount());
+                for (int row = 0; row < read.alarms.size(); ++row) {
+                    compareWithPage(read.alarms.at(row), *page.model->alarms()[row]);
+                    if (QTest::currentTestFailed())
+                        QFAIL(qPrintable(QStringLiteral("row %1 of\n%2")
+                                             .arg(row)
+                                             .arg(variable.properties.describeAll())));
+                }
+                if (read.table != AlarmTable::Analog)
+                    continue;
+                const auto &model = static_cast<const plugins::AnalogTableModel &>(*page.model);
+                const auto &level = static_cast<const plugins::AnalogAlarm &>(*model.alarms()[0]);
+                QCOMPARE(read.levelsInOrder, model.levelsInOrder());
+                QCOMPARE(read.levelMinimum, level.rangeMinimum());
+                QCOMPARE(read.levelMaximum, level.rangeMaximum());
+                QCOMPARE(read.wholeLevels, level.wholeLimit());
+            }
+        }
+    }
+
     // Past its limit the reader keeps no more reads; those it hands out then
     // are still the page's, and an export of them all still imports as
     // nothing.
@@ -228,6 +398,54 @@ private slots:
         QCOMPARE(import.problems, QStringList());
         QCOMPARE(import.changes.size(), 0);
         QVERIFY(table.contains(QByteArray::number(project.variables.size() - 1)));
+    }
+
+    // Where a round of lookups past the limit finds no kept read, the reader
+    // stops looking; its reads are still the page's. Where they find some,
+    // it goes on finding them.
+    void lookupsEndWhereTheyFindNothing()
+    {
+        const Variable first = apptest::sampleProject().variables.at(0);
+        const auto distinct = [&first](std::size_t number) {
+            Variable copy = first;
+            copy.properties.putString("Alarming:Hi:Description", std::to_string(number));
+            return copy;
+        };
+        AlarmReader repeating;
+        AlarmReader differing;
+        std::size_t number = 0;
+        for (; number < AlarmReader::keptLimit; ++number) {
+            repeating.read(distinct(number));
+            differing.read(distinct(number));
+        }
+        for (std::size_t i = 0; i < AlarmReader::roundOfLookups; ++i, ++number) {
+            // One in ten found again.
+            repeating.read(distinct(i % 10 == 0 ? i : number));
+            differing.read(distinct(number));
+        }
+        QVERIFY(repeating.isKept(repeating.read(distinct(1))));
+        QVERIFY(!differing.isKept(differing.read(distinct(1))));
+        // Reads of every table in turn, each into the place of the one before.
+        QList<Variable> others = apptest::sampleProject().variables;
+        for (std::size_t i : {std::size_t(0), AlarmReader::keptLimit - 1, number, number + 1})
+            others.insert(others.size() / 2, distinct(i));
+        // A bit-array variable's rows, then a Boolean one's in their place.
+        const Variable bitArray = others.at(others.size() - 2);
+        const Variable boolean = others.at(others.size() - 3);
+        QCOMPARE(bitArray.dataType, int(typeBitArray));
+        QCOMPARE(boolean.dataType, int(typeBoolean));
+        others << bitArray << boolean;
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Variable &variable : others) {
+                AlarmReader fresh;
+                const VariableAlarms expected = fresh.read(variable);
+                const VariableAlarms &actual = differing.read(variable);
+                QCOMPARE(actual.alarms, expected.alarms);
+                QCOMPARE(actual.levelsInOrder, expected.levelsInOrder);
+                QCOMPARE(actual.levelMinimum, expected.levelMinimum);
+                QCOMPARE(actual.levelMaximum, expected.levelMaximum);
+                QCOMPARE(actual.wholeLevels, expected.wholeLevels);
+            }
     }
 
     void pasteReplacesAlarmSettingsOfTheSameTable()

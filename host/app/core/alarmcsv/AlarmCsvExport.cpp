@@ -27,17 +27,30 @@ using namespace variable::dialog::plugins;
 using namespace AlarmCsvColumns;
 using namespace AlarmExportChecks;
 
-// Alarm's row; the columns of other kinds stay empty.
-void writeRow(CsvWriter &out, const Variable &variable, const QString &typeName,
-              const AlarmSetting &alarm, bool decimalComma)
+// Most texts need no apostrophe: those are written without a copy.
+const QString &safe(const QString &text, QString &escaped)
 {
-    // Most texts need no apostrophe: those are written without a copy.
-    const auto safeText = [&out](const QString &text) {
-        if (SpreadsheetText::needsEscape(text))
-            out.text(SpreadsheetText::escape(text));
-        else
-            out.text(text);
-    };
+    if (!SpreadsheetText::needsEscape(text))
+        return text;
+    escaped = SpreadsheetText::escape(text);
+    return escaped;
+}
+
+// The variable's own cells, the same on each of its rows: made on the first
+// and copied on the others.
+struct VariableCells {
+    const Variable &variable;
+    const QString &typeName;
+    bool written = false;
+    CsvWriter::Written name;
+    CsvWriter::Written type;
+};
+
+// Alarm's row; the columns of other kinds stay empty.
+void writeRow(CsvWriter &out, VariableCells &cells, const AlarmSetting &alarm, bool decimalComma)
+{
+    QString escaped;
+    const auto safeText = [&out, &escaped](const QString &text) { out.text(safe(text, escaped)); };
     const auto flag = [](bool value) {
         return value ? QLatin1String("true") : QLatin1String("false");
     };
@@ -56,10 +69,16 @@ void writeRow(CsvWriter &out, const Variable &variable, const QString &typeName,
         }
         switch (column) {
         case VariableColumn:
-            safeText(variable.name);
+            if (cells.written)
+                out.again(cells.name);
+            else
+                cells.name = out.textAt(safe(cells.variable.name, escaped));
             break;
         case DataTypeColumn:
-            out.text(typeName);
+            if (cells.written)
+                out.again(cells.type);
+            else
+                cells.type = out.textAt(cells.typeName);
             break;
         case AlarmColumn:
             out.text(alarm.key);
@@ -112,6 +131,7 @@ void writeRow(CsvWriter &out, const Variable &variable, const QString &typeName,
         }
     }
     out.endRecord();
+    cells.written = true;
 }
 
 } // namespace
@@ -151,9 +171,9 @@ BlockRows writeBlock(AlarmReader &reader, const Project &project, const std::vec
             for (const AlarmSetting &alarm : alarms)
                 numberFaults(variable, alarm, result.unwritable);
         }
-        const QString &typeName = typeNames.of(variable.dataType);
+        VariableCells cells{variable, typeNames.of(variable.dataType), false, {}, {}};
         for (const AlarmSetting &alarm : alarms)
-            writeRow(out, variable, typeName, alarm, dialect.decimalComma);
+            writeRow(out, cells, alarm, dialect.decimalComma);
     }
     result.bytes = out.take();
     return result;

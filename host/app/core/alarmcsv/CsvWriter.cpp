@@ -70,6 +70,29 @@ void CsvWriter::plain(QLatin1String field)
 void CsvWriter::text(const QString &field)
 {
     separate();
+    unseparatedText(field);
+}
+
+CsvWriter::Written CsvWriter::textAt(const QString &field)
+{
+    separate();
+    const int begin = m_size;
+    unseparatedText(field);
+    return {begin, m_size - begin};
+}
+
+void CsvWriter::again(Written field)
+{
+    Q_ASSERT(!m_device && field.begin + field.size <= m_size);
+    separate();
+    // After room(): it may move the bytes.
+    char *to = room(field.size);
+    std::memcpy(to, m_data + field.begin, static_cast<std::size_t>(field.size));
+    m_size += field.size;
+}
+
+void CsvWriter::unseparatedText(const QString &field)
+{
     // Most fields are short ASCII without a character to quote: copied as
     // they are, without a UTF-8 copy of their own.
     // Four characters at a time in one 64-bit word, without a branch per

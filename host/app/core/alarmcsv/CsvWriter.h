@@ -32,6 +32,16 @@ public:
     // ASCII without the separator, a quote or a line break, as numbers and
     // flags are.
     void plain(QLatin1String field);
+    // Where a field's bytes lie among those written.
+    struct Written {
+        int begin = 0;
+        int size = 0;
+    };
+    // text(), telling where the field went, so that again() can repeat it.
+    Written textAt(const QString &field);
+    // A field written before, once more: a text repeated on every record is
+    // made once. Only without a device, which would have the bytes already.
+    void again(Written field);
     void empty() { separate(); }
     void endRecord();
     // Whole records another writer made.
@@ -61,6 +71,7 @@ private:
     }
     void grow(int count);
     void append(const char *bytes, int count);
+    void unseparatedText(const QString &field);
     void quoted(const QString &field);
     void handOn();
 

@@ -27,13 +27,18 @@ namespace {
 using namespace variable::dialog;
 using namespace variable::dialog::plugins;
 
-AlarmSetting settingOf(const Alarm &alarm)
+QString keyOf(const Alarm &alarm)
 {
-    AlarmSetting setting;
     const tesk::DLLString &prefix = alarm.keyPrefix();
     const std::size_t skipped = sizeof(alarmKeyPrefix) - 1;
-    setting.key =
-        QString::fromUtf8(prefix.c_str() + skipped, static_cast<int>(prefix.size() - skipped));
+    return QString::fromUtf8(prefix.c_str() + skipped, static_cast<int>(prefix.size() - skipped));
+}
+
+// Sets every field of setting, which may hold another alarm's, from alarm;
+// key is the alarm's keyOf(), made once for its row.
+void setFrom(AlarmSetting &setting, const Alarm &alarm, const QString &key)
+{
+    setting.key = key;
     setting.kind = alarm.kind();
     setting.typeName = alarm.typeName();
     setting.enabled = alarm.enabled();
@@ -43,6 +48,13 @@ AlarmSetting settingOf(const Alarm &alarm)
     setting.area = alarm.area();
     setting.description = alarm.description();
     setting.allowLog = alarm.allowLog();
+    setting.limit = 0;
+    setting.deadband = 0;
+    setting.change = 0;
+    setting.time = 0;
+    setting.alarmOn.clear();
+    setting.invertMask = 0;
+    setting.selectMask = 0;
     switch (alarm.kind()) {
     case kindLevel: {
         const auto &level = static_cast<const AnalogAlarm &>(alarm);
@@ -69,7 +81,6 @@ AlarmSetting settingOf(const Alarm &alarm)
     default:
         break;
     }
-    return setting;
 }
 
 bool isAlarmKey(std::string_view name)
@@ -151,6 +162,31 @@ private:
     std::size_t m_size = 0;
 };
 
+// The rows with at least one key under their prefix, a bit a row: only the
+// keys of those can be found. The keys are sorted, so those of one alarm come
+// together and its name is compared once.
+std::uint32_t rowsWithKeys(const RefPropertySet &properties, const std::vector<std::string> &names)
+{
+    std::uint32_t rows = 0;
+    std::string_view previous;
+    properties.forEach([&](std::string_view key, const RefPropertySet::ValueRef &) {
+        if (!isAlarmKey(key))
+            return;
+        const std::string_view rest = key.substr(sizeof(alarmKeyPrefix) - 1);
+        const std::size_t colon = rest.find(':');
+        if (colon == std::string_view::npos)
+            return;
+        const std::string_view alarm = rest.substr(0, colon);
+        if (alarm == previous)
+            return;
+        previous = alarm;
+        for (std::size_t row = 0; row < names.size(); ++row)
+            if (alarm == names[row])
+                rows |= std::uint32_t(1) << row;
+    });
+    return rows;
+}
+
 } // namespace
 
 std::size_t AlarmReader::KeyHash::operator()(const std::string &key) const
@@ -164,74 +200,158 @@ AlarmReader::AlarmReader() : m_context(RefHostContext::Catalog::Empty)
 
 AlarmReader::~AlarmReader() = default;
 
-// A load leaves the settings of an alarm whose keys are incomplete as they
-// were: each row is set back to what a new table holds before it.
-TableModelBase &AlarmReader::tableModel(AlarmTable table)
+AlarmReader::Table &AlarmReader::table(AlarmTable which)
 {
-    Table &kept = m_tables[static_cast<int>(table)];
+    Table &kept = m_tables[static_cast<int>(which)];
     if (!kept.model) {
-        kept.model = newTableModel(table);
-        for (int row = 0; row < kept.model->alarmCount(); ++row)
-            kept.fresh.push_back(settingOf(*kept.model->alarms()[row]));
-        return *kept.model;
-    }
-    for (int row = 0; row < kept.model->alarmCount(); ++row) {
-        Alarm &alarm = *kept.model->alarms()[row];
-        const AlarmSetting &fresh = kept.fresh[static_cast<std::size_t>(row)];
-        alarm.setEnabled(fresh.enabled);
-        alarm.setName(fresh.name);
-        alarm.setPriority(fresh.priority);
-        alarm.setAckType(fresh.ackType);
-        alarm.setArea(fresh.area);
-        alarm.setDescription(fresh.description);
-        alarm.setAllowLog(fresh.allowLog);
-        if (alarm.kind() == kindLevel) {
-            auto &level = static_cast<AnalogAlarm &>(alarm);
-            level.setLimit(fresh.limit);
-            level.setDeadband(fresh.deadband);
+        kept.model = newTableModel(which);
+        Q_ASSERT(kept.model->alarmCount() < 32); // a bit a row
+        for (int row = 0; row < kept.model->alarmCount(); ++row) {
+            const Alarm &alarm = *kept.model->alarms()[row];
+            kept.fresh.emplace_back();
+            setFrom(kept.fresh.back(), alarm, keyOf(alarm));
+            const tesk::DLLString &prefix = alarm.keyPrefix();
+            const std::size_t skipped = sizeof(alarmKeyPrefix) - 1;
+            kept.alarmNames.emplace_back(prefix.c_str() + skipped, prefix.size() - skipped);
+            Q_ASSERT(kept.alarmNames.back().find(':') == std::string::npos);
         }
     }
-    return *kept.model;
+    return kept;
+}
+
+// A load leaves the settings of an alarm whose keys are incomplete as they
+// were: each row is set back to what a new table holds before it.
+void AlarmReader::Table::reset()
+{
+    for (int row = 0; row < model->alarmCount(); ++row) {
+        Alarm &alarm = *model->alarms()[row];
+        const AlarmSetting &setting = fresh[static_cast<std::size_t>(row)];
+        alarm.setEnabled(setting.enabled);
+        alarm.setName(setting.name);
+        alarm.setPriority(setting.priority);
+        alarm.setAckType(setting.ackType);
+        alarm.setArea(setting.area);
+        alarm.setDescription(setting.description);
+        alarm.setAllowLog(setting.allowLog);
+        if (alarm.kind() == kindLevel) {
+            auto &level = static_cast<AnalogAlarm &>(alarm);
+            level.setLimit(setting.limit);
+            level.setDeadband(setting.deadband);
+        }
+    }
 }
 
 const VariableAlarms &AlarmReader::read(const Variable &variable)
 {
-    ReadKey::make(variable, alarmTableOf(variable.dataType), m_keyBytes, m_key);
-    const auto known = m_reads.find(m_key);
-    if (known != m_reads.end())
-        return known->second;
+    const AlarmTable which = alarmTableOf(variable.dataType);
+    if (m_lookingUp) {
+        ReadKey::make(variable, which, m_keyBytes, m_key);
+        const auto known = m_reads.find(m_key);
+        if (m_reads.size() >= keptLimit)
+            countLookup(known != m_reads.end());
+        if (known != m_reads.end())
+            return known->second;
+    }
     bool onlyAlarmKeysRead = false;
-    VariableAlarms result = readWithPage(variable, onlyAlarmKeysRead);
-    if (onlyAlarmKeysRead && m_reads.size() < keptLimit)
-        return m_reads.emplace(m_key, std::move(result)).first->second;
-    m_unkept = std::move(result);
+    // Made where the last unkept read was: its rows are set again in place.
+    readWithPage(variable, rowsWithKeys(variable.properties, table(which).alarmNames),
+                 onlyAlarmKeysRead, m_unkept);
+    if (m_lookingUp && onlyAlarmKeysRead && m_reads.size() < keptLimit)
+        return m_reads.emplace(m_key, std::move(m_unkept)).first->second;
     return m_unkept;
 }
 
-VariableAlarms AlarmReader::readWithPage(const Variable &variable, bool &onlyAlarmKeysRead)
+void AlarmReader::countLookup(bool hit)
 {
-    VariableAlarms result;
+    m_hits += hit;
+    if (++m_lookups < roundOfLookups)
+        return;
+    m_lookingUp = m_hits * hitsPerLookups >= m_lookups;
+    m_lookups = 0;
+    m_hits = 0;
+}
+
+const VariableAlarms *AlarmReader::keylessRead(std::int32_t dataType)
+{
+    auto found = m_keyless.find(dataType);
+    if (found == m_keyless.end()) {
+        if (m_keyless.size() >= keylessLimit)
+            return nullptr;
+        Variable keyless;
+        keyless.dataType = dataType;
+        bool onlyAlarmKeysRead = false;
+        VariableAlarms alarms;
+        readWithPage(keyless, ~std::uint32_t(0), onlyAlarmKeysRead, alarms);
+        found = m_keyless
+                    .emplace(dataType,
+                             onlyAlarmKeysRead ? std::optional(std::move(alarms)) : std::nullopt)
+                    .first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+void AlarmReader::readWithPage(const Variable &variable, std::uint32_t keyedRows,
+                               bool &onlyAlarmKeysRead, VariableAlarms &result)
+{
     result.table = alarmTableOf(variable.dataType);
-    TableModelBase *const model = &tableModel(result.table);
+    Table &kept = table(result.table);
+    const int rows = kept.model->alarmCount();
+    const std::uint32_t everyRow = (std::uint32_t(1) << rows) - 1;
+    // Made before the rows are set back: it reads with the same model.
+    const VariableAlarms *keyless =
+        (keyedRows & everyRow) == everyRow ? nullptr : keylessRead(variable.dataType);
+    if (!keyless)
+        keyedRows = everyRow;
+    const auto keyed = [keyedRows](int row) { return (keyedRows >> row & 1) != 0; };
+    kept.reset();
+    TableModelBase &model = *kept.model;
     const VariablePropertiesView properties(variable.properties,
                                             m_context.services().typeHandle(variable.dataType));
     const PrefixWatchedProperties watched(properties, alarmKeyPrefix);
     {
         const HostContextInUse inUse(m_context);
-        model->load(watched);
+        if (keyless) {
+            // The rows not read stay as set back, off as in a new table (and
+            // as a read without keys leaves them): the level-order check
+            // passes over them.
+            for (int row = 0; row < rows; ++row)
+                if (keyed(row))
+                    model.alarms()[row]->read(watched);
+        } else {
+            model.load(watched);
+        }
     }
     onlyAlarmKeysRead = watched.onlyPrefixRead();
-    for (int row = 0; row < model->alarmCount(); ++row)
-        result.alarms.append(settingOf(*model->alarms()[row]));
-    if (result.table == AlarmTable::Analog) {
-        result.levelsInOrder = static_cast<const AnalogTableModel &>(*model).levelsInOrder();
-        const auto &level = static_cast<const AnalogAlarm &>(*model->alarms()[0]);
-        result.levelMinimum = level.rangeMinimum();
-        result.levelMaximum = level.rangeMaximum();
-        result.wholeLevels = level.dataTypeCode() != typeFloat &&
-                             level.dataTypeCode() != typeDouble;
+    if (result.alarms.size() != rows) {
+        result.alarms.clear();
+        for (int row = 0; row < rows; ++row)
+            result.alarms.append(AlarmSetting());
     }
-    return result;
+    for (int row = 0; row < rows; ++row) {
+        AlarmSetting &setting = result.alarms[row];
+        if (keyed(row))
+            setFrom(setting, *model.alarms()[row], kept.fresh[std::size_t(row)].key);
+        else
+            setting = keyless->alarms.at(row);
+    }
+    result.levelsInOrder = true;
+    result.levelMinimum = 0;
+    result.levelMaximum = 0;
+    result.wholeLevels = false;
+    if (result.table == AlarmTable::Analog) {
+        result.levelsInOrder = static_cast<const AnalogTableModel &>(model).levelsInOrder();
+        if (keyed(0)) {
+            const auto &level = static_cast<const AnalogAlarm &>(*model.alarms()[0]);
+            result.levelMinimum = level.rangeMinimum();
+            result.levelMaximum = level.rangeMaximum();
+            result.wholeLevels = level.dataTypeCode() != typeFloat &&
+                                 level.dataTypeCode() != typeDouble;
+        } else {
+            result.levelMinimum = keyless->levelMinimum;
+            result.levelMaximum = keyless->levelMaximum;
+            result.wholeLevels = keyless->wholeLevels;
+        }
+    }
 }
 
 } // namespace app

@@ -20,8 +20,9 @@ struct Text {
 
 bool storedTextIsCut(const RefPropertySet &properties, const std::string &key)
 {
-    const std::optional<std::string> text = properties.stringValue(key);
-    return text && variable::dialog::cutAtBoundary(std::string_view(*text));
+    // Looked at where it is stored, without a copy.
+    const auto text = properties.valueOfType(key, RefPropertySet::ValueType::String);
+    return text && variable::dialog::cutAtBoundary(text->text());
 }
 
 QString cutTextProblem(const QString &setting)

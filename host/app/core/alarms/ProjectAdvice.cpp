@@ -5,10 +5,14 @@
 #include "variable/dialog/plugins/alarming/AlarmKeys.h"
 
 #include <QCoreApplication>
-#include <QHash>
+
+#include <xxhash.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace orv {
 namespace host {
@@ -20,13 +24,36 @@ using namespace variable::dialog::plugins;
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(ProjectAdvice)
 };
+
+// An enabled alarm with a name, and where its advice goes if the name is
+// shared. Sorted by a hash of area and name first, so that a project's
+// millions of them are grouped in one sort rather than by a hash table that
+// no cache holds.
+struct Named {
+    std::uint64_t hash;
+    QString area;
+    QString name;
+    int advice;
+};
+
+std::uint64_t hashOf(const QString &area, const QString &name)
+{
+    const auto bytes = [](const QString &text) { return std::size_t(text.size()) * 2; };
+    return XXH3_64bits_withSeed(name.constData(), bytes(name),
+                                XXH3_64bits(area.constData(), bytes(area)));
+}
+
+bool sameName(const Named &a, const Named &b)
+{
+    return a.hash == b.hash && a.area == b.area && a.name == b.name;
+}
 } // namespace
 
 QVector<Advice> adviseProject(const Project &project, const std::atomic<bool> *stopped)
 {
     QVector<Advice> advice;
     // Enabled alarms by area and name; the names are compared as stored.
-    QHash<std::pair<QString, QString>, QVector<int>> named;
+    std::vector<Named> named;
     AlarmReader reader;
     for (int row = 0; row < project.variables.size(); ++row) {
         if (stopped && stopped->load(std::memory_order_relaxed))
@@ -75,7 +102,8 @@ QVector<Advice> adviseProject(const Project &project, const std::atomic<bool> *s
             // A place in the order for the advice if another alarm of the
             // area has the name; left without a code otherwise.
             if (!alarm.name.trimmed().isEmpty()) {
-                named[{alarm.area, alarm.name}].append(advice.size());
+                named.push_back(
+                    {hashOf(alarm.area, alarm.name), alarm.area, alarm.name, int(advice.size())});
                 add("", &alarm, alarm.typeName);
             }
         }
@@ -86,22 +114,31 @@ QVector<Advice> adviseProject(const Project &project, const std::atomic<bool> *s
         }
     }
     // The name slots become advice where the name is shared, and go otherwise.
-    for (auto group = named.cbegin(); group != named.cend(); ++group) {
-        if (group.value().size() < 2)
+    std::sort(named.begin(), named.end(), [](const Named &a, const Named &b) {
+        return std::tie(a.hash, a.area, a.name, a.advice) <
+               std::tie(b.hash, b.area, b.name, b.advice);
+    });
+    for (std::size_t begin = 0, end = 0; begin < named.size(); begin = end) {
+        end = begin + 1;
+        while (end < named.size() && sameName(named[end], named[begin]))
+            ++end;
+        const int others = static_cast<int>(end - begin) - 1;
+        if (others == 0)
             continue;
-        const QString &area = group.key().first;
-        for (int at : group.value()) {
-            Advice &entry = advice[at];
+        const QString &area = named[begin].area;
+        const QString &name = named[begin].name;
+        for (std::size_t i = begin; i < end; ++i) {
+            Advice &entry = advice[named[i].advice];
             entry.code = QStringLiteral("duplicate-name");
             entry.text = area.isEmpty()
                              ? Text::tr("the name \"%1\" of the alarm %2 is the name of %n other "
                                         "enabled alarm(s) without an area",
-                                        nullptr, group.value().size() - 1)
-                                   .arg(group.key().second, entry.text)
+                                        nullptr, others)
+                                   .arg(name, entry.text)
                              : Text::tr("the name \"%1\" of the alarm %2 is the name of %n other "
                                         "enabled alarm(s) in the area \"%3\"",
-                                        nullptr, group.value().size() - 1)
-                                   .arg(group.key().second, entry.text, area);
+                                        nullptr, others)
+                                   .arg(name, entry.text, area);
         }
     }
     advice.erase(std::remove_if(advice.begin(), advice.end(),
