@@ -39,15 +39,6 @@ AlarmProfile profile(const QString &name, double limit)
     return made;
 }
 
-QByteArray written(const Project &project)
-{
-    QByteArray text;
-    QString error;
-    if (!ProjectJson::write(project, text, error))
-        qWarning() << error;
-    return text;
-}
-
 Project readText(const QByteArray &text)
 {
     Project project;

@@ -48,6 +48,16 @@ inline Project sampleProject()
     return project;
 }
 
+// The project as the program writes it; empty, with a warning, if it cannot.
+inline QByteArray written(const Project &project)
+{
+    QByteArray text;
+    QString error;
+    if (!ProjectJson::write(project, text, error))
+        qWarning() << error;
+    return text;
+}
+
 } // namespace apptest
 
 Q_DECLARE_METATYPE(orv::host::RefPropertySet::Value)

@@ -97,15 +97,6 @@ Project variedProject(int count)
     return project;
 }
 
-QByteArray written(const Project &project)
-{
-    QByteArray text;
-    QString error;
-    if (!ProjectJson::write(project, text, error))
-        qWarning() << error;
-    return text;
-}
-
 // Before the first member of every variable: a list whose objects are laid
 // out as the variables are, with the list's own separator among them, after
 // a long text so that a cut looked for inside the variable meets it first.
