@@ -307,8 +307,9 @@ void overview(benchmark::State &state)
             if (state.range(0) == 7) {
                 auto *alarms = shownOverview->findChild<QTableView *>(QStringLiteral("alarmTable"));
                 report(state, bench::longestPause([alarms] {
-                    alarms->sortByColumn(AlarmOverviewModel::PriorityColumn, Qt::AscendingOrder);
-                }));
+                           alarms->sortByColumn(AlarmOverviewModel::PriorityColumn,
+                                                Qt::AscendingOrder);
+                       }));
                 continue;
             }
             if (state.range(0) == 8) {
@@ -366,4 +367,13 @@ PAUSE(sortBy, "Pause/Sort")->Arg(0)->Arg(1)->Arg(2);
 PAUSE(openAnother, "Pause/OpenAnother");
 PAUSE(replaceAll, "Pause/ReplaceAll")->Arg(0)->Arg(1);
 PAUSE(properties, "Pause/Properties");
-PAUSE(overview, "Pause/Overview")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8);
+PAUSE(overview, "Pause/Overview")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(7)
+    ->Arg(8);
