@@ -27,11 +27,18 @@ namespace {
 using namespace variable::dialog;
 using namespace variable::dialog::plugins;
 
-QString keyOf(const Alarm &alarm)
+// The alarm's name in its keys, between "Alarming:" and the next colon.
+std::string_view nameInKeys(const Alarm &alarm)
 {
     const tesk::DLLString &prefix = alarm.keyPrefix();
     const std::size_t skipped = sizeof(alarmKeyPrefix) - 1;
-    return QString::fromUtf8(prefix.c_str() + skipped, static_cast<int>(prefix.size() - skipped));
+    return std::string_view(prefix.c_str() + skipped, prefix.size() - skipped);
+}
+
+QString keyOf(const Alarm &alarm)
+{
+    const std::string_view name = nameInKeys(alarm);
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
 }
 
 // Sets every field of setting, which may hold another alarm's, from alarm;
@@ -210,9 +217,7 @@ AlarmReader::Table &AlarmReader::table(AlarmTable which)
             const Alarm &alarm = *kept.model->alarms()[row];
             kept.fresh.emplace_back();
             setFrom(kept.fresh.back(), alarm, keyOf(alarm));
-            const tesk::DLLString &prefix = alarm.keyPrefix();
-            const std::size_t skipped = sizeof(alarmKeyPrefix) - 1;
-            kept.alarmNames.emplace_back(prefix.c_str() + skipped, prefix.size() - skipped);
+            kept.alarmNames.emplace_back(nameInKeys(alarm));
             Q_ASSERT(kept.alarmNames.back().find(':') == std::string::npos);
         }
     }
