@@ -1696,6 +1696,10 @@ Starten Sie mit --screenshot ORDNER, um das Hauptfenster und die Eigenschaftendi
         <source>%1 so far, making the advice...</source>
         <translation>%1 – vorläufig, die Hinweise werden noch erstellt...</translation>
     </message>
+    <message>
+        <source>%1, in the order before the edit, reading the edited alarms...</source>
+        <translation>%1 – in der Reihenfolge vor der Änderung, die geänderten werden gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>orv::host::app::AlarmProfilesDialog</name>

@@ -305,8 +305,9 @@ private slots:
         projectDocument(*window)->swapVariables(rows, changed);
         readAhead->stop();
         QVERIFY(filter->waitsForReads());
-        QVERIFY2(countLabel()->text().contains(QLatin1String("so far")),
-                 qPrintable(countLabel()->text()));
+        // Rows that may still come or go, or only their order.
+        const QLatin1String waiting(text.isEmpty() ? "in the order before the edit" : "so far");
+        QVERIFY2(countLabel()->text().contains(waiting), qPrintable(countLabel()->text()));
         QVERIFY(!model->isRead(model->rowCount() - 1));
         // The same rows in the same places (the cells shown are read anew).
         const auto variables = [](const QStringList &cells) {
@@ -319,7 +320,7 @@ private slots:
 
         readAhead->start();
         QTRY_VERIFY(!filter->waitsForReads());
-        QVERIFY(!countLabel()->text().contains(QLatin1String("so far")));
+        QVERIFY(!countLabel()->text().contains(waiting));
         // The edit has shown more rows, or moved some.
         QVERIFY(variables(shown()) != variables(before));
         QCOMPARE(shown(), decidedAtOnce(text, false, sortColumn));

@@ -58,6 +58,8 @@ AlarmOverviewWindow::AlarmOverviewWindow(VariableTableModel *variables, QUndoSta
     m_enabledOnlyBox->setObjectName(QStringLiteral("enabledOnly"));
     m_problemsBox->setObjectName(QStringLiteral("problemsOnly"));
     m_countLabel->setObjectName(QStringLiteral("alarmCount"));
+    // The count's notes on what is still read are long in some languages.
+    m_countLabel->setWordWrap(true);
     m_ladder->setObjectName(QStringLiteral("ladderPanel"));
     m_filterModel->setSourceModel(m_model);
     m_table->setModel(m_filterModel);
@@ -309,7 +311,9 @@ void AlarmOverviewWindow::updateCount()
     QString count =
         tr("%1 of %n alarm(s) shown", nullptr, m_model->rowCount()).arg(m_filterModel->rowCount());
     // More rows may come: the user should not take these for all.
-    if (m_filterModel->waitsForReads())
+    if (m_filterModel->onlyOrderWaits())
+        count = tr("%1, in the order before the edit, reading the edited alarms...").arg(count);
+    else if (m_filterModel->waitsForReads())
         count = tr("%1 so far, reading the others...").arg(count);
     else if (m_filterModel->waitsForAdvice())
         count = tr("%1 so far, making the advice...").arg(count);

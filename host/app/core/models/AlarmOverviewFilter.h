@@ -37,6 +37,9 @@ public:
     // once the advice is made, until every row is decided (and sorted) as it
     // would be at once.
     bool waitsForReads() const { return m_waitsForReads || m_ranksKept; }
+    // Whether only the order waits: every row is decided, but sorted as
+    // before an edit of many rows until they are read again.
+    bool onlyOrderWaits() const { return m_ranksKept && !m_waitsForReads; }
     bool waitsForAdvice() const { return m_waitsForAdvice; }
 
 protected:
